@@ -1,0 +1,204 @@
+#include "host/command/CommandProcessor.h"
+
+#include <algorithm>
+#include <map>
+
+#include "host/command/Command.h"
+#include "host/db/IDataBase.h"
+#include "host/notify/IObserver.h"
+#include "host/notify/ISubject.h"
+
+ICommandSequence::~ICommandSequence() = default;
+
+namespace {
+class CommandSequence final : public ICommandSequence {
+ public:
+  void SetName(const PMString& name) override { name_ = name; }
+  const PMString& GetName() const override { return name_; }
+
+ private:
+  PMString name_;
+};
+}  // namespace
+
+CommandProcessor::CommandProcessor(HistoryLookup historyFor) : historyFor_(std::move(historyFor)) {}
+
+CommandProcessor::~CommandProcessor() = default;
+
+void CommandProcessor::WillChange(IDataBase* db, UID uid) {
+  if (levels_.empty()) return;
+  Level& level = levels_.back();
+  if (!level.recorded.insert({db, uid}).second) return;
+  level.changes.push_back({db, uid, db->Snapshot(uid)});
+}
+
+ErrorCode CommandProcessor::Process(ICommand* command) {
+  if (!command || replaying_) return kFailure;
+  auto* runnable = static_cast<Command*>(command);
+  ErrorCode callers = globalError_;
+  globalError_ = kSuccess;
+
+  Level level;
+  level.undoability = command->GetUndoability();
+  command->AddRef();
+  level.commands.emplace_back(command);
+  levels_.push_back(std::move(level));
+
+  runnable->Do();
+  runnable->state_ = ICommand::kDone;
+  if (globalError_ == kSuccess) {
+    runnable->DoNotify();
+    runnable->state_ = ICommand::kDoneAndNotified;
+  }
+  ErrorCode result = globalError_;
+
+  Level finished = std::move(levels_.back());
+  levels_.pop_back();
+  Finish(std::move(finished), result != kSuccess);
+  globalError_ = callers;
+  if (levels_.empty()) FlushLazyUpdates();
+  return result;
+}
+
+ICommandSequence* CommandProcessor::BeginSequence() {
+  Level level;
+  level.sequence = std::make_unique<CommandSequence>();
+  ICommandSequence* sequence = level.sequence.get();
+  levels_.push_back(std::move(level));
+  return sequence;
+}
+
+ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence) {
+  if (levels_.empty() || levels_.back().sequence.get() != sequence) return kFailure;
+  ErrorCode result = globalError_;
+  Level finished = std::move(levels_.back());
+  levels_.pop_back();
+  Finish(std::move(finished), result != kSuccess);
+  if (levels_.empty()) FlushLazyUpdates();
+  return result;
+}
+
+void CommandProcessor::Finish(Level level, bool failed) {
+  if (failed) {
+    Rollback(level);
+    return;
+  }
+  if (levels_.empty()) {
+    Commit(level);
+    return;
+  }
+  // A nested command's changes and commands belong to its caller's step.
+  Level& parent = levels_.back();
+  for (Change& change : level.changes)
+    if (parent.recorded.insert({change.db, change.uid}).second) parent.changes.push_back(std::move(change));
+  for (auto& command : level.commands) parent.commands.push_back(std::move(command));
+}
+
+void CommandProcessor::Rollback(Level& level) {
+  for (auto change = level.changes.rbegin(); change != level.changes.rend(); ++change)
+    change->db->Restore(change->uid, change->before);
+}
+
+PMString CommandProcessor::StepName(const Level& level) {
+  if (level.sequence && !level.sequence->GetName().IsEmpty()) return level.sequence->GetName();
+  for (const auto& command : level.commands) {
+    if (PMString* name = command->CreateName()) {
+      PMString copy = *name;
+      delete name;
+      return copy;
+    }
+  }
+  return PMString();
+}
+
+void CommandProcessor::Commit(Level& level) {
+  // One step per database the step changed.
+  std::map<IDataBase*, std::vector<RecordedChange>> byDataBase;
+  for (Change& change : level.changes) {
+    ObjectSnapshot after = change.db->Snapshot(change.uid);
+    if (after == change.before) continue;
+    byDataBase[change.db].push_back({change.uid, std::move(change.before), std::move(after)});
+  }
+  for (auto& [db, changes] : byDataBase) {
+    UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
+    if (!history) continue;
+    if (level.undoability == ICommand::kAutoUndo) {
+      // Joins the step before it; with none, the changes are simply kept.
+      UndoStep* last = history->Last();
+      if (!last) continue;
+      for (RecordedChange& change : changes) {
+        auto known = std::find_if(last->changes.begin(), last->changes.end(),
+                                  [&](const RecordedChange& c) { return c.uid == change.uid; });
+        if (known != last->changes.end())
+          known->after = std::move(change.after);
+        else
+          last->changes.push_back(std::move(change));
+      }
+      for (auto& command : level.commands) last->commands.push_back(command);
+      continue;
+    }
+    UndoStep step;
+    step.name = StepName(level);
+    step.changes = std::move(changes);
+    step.commands = level.commands;
+    history->Push(std::move(step));
+  }
+}
+
+bool CommandProcessor::Undo(IDataBase* db) {
+  UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
+  if (!history || !history->CanUndo() || IsBusy() || replaying_) return false;
+  replaying_ = true;
+  UndoStep& step = history->TakeForUndo();
+  for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
+    db->Restore(change->uid, change->before);
+  for (auto command = step.commands.rbegin(); command != step.commands.rend(); ++command)
+    static_cast<Command*>(command->get())->DoNotify();
+  replaying_ = false;
+  db->SetModified(true);
+  FlushLazyUpdates();
+  return true;
+}
+
+bool CommandProcessor::Redo(IDataBase* db) {
+  UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
+  if (!history || !history->CanRedo() || IsBusy() || replaying_) return false;
+  replaying_ = true;
+  UndoStep& step = history->TakeForRedo();
+  for (const RecordedChange& change : step.changes) db->Restore(change.uid, change.after);
+  for (auto& command : step.commands) static_cast<Command*>(command.get())->DoNotify();
+  replaying_ = false;
+  db->SetModified(true);
+  FlushLazyUpdates();
+  return true;
+}
+
+void CommandProcessor::QueueLazyUpdate(ISubject* subject, IObserver* observer, PMIID protocol) {
+  bool queued = std::any_of(lazy_.begin(), lazy_.end(), [&](const LazyUpdate& u) {
+    return u.subject == subject && u.observer == observer && u.protocol == protocol;
+  });
+  if (!queued) lazy_.push_back({subject, observer, protocol});
+  if (!IsBusy() && !replaying_) FlushLazyUpdates();
+}
+
+void CommandProcessor::FlushLazyUpdates() {
+  if (flushing_) return;
+  flushing_ = true;
+  while (!lazy_.empty()) {
+    LazyUpdate update = lazy_.front();
+    lazy_.erase(lazy_.begin());
+    // An observer detached since the broadcast gets nothing.
+    if (update.subject->IsAttached(ISubject::kLazyAttachment, update.observer, update.protocol,
+                                   update.observer->GetAttachIID()))
+      update.observer->LazyUpdate(update.subject, update.protocol, nullptr);
+  }
+  flushing_ = false;
+}
+
+void CommandProcessor::Forget(IDataBase* db) {
+  for (Level& level : levels_) {
+    std::erase_if(level.changes, [db](const Change& c) { return c.db == db; });
+    std::erase_if(level.recorded, [db](const auto& r) { return r.first == db; });
+  }
+  std::erase_if(lazy_, [db](const LazyUpdate& u) { return GetDataBase(u.subject) == db; });
+}

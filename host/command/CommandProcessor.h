@@ -1,0 +1,85 @@
+// Runs commands: nesting, the global error code, rollback of failed commands,
+// undo steps, undo and redo, and the lazy notifications due after a step.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "host/command/ICommandSequence.h"
+#include "host/command/UndoHistory.h"
+#include "host/db/ChangeRecorder.h"
+
+class Command;
+class IDataBase;
+class ISubject;
+class IObserver;
+
+class CommandProcessor final : public ChangeRecorder {
+ public:
+  using HistoryLookup = std::function<UndoHistory*(IDataBase*)>;
+  explicit CommandProcessor(HistoryLookup historyFor);
+  ~CommandProcessor() override;
+
+  // Runs `command`; answers the error code its change step left (0: success).
+  // A failed command's changes, nested commands included, are rolled back.
+  // The caller's global error code is as it was before the call.
+  ErrorCode Process(ICommand* command);
+
+  ICommandSequence* BeginSequence();
+  // Ends the sequence; when the global error code is set, everything the
+  // sequence did is rolled back. Answers the global error code.
+  ErrorCode EndSequence(ICommandSequence* sequence);
+
+  ErrorCode GlobalError() const { return globalError_; }
+  void SetGlobalError(ErrorCode code) { globalError_ = code; }
+
+  bool Undo(IDataBase* db);
+  bool Redo(IDataBase* db);
+  // True while a command or sequence runs.
+  bool IsBusy() const { return !levels_.empty(); }
+  // True while undo or redo restores a document.
+  bool IsReplaying() const { return replaying_; }
+
+  // A lazy observer's `LazyUpdate` for `protocol` is due once the outermost
+  // command or sequence ends (at once when none runs).
+  void QueueLazyUpdate(ISubject* subject, IObserver* observer, PMIID protocol);
+
+  void WillChange(IDataBase* db, UID uid) override;
+
+  // Forgets every pending record of a database that is closing.
+  void Forget(IDataBase* db);
+
+ private:
+  struct Change {
+    IDataBase* db;
+    UID uid;
+    ObjectSnapshot before;
+  };
+  struct Level {
+    std::vector<Change> changes;
+    std::set<std::pair<IDataBase*, UID>> recorded;
+    std::vector<InterfacePtr<ICommand>> commands;
+    std::unique_ptr<ICommandSequence> sequence;
+    ICommand::Undoability undoability = ICommand::kRegularUndo;
+  };
+  struct LazyUpdate {
+    ISubject* subject;
+    IObserver* observer;
+    PMIID protocol;
+  };
+
+  void Finish(Level level, bool failed);
+  void Rollback(Level& level);
+  void Commit(Level& level);
+  void FlushLazyUpdates();
+  static PMString StepName(const Level& level);
+
+  HistoryLookup historyFor_;
+  std::vector<Level> levels_;
+  ErrorCode globalError_ = kSuccess;
+  bool replaying_ = false;
+  bool flushing_ = false;
+  std::vector<LazyUpdate> lazy_;
+};

@@ -1,0 +1,38 @@
+// The classes the host can instantiate, assembled from every class table.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/core/ClassTable.h"
+
+// A class with its parents and add-ins applied: one implementation per interface.
+struct ResolvedClass {
+  ClassID classID;
+  std::vector<InterfaceEntry> interfaces;  // parent's first, then own, then add-ins
+  const InterfaceEntry* Find(PMIID iid) const;
+};
+
+class ClassRegistry {
+ public:
+  // Adds one entry. A second kNew entry for the same class is refused with a
+  // message in `error`.
+  bool Add(const ClassTableEntry& entry, std::string* error);
+
+  // The resolved class, or nullptr when no kNew entry defines it (or its
+  // parent chain is broken or cyclic).
+  const ResolvedClass* Resolve(ClassID cls) const;
+  bool IsKnown(ClassID cls) const { return Resolve(cls) != nullptr; }
+  // True when `cls` is `base` or derives from it.
+  bool IsA(ClassID cls, ClassID base) const;
+
+ private:
+  std::optional<ResolvedClass> Build(ClassID cls, int depth) const;
+
+  std::unordered_map<ClassID, ClassTableEntry> definitions_;
+  std::unordered_map<ClassID, std::vector<InterfaceEntry>> addIns_;
+  mutable std::unordered_map<ClassID, std::optional<ResolvedClass>> cache_;
+};

@@ -1,0 +1,179 @@
+#include "host/db/IDataBase.h"
+
+#include "host/core/HostIDs.h"
+#include "host/core/HostObject.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/db/BufferStream.h"
+#include "host/db/ChangeRecorder.h"
+
+ChangeRecorder::~ChangeRecorder() = default;
+
+const UIDRef UIDRef::gNull;
+
+bool UIDRef::ExistsInDB() const { return db_ && db_->IsValidUID(uid_); }
+
+namespace host_detail {
+IPMUnknown* InstantiateFromRef(const UIDRef& ref, PMIID iid) {
+  return ref.GetDataBase() ? ref.GetDataBase()->Instantiate(ref.GetUID(), iid) : nullptr;
+}
+IPMUnknown* InstantiateFromDataBase(const IDataBase* db, UID uid, PMIID iid) {
+  return db ? db->Instantiate(uid, iid) : nullptr;
+}
+void PreDirtyObject(const IPMUnknown* boss) {
+  HostObject* object = GetHostObject(boss);
+  if (object && object->GetDataBase()) object->GetDataBase()->PreDirty(object->GetUID());
+}
+}  // namespace host_detail
+
+IDataBase::IDataBase(const ObjectModel& model, ChangeRecorder* recorder) : model_(model), recorder_(recorder) {}
+
+IDataBase::~IDataBase() {
+  // Objects go in reverse order of creation, the document last.
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    it->second->Detach();
+    it->second->Release();
+  }
+}
+
+HostObject* IDataBase::Object(UID uid) const {
+  auto found = objects_.find(uid);
+  return found == objects_.end() ? nullptr : found->second;
+}
+
+IPMUnknown* IDataBase::Instantiate(UID uid, PMIID iid) const {
+  HostObject* object = Object(uid);
+  return object ? object->Query(iid) : nullptr;
+}
+
+ClassID IDataBase::GetClass(UID uid) const {
+  HostObject* object = Object(uid);
+  return object ? object->GetClass() : kInvalidClass;
+}
+
+bool16 IDataBase::IsValidUID(UID uid) const { return Object(uid) ? kTrue : kFalse; }
+
+void IDataBase::WillChange(UID uid) {
+  if (recorder_) recorder_->WillChange(this, uid);
+  modified_ = true;
+}
+
+UID IDataBase::NewObject(ClassID cls) {
+  const ResolvedClass* resolved = model_.Classes().Resolve(cls);
+  if (!resolved || !resolved->Find(IID_IPERSISTENCE)) return kInvalidUID;
+  UID uid = nextUID_;
+  HostObject* object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
+  if (!object) return kInvalidUID;
+  WillChange(uid);
+  objects_.emplace(uid, object);
+  nextUID_ = UID(uid.Get() + 1);
+  return uid;
+}
+
+bool IDataBase::DeleteObject(UID uid) {
+  auto found = objects_.find(uid);
+  if (found == objects_.end()) return false;
+  WillChange(uid);
+  HostObject* object = found->second;
+  objects_.erase(found);
+  object->Detach();
+  object->Release();
+  return true;
+}
+
+void IDataBase::PreDirty(UID uid) {
+  if (objects_.count(uid)) WillChange(uid);
+}
+
+ObjectSnapshot IDataBase::Snapshot(UID uid) const {
+  ObjectSnapshot snapshot;
+  HostObject* object = Object(uid);
+  if (!object) return snapshot;
+  snapshot.exists = true;
+  snapshot.classID = object->GetClass();
+  for (const HostObject::Slot& slot : object->Slots()) {
+    if (!slot.factory->IsPersistent()) continue;
+    BufferWriteStream stream;
+    slot.factory->readWrite(slot.instance, &stream, slot.implementation);
+    snapshot.data.emplace_back(slot.implementation, stream.Take());
+  }
+  return snapshot;
+}
+
+bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!snapshot.exists) {
+    if (auto found = objects_.find(uid); found != objects_.end()) {
+      HostObject* object = found->second;
+      objects_.erase(found);
+      object->Detach();
+      object->Release();
+    }
+    return true;
+  }
+  const ResolvedClass* resolved = model_.Classes().Resolve(snapshot.classID);
+  if (!resolved) return fail("unknown class 0x" + std::to_string(snapshot.classID.Get()));
+  HostObject* object = Object(uid);
+  bool fresh = !object || object->GetClass() != snapshot.classID;
+  if (fresh) {
+    object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
+    if (!object) return fail("class 0x" + std::to_string(snapshot.classID.Get()) + " can't be built");
+  }
+  for (const auto& [implementation, bytes] : snapshot.data) {
+    const HostObject::Slot* target = nullptr;
+    for (const HostObject::Slot& slot : object->Slots())
+      if (slot.implementation == implementation && slot.factory->IsPersistent()) target = &slot;
+    if (!target) {
+      if (fresh) object->Release();
+      return fail("implementation 0x" + std::to_string(implementation.Get()) + " is not stored by its class");
+    }
+    BufferReadStream stream(bytes);
+    target->factory->readWrite(target->instance, &stream, implementation);
+    if (stream.IsBad() || !stream.AtEnd()) {
+      if (fresh) object->Release();
+      return fail("damaged data of implementation 0x" + std::to_string(implementation.Get()) + ": " +
+                  (stream.IsBad() ? stream.BadReason() : std::string("trailing bytes")));
+    }
+  }
+  if (fresh) {
+    if (auto old = objects_.find(uid); old != objects_.end()) {
+      old->second->Detach();
+      old->second->Release();
+      old->second = object;
+    } else {
+      objects_.emplace(uid, object);
+    }
+  }
+  if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
+  return true;
+}
+
+std::vector<UID> IDataBase::AllUIDs() const {
+  std::vector<UID> uids;
+  uids.reserve(objects_.size());
+  for (const auto& entry : objects_) uids.push_back(entry.first);
+  return uids;
+}
+
+IDataBase* GetDataBase(const IPMUnknown* anyInterface) {
+  HostObject* object = GetHostObject(anyInterface);
+  return object ? object->GetDataBase() : nullptr;
+}
+
+UID GetUID(const IPMUnknown* anyInterface) {
+  HostObject* object = GetHostObject(anyInterface);
+  return object && object->GetDataBase() ? object->GetUID() : kInvalidUID;
+}
+
+UIDRef GetUIDRef(const IPMUnknown* anyInterface) {
+  HostObject* object = GetHostObject(anyInterface);
+  return object && object->GetDataBase() ? UIDRef(object->GetDataBase(), object->GetUID()) : UIDRef::gNull;
+}
+
+ClassID GetClass(const IPMUnknown* anyInterface) {
+  HostObject* object = GetHostObject(anyInterface);
+  return object ? object->GetClass() : kInvalidClass;
+}

@@ -1,0 +1,73 @@
+// A document database: the objects of one document, by UID. UID 1 is the
+// document itself; UIDs are never reused while the database lives.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/core/IPMUnknown.h"
+#include "host/db/ObjectSnapshot.h"
+#include "host/db/UIDRef.h"
+
+class ChangeRecorder;
+class HostObject;
+class ObjectModel;
+
+class IDataBase {
+ public:
+  IDataBase(const ObjectModel& model, ChangeRecorder* recorder);
+  ~IDataBase();
+  IDataBase(const IDataBase&) = delete;
+  IDataBase& operator=(const IDataBase&) = delete;
+
+  // Interface `iid` of object `uid` with a reference added, or nullptr.
+  IPMUnknown* Instantiate(UID uid, PMIID iid) const;
+  ClassID GetClass(UID uid) const;
+  bool16 IsValidUID(UID uid) const;
+  UID GetRootUID() const { return kDocumentRootUID; }
+
+  // Creates an object of `cls` (a class with the persistence interface) under
+  // the next UID; kInvalidUID when the class can't be stored or built.
+  UID NewObject(ClassID cls);
+  // Deletes an object; false when there is none under `uid`.
+  bool DeleteObject(UID uid);
+  // Records `uid` before its first change in the current undo step and marks
+  // the database modified.
+  void PreDirty(UID uid);
+
+  bool IsModified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+
+  // State capture and restore for undo, rollback and files. Restore records
+  // nothing.
+  ObjectSnapshot Snapshot(UID uid) const;
+  // Answers false (changing nothing) when the snapshot names an unknown class or
+  // its data can't be read.
+  bool Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error = nullptr);
+
+  std::vector<UID> AllUIDs() const;
+  UID NextUID() const { return nextUID_; }
+  void SetNextUID(UID next) { nextUID_ = next; }
+
+  const ObjectModel& Model() const { return model_; }
+  HostObject* Object(UID uid) const;
+  // Stops recording (while a document is built or loaded).
+  void SetRecorder(ChangeRecorder* recorder) { recorder_ = recorder; }
+  ChangeRecorder* Recorder() const { return recorder_; }
+
+ private:
+  void WillChange(UID uid);
+
+  const ObjectModel& model_;
+  ChangeRecorder* recorder_;
+  std::map<UID, HostObject*> objects_;
+  UID nextUID_{1};
+  bool modified_ = false;
+};
+
+// Free helpers on any interface of a database object.
+IDataBase* GetDataBase(const IPMUnknown* anyInterface);
+UID GetUID(const IPMUnknown* anyInterface);
+UIDRef GetUIDRef(const IPMUnknown* anyInterface);
+ClassID GetClass(const IPMUnknown* anyInterface);

@@ -1,0 +1,105 @@
+// Persistent data of the document object: its name, spread lists and layers.
+#include <algorithm>
+#include <vector>
+
+#include "host/core/CPMUnknown.h"
+#include "host/db/IDataBase.h"
+#include "host/db/IPMStream.h"
+#include "host/layout/IDocument.h"
+#include "host/layout/ILayerList.h"
+#include "host/layout/ISpreadList.h"
+#include "host/layout/LayoutImplementations.h"
+
+namespace layout_detail {
+std::vector<ImplementationFactory> DocumentFactories();
+}
+
+namespace {
+
+void XferUIDs(IPMStream* stream, std::vector<UID>& uids) {
+  UIDList list;
+  if (stream->IsWriting())
+    for (UID uid : uids) list.Append(uid);
+  list.ReadWriteXferReference(stream);
+  uids = list.UIDs();
+}
+
+class Document final : public CPMUnknown<IDocument> {
+ public:
+  using CPMUnknown<IDocument>::CPMUnknown;
+  PMString GetName() const override { return name_; }
+  void SetName(const PMString& name) override {
+    PreDirty();
+    name_ = name;
+    name_.SetTranslatable(kFalse);
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    std::string text = name_.GetUTF8();
+    stream->XferString(text);
+    name_ = PMString(text);
+    name_.SetTranslatable(kFalse);
+  }
+
+ private:
+  PMString name_;
+};
+
+class SpreadList final : public CPMUnknown<ISpreadList> {
+ public:
+  using CPMUnknown<ISpreadList>::CPMUnknown;
+  int32 GetSpreadCount() const override { return static_cast<int32>(spreads_.size()); }
+  UID GetNthSpreadUID(int32 index) const override {
+    return index >= 0 && index < GetSpreadCount() ? spreads_[static_cast<std::size_t>(index)] : kInvalidUID;
+  }
+  int32 GetSpreadIndex(UID spread) const override {
+    auto found = std::find(spreads_.begin(), spreads_.end(), spread);
+    return found == spreads_.end() ? -1 : static_cast<int32>(found - spreads_.begin());
+  }
+  void InsertSpread(UID spread, int32 index) override {
+    PreDirty();
+    if (index < 0 || index > GetSpreadCount()) index = GetSpreadCount();
+    spreads_.insert(spreads_.begin() + index, spread);
+  }
+  void RemoveSpread(UID spread) override {
+    int32 index = GetSpreadIndex(spread);
+    if (index < 0) return;
+    PreDirty();
+    spreads_.erase(spreads_.begin() + index);
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) { XferUIDs(stream, spreads_); }
+
+ private:
+  std::vector<UID> spreads_;
+};
+
+class LayerList final : public CPMUnknown<ILayerList> {
+ public:
+  using CPMUnknown<ILayerList>::CPMUnknown;
+  int32 GetLayerCount() const override { return static_cast<int32>(layers_.size()); }
+  UID GetNthLayerUID(int32 index) const override {
+    return index >= 0 && index < GetLayerCount() ? layers_[static_cast<std::size_t>(index)] : kInvalidUID;
+  }
+  int32 GetLayerIndex(UID layer) const override {
+    auto found = std::find(layers_.begin(), layers_.end(), layer);
+    return found == layers_.end() ? -1 : static_cast<int32>(found - layers_.begin());
+  }
+  void AddLayer(UID layer) override {
+    PreDirty();
+    layers_.push_back(layer);
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) { XferUIDs(stream, layers_); }
+
+ private:
+  std::vector<UID> layers_;
+};
+
+}  // namespace
+
+std::vector<ImplementationFactory> layout_detail::DocumentFactories() {
+  return {
+      MakePersistentFactory<Document>(kDocumentImpl),
+      MakePersistentFactory<SpreadList>(kSpreadListImpl),
+      MakePersistentFactory<SpreadList>(kMasterSpreadListImpl),
+      MakePersistentFactory<LayerList>(kLayerListImpl),
+  };
+}

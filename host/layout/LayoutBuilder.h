@@ -1,0 +1,31 @@
+// Builds documents, spreads, layers and page items. The host's commands call
+// these inside their change step; a new document is built with them directly.
+#pragma once
+
+#include <string>
+
+#include "host/db/UIDRef.h"
+#include "host/layout/PMRect.h"
+#include "host/layout/PageItemKind.h"
+
+class IDataBase;
+
+struct PageItemSpec {
+  PageItemKind kind = PageItemKind::kRectangle;
+  PMRect bounds{0, 0, 100, 100};
+  UID layer;  // kInvalidUID: the document's first layer
+  std::string text;
+  int32 sides = 6;
+};
+
+namespace LayoutBuilder {
+// The document object, UID 1 of an empty database.
+UID AddDocument(IDataBase* db, const std::string& name);
+UID AddLayer(IDataBase* db, const std::string& name);
+// A spread of two pages inserted at `index` (-1: at the end), to the right of
+// every spread there is.
+UID AddSpread(IDataBase* db, int32 index = -1);
+UID AddMasterSpread(IDataBase* db, const std::string& name);
+// A page item at the end of `parent`'s children (a spread or a group).
+UID AddPageItem(IDataBase* db, UID parent, const PageItemSpec& spec);
+}  // namespace LayoutBuilder

@@ -1,0 +1,344 @@
+// Persistent data of spreads and page items: hierarchy, pages, geometry,
+// frame type, path, text and layer.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/db/IDataBase.h"
+#include "host/db/IPMStream.h"
+#include "host/layout/IFrameType.h"
+#include "host/layout/IGeometry.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
+#include "host/layout/IMasterSpreadName.h"
+#include "host/layout/IPathGeometry.h"
+#include "host/layout/ISpread.h"
+#include "host/layout/ITextFrame.h"
+#include "host/layout/LayoutImplementations.h"
+#include "host/layout/TextModel.h"
+#include "host/text/Utf8.h"
+
+namespace layout_detail {
+std::vector<ImplementationFactory> DocumentFactories();
+}
+
+namespace {
+
+// Deep enough for any real document, and an end to walks over damaged ones.
+constexpr int kMaxHierarchyDepth = 1000;
+
+void XferUID(IPMStream* stream, UID& uid) {
+  uint32 value = uid.Get();
+  stream->XferUInt32(value);
+  uid = UID(value);
+}
+
+void XferRect(IPMStream* stream, PMRect& r) {
+  stream->XferReal(r.left);
+  stream->XferReal(r.top);
+  stream->XferReal(r.right);
+  stream->XferReal(r.bottom);
+}
+
+class Hierarchy final : public CPMUnknown<IHierarchy> {
+ public:
+  using CPMUnknown<IHierarchy>::CPMUnknown;
+  UID GetParentUID() const override { return parent_; }
+  int32 GetChildCount() const override { return static_cast<int32>(children_.size()); }
+  UID GetChildUID(int32 index) const override {
+    return index >= 0 && index < GetChildCount() ? children_[static_cast<std::size_t>(index)] : kInvalidUID;
+  }
+  int32 GetChildIndex(UID child) const override {
+    auto found = std::find(children_.begin(), children_.end(), child);
+    return found == children_.end() ? -1 : static_cast<int32>(found - children_.begin());
+  }
+  UID GetSpreadUID() const override {
+    IDataBase* db = ::GetDataBase(Boss());
+    if (!db) return kInvalidUID;
+    const ClassRegistry& classes = db->Model().Classes();
+    UID node = ::GetUID(Boss());
+    for (int depth = 0; depth < kMaxHierarchyDepth && node != kInvalidUID; ++depth) {
+      if (classes.IsA(db->GetClass(node), kSpreadBoss)) return node;
+      InterfacePtr<IHierarchy> up(db, node, UseDefaultIID());
+      if (!up) return kInvalidUID;
+      node = up->GetParentUID();
+    }
+    return kInvalidUID;
+  }
+  void SetParentUID(UID parent) override {
+    PreDirty();
+    parent_ = parent;
+  }
+  void AddChild(UID child, int32 index) override {
+    PreDirty();
+    if (index < 0 || index > GetChildCount()) index = GetChildCount();
+    children_.insert(children_.begin() + index, child);
+  }
+  void RemoveChild(UID child) override {
+    int32 index = GetChildIndex(child);
+    if (index < 0) return;
+    PreDirty();
+    children_.erase(children_.begin() + index);
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    XferUID(stream, parent_);
+    UIDList list;
+    if (stream->IsWriting())
+      for (UID uid : children_) list.Append(uid);
+    list.ReadWriteXferReference(stream);
+    children_ = list.UIDs();
+  }
+
+ private:
+  UID parent_;
+  std::vector<UID> children_;
+};
+
+class Spread final : public CPMUnknown<ISpread> {
+ public:
+  using CPMUnknown<ISpread>::CPMUnknown;
+  int32 GetNumPages() const override { return pages_; }
+  PMRect GetPageBounds(int32 index) const override {
+    if (index < 0 || index >= pages_) return {};
+    PMReal left = origin_.x + index * kPageWidth;
+    return {left, origin_.y, left + kPageWidth, origin_.y + kPageHeight};
+  }
+  PMRect GetSpreadBounds() const override {
+    return {origin_.x, origin_.y, origin_.x + pages_ * kPageWidth, origin_.y + kPageHeight};
+  }
+  int32 GetPageIndexFor(const PMRect& bounds) const override {
+    if (pages_ <= 0) return -1;
+    PMPoint c = bounds.Center();
+    auto index = static_cast<int32>(std::floor((c.x - origin_.x) / kPageWidth));
+    return std::clamp(index, 0, pages_ - 1);
+  }
+  UIDList GetItemsOnPage(int32 index) const override {
+    IDataBase* db = ::GetDataBase(Boss());
+    UIDList items(db);
+    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
+    if (!hierarchy || index < 0 || index >= pages_) return items;
+    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
+      UID child = hierarchy->GetChildUID(i);
+      InterfacePtr<IGeometry> geometry(db, child, UseDefaultIID());
+      if (geometry && GetPageIndexFor(geometry->GetBounds()) == index) items.Append(child);
+    }
+    return items;
+  }
+  void SetLayout(PMPoint origin, int32 pageCount) override {
+    PreDirty();
+    origin_ = origin;
+    pages_ = std::max(pageCount, 0);
+  }
+  PMPoint GetOrigin() const override { return origin_; }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    stream->XferReal(origin_.x);
+    stream->XferReal(origin_.y);
+    stream->XferInt32(pages_);
+    if (stream->IsReading() && (pages_ < 0 || pages_ > 1000)) stream->SetBad("absurd page count");
+  }
+
+ private:
+  PMPoint origin_;
+  int32 pages_ = 0;
+};
+
+class MasterSpreadName final : public CPMUnknown<IMasterSpreadName> {
+ public:
+  using CPMUnknown<IMasterSpreadName>::CPMUnknown;
+  void GetName(PMString* name) const override {
+    if (name) *name = name_;
+  }
+  void SetName(const PMString& name) override {
+    PreDirty();
+    name_ = name;
+    name_.SetTranslatable(kFalse);
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    std::string text = name_.GetUTF8();
+    stream->XferString(text);
+    name_ = PMString(text);
+    name_.SetTranslatable(kFalse);
+  }
+
+ private:
+  PMString name_;
+};
+
+// Maps a point from one rectangle onto another.
+PMPoint MapPoint(PMPoint p, const PMRect& from, const PMRect& to) {
+  auto scale = [](PMReal v, PMReal a0, PMReal a1, PMReal b0, PMReal b1) {
+    return a1 == a0 ? b0 + (v - a0) : b0 + (v - a0) * (b1 - b0) / (a1 - a0);
+  };
+  return {scale(p.x, from.left, from.right, to.left, to.right), scale(p.y, from.top, from.bottom, to.top, to.bottom)};
+}
+
+class PathGeometry final : public CPMUnknown<IPathGeometry> {
+ public:
+  using CPMUnknown<IPathGeometry>::CPMUnknown;
+  const std::vector<PMPoint>& GetPoints() const override { return points_; }
+  bool IsClosed() const override { return closed_; }
+  bool IsCurved() const override { return curved_; }
+  void SetPath(const std::vector<PMPoint>& points, bool closed, bool curved) override {
+    PreDirty();
+    points_ = points;
+    closed_ = closed;
+    curved_ = curved;
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    uint32 count = static_cast<uint32>(points_.size());
+    stream->XferUInt32(count);
+    if (stream->IsReading()) {
+      points_.clear();
+      if (!stream->CanRead(static_cast<uint64_t>(count) * 16)) {
+        stream->SetBad("path longer than its data");
+        return;
+      }
+      points_.resize(count);
+    }
+    for (PMPoint& p : points_) {
+      stream->XferReal(p.x);
+      stream->XferReal(p.y);
+    }
+    bool16 closed = closed_, curved = curved_;
+    stream->XferBool(closed);
+    stream->XferBool(curved);
+    closed_ = closed;
+    curved_ = curved;
+  }
+
+ private:
+  std::vector<PMPoint> points_;
+  bool closed_ = false;
+  bool curved_ = false;
+};
+
+// Bounds of a single item; moving it carries its path along.
+class ItemGeometry final : public CPMUnknown<IGeometry> {
+ public:
+  using CPMUnknown<IGeometry>::CPMUnknown;
+  PMRect GetBounds() const override { return bounds_; }
+  void SetBounds(const PMRect& bounds) override {
+    PreDirty();
+    if (InterfacePtr<IPathGeometry> path(this, UseDefaultIID()); path) {
+      std::vector<PMPoint> points = path->GetPoints();
+      for (PMPoint& p : points) p = MapPoint(p, bounds_, bounds);
+      path->SetPath(points, path->IsClosed(), path->IsCurved());
+    }
+    bounds_ = bounds;
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) { XferRect(stream, bounds_); }
+
+ private:
+  PMRect bounds_;
+};
+
+// A group's bounds are its members'; moving the group moves them.
+class GroupGeometry final : public CPMUnknown<IGeometry> {
+ public:
+  using CPMUnknown<IGeometry>::CPMUnknown;
+  PMRect GetBounds() const override { return Walk(nullptr); }
+  void SetBounds(const PMRect& bounds) override {
+    PMRect old = GetBounds();
+    Walk([&](IGeometry* member) {
+      PMRect r = member->GetBounds();
+      PMPoint lt = MapPoint({r.left, r.top}, old, bounds);
+      PMPoint rb = MapPoint({r.right, r.bottom}, old, bounds);
+      member->SetBounds({lt.x, lt.y, rb.x, rb.y});
+    });
+  }
+
+ private:
+  template <class Visit>
+  PMRect Walk(Visit visit) const {
+    PMRect result;
+    bool first = true;
+    IDataBase* db = ::GetDataBase(Boss());
+    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
+    if (!db || !hierarchy) return result;
+    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
+      InterfacePtr<IGeometry> member(db, hierarchy->GetChildUID(i), UseDefaultIID());
+      if (!member || member.get() == this) continue;
+      if constexpr (!std::is_same_v<Visit, std::nullptr_t>) visit(member.get());
+      result = first ? member->GetBounds() : result.Union(member->GetBounds());
+      first = false;
+    }
+    return result;
+  }
+};
+
+class FrameType final : public CPMUnknown<IFrameType> {
+ public:
+  using CPMUnknown<IFrameType>::CPMUnknown;
+  int32 GetFrameTypeCode() const override { return code_; }
+  void SetFrameTypeCode(int32 code) override {
+    PreDirty();
+    code_ = code;
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) { stream->XferInt32(code_); }
+
+ private:
+  int32 code_ = kNotAFrame;
+};
+
+class TextFrame final : public CPMUnknown<ITextFrame> {
+ public:
+  using CPMUnknown<ITextFrame>::CPMUnknown;
+  const TextModel* GetTextModel() const override { return hasStory_ ? &model_ : nullptr; }
+  int32 TextStart() const override { return 0; }
+  int32 TextSpan() const override { return hasStory_ ? model_.TotalLength() : 0; }
+  void SetText(const std::string& utf8) override {
+    PreDirty();
+    model_ = TextModel(utf8::Decode(utf8));
+    hasStory_ = true;
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    bool16 hasStory = hasStory_;
+    std::string text = model_.UTF8();
+    stream->XferBool(hasStory);
+    stream->XferString(text);
+    hasStory_ = hasStory;
+    model_ = TextModel(utf8::Decode(text));
+  }
+
+ private:
+  bool hasStory_ = false;
+  TextModel model_;
+};
+
+class PageItemLayer final : public CPMUnknown<IPageItemLayer> {
+ public:
+  using CPMUnknown<IPageItemLayer>::CPMUnknown;
+  UID GetLayerUID() const override { return layer_; }
+  void SetLayerUID(UID layer) override {
+    PreDirty();
+    layer_ = layer;
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) { XferUID(stream, layer_); }
+
+ private:
+  UID layer_;
+};
+
+}  // namespace
+
+std::string TextModel::UTF8() const { return utf8::Encode(chars_); }
+
+std::vector<ImplementationFactory> LayoutImplementationFactories() {
+  std::vector<ImplementationFactory> factories = layout_detail::DocumentFactories();
+  std::vector<ImplementationFactory> items = {
+      MakePersistentFactory<Hierarchy>(kHierarchyImpl),
+      MakePersistentFactory<Spread>(kSpreadImpl),
+      MakePersistentFactory<MasterSpreadName>(kMasterSpreadNameImpl),
+      MakePersistentFactory<PathGeometry>(kPathGeometryImpl),
+      MakePersistentFactory<ItemGeometry>(kGeometryImpl),
+      MakeFactory<GroupGeometry>(kGroupGeometryImpl),
+      MakePersistentFactory<FrameType>(kFrameTypeImpl),
+      MakePersistentFactory<TextFrame>(kTextFrameImpl),
+      MakePersistentFactory<PageItemLayer>(kPageItemLayerImpl),
+  };
+  factories.insert(factories.end(), items.begin(), items.end());
+  return factories;
+}

@@ -1,0 +1,49 @@
+// Finds plug-in libraries in a folder, loads them, checks what they require,
+// and registers their implementations, classes and strings with the host.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/plugin/PlugIn.h"
+#include "host/plugin/VersionRecord.h"
+
+class ObjectModel;
+class StringTables;
+
+struct LoadedPlugIn {
+  std::string path;
+  void* handle = nullptr;
+  PlugIn* plugIn = nullptr;
+  VersionRecord version;
+  std::vector<PlugInDependency> dependencies;
+};
+
+class PlugInManager {
+ public:
+  PlugInManager(ObjectModel& model, StringTables& strings) : model_(model), strings_(strings) {}
+  ~PlugInManager();
+
+  // Loads every plug-in library (*.so) of `folder`. A plug-in that can't be
+  // loaded, lacks its records or misses a required plug-in is left out with a
+  // message in `errors`; the others are registered, required ones first.
+  void LoadFolder(const std::string& folder, std::vector<std::string>* errors);
+  // Loads one library; false with a message when it can't be registered.
+  bool LoadFile(const std::string& path, std::string* error);
+
+  // Tells every plug-in it is about to go, in reverse order of loading.
+  void NotifyUnloading();
+  // Closes the libraries. Every object built from their implementations must be gone.
+  void UnloadAll();
+
+  const std::vector<LoadedPlugIn>& PlugIns() const { return loaded_; }
+  const LoadedPlugIn* Find(PluginID id) const;
+
+ private:
+  bool Open(const std::string& path, LoadedPlugIn* out, std::string* error);
+  bool Register(LoadedPlugIn& plugIn, std::string* error);
+
+  ObjectModel& model_;
+  StringTables& strings_;
+  std::vector<LoadedPlugIn> loaded_;
+};

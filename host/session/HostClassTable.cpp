@@ -1,0 +1,77 @@
+#include "host/session/HostClassTable.h"
+
+#include <cassert>
+
+#include "host/core/HostIDs.h"
+#include "host/core/ObjectModel.h"
+#include "host/data/DataImplementations.h"
+#include "host/layout/LayoutCommands.h"
+#include "host/layout/LayoutImplementations.h"
+#include "host/notify/Subject.h"
+#include "host/utils/UtilityImplementations.h"
+
+namespace {
+
+using Kind = ClassTableEntry::Kind;
+const InterfaceEntry kPersistent{IID_IPERSISTENCE, kPersistenceImpl};
+
+const ClassTableEntry kHostClasses[] = {
+    {Kind::kNew,
+     kDocBoss,
+     kInvalidClass,
+     {kPersistent,
+      {IID_IDOCUMENT, kDocumentImpl},
+      {IID_ISUBJECT, kSubjectImpl},
+      {IID_ISPREADLIST, kSpreadListImpl},
+      {IID_IMASTERSPREADLIST, kMasterSpreadListImpl},
+      {IID_ILAYERLIST, kLayerListImpl}}},
+    {Kind::kNew, kHierarchyBaseBoss, kInvalidClass, {kPersistent, {IID_IHIERARCHY, kHierarchyImpl}}},
+    {Kind::kNew, kSpreadBoss, kHierarchyBaseBoss, {{IID_ISPREAD, kSpreadImpl}}},
+    {Kind::kNew, kMasterPagesBoss, kSpreadBoss, {{IID_IMASTERSPREADNAME, kMasterSpreadNameImpl}}},
+    {Kind::kNew, kDocumentLayerBoss, kInvalidClass, {kPersistent, {IID_ISTRINGDATA, kPersistStringDataImpl}}},
+    {Kind::kNew,
+     kPageItemBaseBoss,
+     kHierarchyBaseBoss,
+     {{IID_IGEOMETRY, kGeometryImpl}, {IID_IPAGEITEMLAYER, kPageItemLayerImpl}}},
+    {Kind::kNew,
+     kSplineItemBoss,
+     kPageItemBaseBoss,
+     {{IID_IPATHGEOMETRY, kPathGeometryImpl}, {IID_IFRAMETYPE, kFrameTypeImpl}, {IID_ITEXTFRAME, kTextFrameImpl}}},
+    {Kind::kNew, kGroupItemBoss, kPageItemBaseBoss, {{IID_IGEOMETRY, kGroupGeometryImpl}}},
+    {Kind::kNew, kPushButtonItemBoss, kPageItemBaseBoss, {{IID_IPATHGEOMETRY, kPathGeometryImpl}}},
+    {Kind::kNew,
+     kUtilsBoss,
+     kInvalidClass,
+     {{IID_IBOUNDSUTILS, kBoundsUtilsImpl},
+      {IID_IMODELBROADCASTUTILS, kModelBroadcastUtilsImpl},
+      {IID_ITEXTUTILS, kTextUtilsImpl},
+      {IID_IPATHUTILS, kPathUtilsImpl}}},
+    {Kind::kNew, kNewSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kNewSpreadCmdImpl}}},
+    {Kind::kNew,
+     kNewMasterSpreadCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kNewMasterSpreadCmdImpl}, {IID_ISTRINGDATA, kStringDataImpl}}},
+    {Kind::kNew,
+     kNewLayerCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kNewLayerCmdImpl}, {IID_ISTRINGDATA, kStringDataImpl}}},
+    {Kind::kNew,
+     kNewPageItemCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kNewPageItemCmdImpl}, {IID_INEWPAGEITEMDATA, kNewPageItemDataImpl}}},
+    {Kind::kNew, kDeleteCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteCmdImpl}}},
+};
+
+}  // namespace
+
+void RegisterHostClasses(ObjectModel& model) {
+  ImplementationRegistry& implementations = model.Implementations();
+  for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
+                         UtilityImplementationFactories()})
+    for (const ImplementationFactory& factory : factories) implementations.Register(factory);
+  implementations.Register(MakeFactory<Subject>(kSubjectImpl));
+  for (const ClassTableEntry& entry : kHostClasses) {
+    [[maybe_unused]] bool added = model.Classes().Add(entry, nullptr);
+    assert(added && "host class defined twice");
+  }
+}

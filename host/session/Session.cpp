@@ -1,0 +1,137 @@
+#include "host/session/Session.h"
+
+#include <cassert>
+
+#include "host/core/InterfacePtr.h"
+#include "host/db/DocumentFile.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/LayoutBuilder.h"
+#include "host/session/HostClassTable.h"
+
+namespace {
+Session* gSession = nullptr;
+
+const std::string* TranslateKey(const std::string& key) {
+  return gSession ? gSession->Strings().Find(key) : nullptr;
+}
+}  // namespace
+
+Session::Session()
+    : plugIns_(model_, strings_), processor_([this](IDataBase* db) { return HistoryFor(db); }) {
+  assert(!gSession && "one session at a time");
+  gSession = this;
+  RegisterHostClasses(model_);
+  host_detail::SetKeyTranslator(&TranslateKey);
+}
+
+Session::~Session() {
+  // Objects built from plug-in code go before the plug-ins' libraries.
+  while (!documents_.empty()) CloseDocument(documents_.back()->db.get());
+  if (utilities_) utilities_->Release();
+  utilities_ = nullptr;
+  plugIns_.NotifyUnloading();
+  plugIns_.UnloadAll();
+  host_detail::SetKeyTranslator(nullptr);
+  gSession = nullptr;
+}
+
+Session& Session::Get() {
+  assert(gSession && "no host session");
+  return *gSession;
+}
+
+Session* Session::Current() { return gSession; }
+
+void Session::LoadPlugIns(const std::string& folder, std::vector<std::string>* errors) {
+  plugIns_.LoadFolder(folder, errors);
+}
+
+Session::OpenDocumentRecord* Session::Find(const IDataBase* db) {
+  for (auto& record : documents_)
+    if (record->db.get() == db) return record.get();
+  return nullptr;
+}
+
+const Session::OpenDocumentRecord* Session::Find(const IDataBase* db) const {
+  for (const auto& record : documents_)
+    if (record->db.get() == db) return record.get();
+  return nullptr;
+}
+
+IDataBase* Session::Adopt(std::unique_ptr<IDataBase> db, const std::string& path) {
+  auto record = std::make_unique<OpenDocumentRecord>();
+  record->db = std::move(db);
+  record->path = path;
+  IDataBase* raw = record->db.get();
+  documents_.push_back(std::move(record));
+  SetFrontDocument(raw);
+  return raw;
+}
+
+IDataBase* Session::NewDocument(const NewDocumentOptions& options) {
+  auto db = std::make_unique<IDataBase>(model_, nullptr);
+  LayoutBuilder::AddDocument(db.get(), options.name);
+  for (const std::string& layer : options.layers) LayoutBuilder::AddLayer(db.get(), layer);
+  for (int32 i = 0; i < options.masterSpreads; ++i)
+    LayoutBuilder::AddMasterSpread(db.get(), std::string(1, static_cast<char>('A' + i % 26)) + "-Master");
+  for (int32 i = 0; i < options.spreads; ++i) LayoutBuilder::AddSpread(db.get());
+  db->SetModified(false);
+  db->SetRecorder(&processor_);
+  return Adopt(std::move(db), "");
+}
+
+IDataBase* Session::OpenDocument(const std::string& path, std::string* error) {
+  auto db = DocumentFile::Open(path, model_, &processor_, error);
+  return db ? Adopt(std::move(db), path) : nullptr;
+}
+
+bool Session::SaveDocument(IDataBase* db, const std::string& path, std::string* error) {
+  OpenDocumentRecord* record = Find(db);
+  if (!record) {
+    if (error) *error = "the document is not open";
+    return false;
+  }
+  if (!DocumentFile::Save(*db, path, error)) return false;
+  record->path = path;
+  db->SetModified(false);
+  return true;
+}
+
+void Session::CloseDocument(IDataBase* db) {
+  auto found = std::find_if(documents_.begin(), documents_.end(), [db](const auto& r) { return r->db.get() == db; });
+  if (found == documents_.end()) return;
+  processor_.Forget(db);
+  // The history holds commands that refer to the database: it goes first.
+  (*found)->history.Clear();
+  std::unique_ptr<OpenDocumentRecord> record = std::move(*found);
+  documents_.erase(found);
+  if (front_ == db) front_ = documents_.empty() ? nullptr : documents_.back()->db.get();
+}
+
+std::vector<IDataBase*> Session::Documents() const {
+  std::vector<IDataBase*> result;
+  for (const auto& record : documents_) result.push_back(record->db.get());
+  return result;
+}
+
+bool Session::IsOpen(const IDataBase* db) const { return Find(db) != nullptr; }
+
+UndoHistory* Session::HistoryFor(const IDataBase* db) {
+  OpenDocumentRecord* record = Find(db);
+  return record ? &record->history : nullptr;
+}
+
+std::string Session::PathOf(const IDataBase* db) const {
+  const OpenDocumentRecord* record = Find(db);
+  return record ? record->path : std::string();
+}
+
+void Session::SetFrontDocument(IDataBase* db) {
+  if (db && !IsOpen(db)) return;
+  front_ = db;
+}
+
+IPMUnknown* Session::QueryUtils(PMIID iid) {
+  if (!utilities_) utilities_ = model_.NewObject(kUtilsBoss);
+  return utilities_ ? utilities_->Query(iid) : nullptr;
+}

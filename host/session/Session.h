@@ -1,0 +1,80 @@
+// The host's session: the object model, the loaded plug-ins, the command
+// processor and the open documents. One session exists at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/command/CommandProcessor.h"
+#include "host/command/UndoHistory.h"
+#include "host/core/ObjectModel.h"
+#include "host/plugin/PlugInManager.h"
+#include "host/text/StringTables.h"
+
+class IDataBase;
+
+struct NewDocumentOptions {
+  int32 spreads = 1;
+  int32 masterSpreads = 1;
+  std::vector<std::string> layers = {"Layer 1"};
+  std::string name = "Untitled";
+};
+
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The current session; a programming error when there is none.
+  static Session& Get();
+  static Session* Current();
+
+  ObjectModel& Model() { return model_; }
+  CommandProcessor& Processor() { return processor_; }
+  PlugInManager& PlugIns() { return plugIns_; }
+  StringTables& Strings() { return strings_; }
+
+  // Loads every plug-in of `folder`; problems are described in `errors`.
+  void LoadPlugIns(const std::string& folder, std::vector<std::string>* errors);
+
+  // A new document with master spreads named "A-Master", "B-Master", ...,
+  // unmodified and with an empty undo history; it becomes the front document.
+  IDataBase* NewDocument(const NewDocumentOptions& options = {});
+  // nullptr with a message when the file can't be read; nothing is opened then.
+  IDataBase* OpenDocument(const std::string& path, std::string* error);
+  bool SaveDocument(IDataBase* db, const std::string& path, std::string* error);
+  void CloseDocument(IDataBase* db);
+
+  // Open documents in the order they were opened.
+  std::vector<IDataBase*> Documents() const;
+  bool IsOpen(const IDataBase* db) const;
+  UndoHistory* HistoryFor(const IDataBase* db);
+  std::string PathOf(const IDataBase* db) const;
+
+  IDataBase* FrontDocument() const { return front_; }
+  void SetFrontDocument(IDataBase* db);
+
+  // The utilities object (class 0x1C9), made on first use.
+  IPMUnknown* QueryUtils(PMIID iid);
+
+ private:
+  struct OpenDocumentRecord {
+    std::unique_ptr<IDataBase> db;
+    UndoHistory history;
+    std::string path;
+  };
+  OpenDocumentRecord* Find(const IDataBase* db);
+  const OpenDocumentRecord* Find(const IDataBase* db) const;
+  IDataBase* Adopt(std::unique_ptr<IDataBase> db, const std::string& path);
+
+  ObjectModel model_;
+  StringTables strings_;
+  PlugInManager plugIns_;
+  CommandProcessor processor_;
+  std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
+  IDataBase* front_ = nullptr;
+  HostObject* utilities_ = nullptr;
+};

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Set-up, build, then the main job: the tour of examples/tour.js.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$root/scripts/setup.sh" "$root/build"
+cd "$root"
+exec "$root/build/app/linksets-host" run examples/tour.js "$@"
