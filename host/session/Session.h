@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/alerts/AlertService.h"
 #include "host/command/CommandProcessor.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/ObjectModel.h"
@@ -36,6 +37,7 @@ class Session {
   CommandProcessor& Processor() { return processor_; }
   PlugInManager& PlugIns() { return plugIns_; }
   StringTables& Strings() { return strings_; }
+  AlertService& Alerts() { return alerts_; }
 
   // Loads every plug-in of `folder`; problems are described in `errors`.
   void LoadPlugIns(const std::string& folder, std::vector<std::string>* errors);
@@ -74,6 +76,7 @@ class Session {
   StringTables strings_;
   PlugInManager plugIns_;
   CommandProcessor processor_;
+  AlertService alerts_;
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;
   HostObject* utilities_ = nullptr;

@@ -1,0 +1,11 @@
+// String helpers of the host.
+#pragma once
+
+#include "host/text/PMString.h"
+
+namespace StringUtils {
+// Replaces "^1" ... "^4" in `text` by the given parameters (a nullptr
+// parameter leaves its marker).
+void ReplaceStringParameters(PMString* text, const PMString* p1, const PMString* p2 = nullptr,
+                             const PMString* p3 = nullptr, const PMString* p4 = nullptr);
+}  // namespace StringUtils
