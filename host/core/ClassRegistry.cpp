@@ -67,3 +67,10 @@ bool ClassRegistry::IsA(ClassID cls, ClassID base) const {
   }
   return false;
 }
+
+std::vector<ClassID> ClassRegistry::AllClasses() const {
+  std::vector<ClassID> classes;
+  for (const auto& entry : definitions_) classes.push_back(entry.first);
+  std::sort(classes.begin(), classes.end());
+  return classes;
+}

@@ -28,6 +28,8 @@ class ClassRegistry {
   bool IsKnown(ClassID cls) const { return Resolve(cls) != nullptr; }
   // True when `cls` is `base` or derives from it.
   bool IsA(ClassID cls, ClassID base) const;
+  // Every defined class, in ascending ID order.
+  std::vector<ClassID> AllClasses() const;
 
  private:
   std::optional<ResolvedClass> Build(ClassID cls, int depth) const;

@@ -28,6 +28,7 @@ constexpr ClassID kNewLayerCmdBoss{0x2D11};
 
 // ---- Interfaces ----
 constexpr PMIID IID_IUNKNOWN{0x0};
+constexpr PMIID IID_ISERVICEPROVIDER{0x124};
 constexpr PMIID IID_ICOMMAND{0x1001};
 constexpr PMIID IID_IUIDREFDATA{0x1004};
 constexpr PMIID IID_IUIDLISTDATA{0x1006};

@@ -29,6 +29,7 @@ Session::~Session() {
   while (!documents_.empty()) CloseDocument(documents_.back()->db.get());
   if (utilities_) utilities_->Release();
   utilities_ = nullptr;
+  services_.Clear();
   plugIns_.NotifyUnloading();
   plugIns_.UnloadAll();
   host_detail::SetKeyTranslator(nullptr);

@@ -11,6 +11,7 @@
 #include "host/command/UndoHistory.h"
 #include "host/core/ObjectModel.h"
 #include "host/plugin/PlugInManager.h"
+#include "host/service/ServiceRegistry.h"
 #include "host/text/StringTables.h"
 
 class IDataBase;
@@ -38,6 +39,7 @@ class Session {
   PlugInManager& PlugIns() { return plugIns_; }
   StringTables& Strings() { return strings_; }
   AlertService& Alerts() { return alerts_; }
+  ServiceRegistry& Services() { return services_; }
 
   // Loads every plug-in of `folder`; problems are described in `errors`.
   void LoadPlugIns(const std::string& folder, std::vector<std::string>* errors);
@@ -77,6 +79,7 @@ class Session {
   PlugInManager plugIns_;
   CommandProcessor processor_;
   AlertService alerts_;
+  ServiceRegistry services_{model_};
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;
   HostObject* utilities_ = nullptr;
