@@ -19,6 +19,16 @@ constexpr ClassID kDocumentLayerBoss{0x2D02};
 constexpr ClassID kSessionBoss{0x2D03};
 constexpr ClassID kPageItemBaseBoss{0x2D04};  // base of every page item
 
+// Widgets. A widget's class gives its behaviour; its widget ID names it in a panel.
+constexpr ClassID kPalettePanelWidgetBoss{0x617};      // a panel the host shows and hides
+constexpr ClassID kInLineEditTextWidgetBoss{0x623};    // a text that can be edited in place
+constexpr ClassID kRollOverIconButtonWidgetBoss{0x6A0};
+constexpr ClassID kTreeNodeWidgetBoss{0x6AC};
+constexpr ClassID kTreeViewWidgetBoss{0x6AD};
+constexpr ClassID kGenericPanelWidgetBoss{0x2D80};     // a plain container of widgets
+constexpr ClassID kStaticTextWidgetBoss{0x2D81};
+constexpr ClassID kTreeExpanderWidgetBoss{0x2D82};     // the open/close triangle of a tree node
+
 // Host commands.
 constexpr ClassID kDeleteCmdBoss{0x13F};  // deletes the objects of its item list
 constexpr ClassID kNewSpreadCmdBoss{0x505};
@@ -55,6 +65,22 @@ constexpr PMIID IID_IGEOMETRY{0x2D04};      // bounds of a page item
 constexpr PMIID IID_ILAYERLIST{0x2D05};     // the document's layers
 constexpr PMIID IID_IPAGEITEMLAYER{0x2D06}; // the layer a page item lies on
 constexpr PMIID IID_INEWPAGEITEMDATA{0x2D07};
+// Widgets.
+constexpr PMIID IID_ICONTROLVIEW{0x601};
+constexpr PMIID IID_ITEXTCONTROLDATA{0x603};
+constexpr PMIID IID_IPANELCONTROLDATA{0x607};
+constexpr PMIID IID_IWIDGETPARENT{0x60B};
+constexpr PMIID IID_IPANELINFO{0x617};
+constexpr PMIID IID_IBUTTONSTATEDATA{0x62B};  // also the protocol of a button's broadcasts
+constexpr PMIID IID_IUIFONTSPEC{0x656};
+constexpr PMIID IID_IPANELMENUDATA{0x667};
+constexpr PMIID IID_ITREEVIEWCONTROLLER{0x66A};  // the tree selection; also its protocol
+constexpr PMIID IID_ITREEVIEWMGR{0x66B};
+constexpr PMIID IID_ITREENODEIDDATA{0x671};
+constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x672};
+constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x673};
+constexpr PMIID IID_IPANELUTILS{0x682};
+constexpr PMIID IID_ITIPTEXTDATA{0x2D80};
 
 // ---- Implementations ----
 constexpr ImplementationID kStringDataImpl{0x100B};            // not persistent (commands)
@@ -90,3 +116,26 @@ constexpr ImplementationID kNewMasterSpreadCmdImpl{0x2D42};
 constexpr ImplementationID kNewPageItemCmdImpl{0x2D43};
 constexpr ImplementationID kNewPageItemDataImpl{0x2D44};
 constexpr ImplementationID kNewLayerCmdImpl{0x2D45};
+// Widgets.
+constexpr ImplementationID kPanelInfoImpl{0x609};
+constexpr ImplementationID kPanelMenuDataImpl{0x745};
+constexpr ImplementationID kControlViewImpl{0x2D80};
+constexpr ImplementationID kPalettePanelViewImpl{0x2D81};
+constexpr ImplementationID kTextControlDataImpl{0x2D82};
+constexpr ImplementationID kPanelControlDataImpl{0x2D83};
+constexpr ImplementationID kWidgetParentImpl{0x2D84};
+constexpr ImplementationID kUIFontSpecImpl{0x2D85};
+constexpr ImplementationID kButtonStateDataImpl{0x2D86};
+constexpr ImplementationID kTipTextDataImpl{0x2D87};
+constexpr ImplementationID kTreeViewControllerImpl{0x2D88};
+constexpr ImplementationID kTreeViewMgrImpl{0x2D89};
+constexpr ImplementationID kTreeNodeIDDataImpl{0x2D8A};
+constexpr ImplementationID kPanelUtilsImpl{0x2D8B};
+
+// ---- Messages (changes broadcast by widgets) ----
+constexpr ClassID kTrueStateMessage{0x767};                   // a button was pressed
+constexpr ClassID kListSelectionChangedMessage{0x76B};        // the tree selection changed
+constexpr ClassID kListSelectionChangedByUserMessage{0x76C};  // ... by the user's gesture
+
+// ---- Widget IDs the host gives its own widgets ----
+constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};

@@ -1,5 +1,7 @@
 #include "host/plugin/ResourceBytes.h"
 
+#include <bit>
+
 ResourceWriter& ResourceWriter::U32(uint32 value) {
   for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uchar>(value >> shift));
   return *this;
@@ -9,6 +11,15 @@ ResourceWriter& ResourceWriter::U16(uint16 value) {
   bytes_.push_back(static_cast<uchar>(value));
   bytes_.push_back(static_cast<uchar>(value >> 8));
   return *this;
+}
+
+ResourceWriter& ResourceWriter::F64(double value) {
+  auto bits = std::bit_cast<uint64_t>(value);
+  return U32(static_cast<uint32>(bits)).U32(static_cast<uint32>(bits >> 32));
+}
+
+ResourceWriter& ResourceWriter::Text(const std::string& text) {
+  return U16(static_cast<uint16>(text.size())).Chars(text.substr(0, 0xFFFF));
 }
 
 ResourceWriter& ResourceWriter::Chars(const std::string& text) {
@@ -36,4 +47,23 @@ std::optional<std::string> ResourceReader::Chars(std::size_t count) {
                    bytes_.begin() + static_cast<std::ptrdiff_t>(position_ + count));
   position_ += count;
   return text;
+}
+
+std::optional<int32> ResourceReader::I32() {
+  auto value = U32();
+  if (!value) return std::nullopt;
+  return static_cast<int32>(*value);
+}
+
+std::optional<double> ResourceReader::F64() {
+  auto low = U32();
+  auto high = U32();
+  if (!low || !high) return std::nullopt;
+  return std::bit_cast<double>(static_cast<uint64_t>(*high) << 32 | *low);
+}
+
+std::optional<std::string> ResourceReader::Text() {
+  auto length = U16();
+  if (!length) return std::nullopt;
+  return Chars(*length);
 }
