@@ -18,9 +18,13 @@ constexpr int32 kUntranslatedStringsResourceID = 2101;
 
 std::vector<ClassTableEntry> ClassTable() {
   return {
-      {Kind::kAddIn, kDocBoss, kInvalidClass, {{IID_ILINKSETSGROUPLISTDATA, kLinksetsGroupListDataImpl}}},
+      {Kind::kAddIn,
+       kDocBoss,
+       kInvalidClass,
+       {{IID_ILINKSETSGROUPLISTDATA, kLinksetsGroupListDataImpl}, {IID_ILINKSETSMANAGER, kLinksetsManagerImpl}}},
       {Kind::kAddIn, kSpreadBoss, kHierarchyBaseBoss, {{IID_ILINKSETSITEMLISTDATA, kLinksetsItemListDataImpl}}},
       {Kind::kAddIn, kMasterPagesBoss, kSpreadBoss, {{IID_ILINKSETSITEMLISTDATA, kLinksetsItemListDataImpl}}},
+      {Kind::kAddIn, kUtilsBoss, kInvalidClass, {{IID_ILINKSETSUTILS, kLinksetsUtilsImpl}}},
       {Kind::kNew,
        kLinksetBoss,
        kInvalidClass,
@@ -28,6 +32,24 @@ std::vector<ClassTableEntry> ClassTable() {
         {IID_ISTRINGDATA, kPersistStringDataImpl},
         {IID_IPERSISTENCE, kPersistenceImpl},
         {IID_IUIDDATA, kPersistUIDDataImpl}}},
+      {Kind::kNew,
+       kLinksetsCreateGroupCmdBoss,
+       kInvalidClass,
+       {{IID_ICOMMAND, kLinksetsCreateGroupCmdImpl}, {IID_IUIDREFDATA, kUIDRefDataImpl}}},
+      {Kind::kNew,
+       kLinksetsLinkToGroupCmdBoss,
+       kInvalidClass,
+       {{IID_ICOMMAND, kLinksetsLinkToGroupCmdImpl}, {IID_IUIDREFDATA, kUIDRefDataImpl}}},
+      {Kind::kNew, kLinksetsUnlinkFromGroupCmdBoss, kInvalidClass, {{IID_ICOMMAND, kLinksetsUnlinkFromGroupCmdImpl}}},
+      {Kind::kNew, kLinksetsDropGroupCmdBoss, kInvalidClass, {{IID_ICOMMAND, kLinksetsDropGroupCmdImpl}}},
+      {Kind::kNew,
+       kLinksetsChangeGroupSpreadCmdBoss,
+       kInvalidClass,
+       {{IID_ICOMMAND, kLinksetsChangeGroupSpreadCmdImpl}, {IID_IUIDREFDATA, kUIDRefDataImpl}}},
+      {Kind::kNew,
+       kLinksetsRenameGroupCmdBoss,
+       kInvalidClass,
+       {{IID_ICOMMAND, kLinksetsRenameGroupCmdImpl}, {IID_ISTRINGDATA, kStringDataImpl}}},
   };
 }
 

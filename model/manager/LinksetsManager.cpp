@@ -1,0 +1,350 @@
+#include "model/manager/LinksetsManager.h"
+
+#include "host/alerts/CAlert.h"
+#include "host/command/CmdUtils.h"
+#include "host/core/HostIDs.h"
+#include "host/core/InterfacePtr.h"
+#include "host/data/IStringData.h"
+#include "host/data/IUIDData.h"
+#include "host/data/IUIDRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IHierarchy.h"
+#include "host/utils/IBoundsUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "model/data/ILinksetsGroupListData.h"
+#include "model/data/ILinksetsItemListData.h"
+#include "model/resources/LinksetsStringKeys.h"
+
+namespace {
+
+// Edges closer than this count as equal when bounds are widened.
+constexpr PMReal kBoundsTolerance = 1e-8;
+// The copy names end with this number, which is answered without a look-up.
+constexpr int32 kLastCopyNumber = 999;
+
+bool IsLinkset(const IDataBase* db, UID uid) { return db && db->GetClass(uid) == kLinksetBoss; }
+
+// Appends `uid` unless the list holds it already.
+void QueueOnce(UIDList* list, UID uid) {
+  if (!list->Contains(uid)) list->Append(uid);
+}
+
+// Removes every occurrence of `uid`.
+void RemoveAll(UIDList* list, UID uid) {
+  for (int32 at = list->Location(uid); at >= 0; at = list->Location(uid)) list->Remove(at);
+}
+
+// The state after meeting a part whose own state is `part` (Same or Other).
+int32 Combine(int32 state, int32 part) {
+  return state == ILinksetsManager::kSpreadStateNone || state == part ? part : ILinksetsManager::kSpreadStateMixed;
+}
+
+}  // namespace
+
+IDataBase* LinksetsManager::DataBase() const { return ::GetDataBase(Boss()); }
+
+UID LinksetsManager::GetParentLinkset(UID item) const {
+  InterfacePtr<ILinksetsGroupListData> document(Boss(), UseDefaultIID());
+  if (!document) return kInvalidUID;
+  for (int32 i = 0; i < document->GetCount(); ++i) {
+    UIDRef entry = document->GetLinksetRef(i);
+    InterfacePtr<ILinksetsItemListData> members(entry, UseDefaultIID());
+    // A damaged entry ends the search, even if later entries would match.
+    if (!members) return kInvalidUID;
+    for (int32 m = 0; m < members->GetCount(); ++m)
+      if (members->GetItem(m) == item) return entry.GetUID();
+  }
+  return kInvalidUID;
+}
+
+UID LinksetsManager::GetRootLinkset(UID item) const {
+  // Climb to the top-most linkset; in a cycle the climb ends at the last
+  // linkset reached before one repeats.
+  UID top = item;
+  Visited seen{item};
+  for (UID parent = GetParentLinkset(top); parent != kInvalidUID; parent = GetParentLinkset(top)) {
+    if (!seen.insert(parent).second) break;
+    top = parent;
+  }
+  return IsLinkset(DataBase(), top) ? top : kInvalidUID;
+}
+
+bool16 LinksetsManager::IsInLinkset(UID linkset, UID item) const {
+  Visited seen{item};
+  for (UID parent = GetParentLinkset(item); parent != kInvalidUID; parent = GetParentLinkset(parent)) {
+    if (parent == linkset) return kTrue;
+    if (!seen.insert(parent).second) return kFalse;
+  }
+  return kFalse;
+}
+
+UIDRef LinksetsManager::CreateTarget(const UIDList& items) const {
+  IDataBase* db = items.GetDataBase();
+  UID first = items.At(0);
+  UID spread = kInvalidUID;
+  if (IsLinkset(db, first)) {
+    if (InterfacePtr<IUIDData> recorded(db, first, UseDefaultIID()); recorded) spread = recorded->GetUID();
+  } else if (InterfacePtr<IHierarchy> hierarchy(db, first, UseDefaultIID()); hierarchy) {
+    spread = hierarchy->GetSpreadUID();
+  }
+  if (spread == kInvalidUID) return ::GetUIDRef(Boss());
+  return UIDRef(db, spread);
+}
+
+UID LinksetsManager::CreateLinksetFromItems(const UIDList& items) {
+  if (items.Length() <= 0) return kInvalidUID;
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kLinksetsCreateGroupCmdBoss));
+  if (!command) return kInvalidUID;
+  command->SetItemList(items);
+  InterfacePtr<IUIDRefData> target(command, UseDefaultIID());
+  if (!target) return kInvalidUID;
+  target->Set(CreateTarget(items));
+  if (CmdUtils::ProcessCommand(command) != kSuccess) return kInvalidUID;
+  const UIDList* made = command->GetItemList();
+  if (!made || made->Length() != 1) return kInvalidUID;
+  return made->At(0);
+}
+
+ErrorCode LinksetsManager::DropLinksets(const UIDList& linksets) {
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kLinksetsDropGroupCmdBoss));
+  if (!command) return kFailure;
+  command->SetItemList(linksets);
+  return CmdUtils::ProcessCommand(command) == kSuccess ? kSuccess : kFailure;
+}
+
+UID LinksetsManager::FindLinksetByName(const PMString& name) const {
+  InterfacePtr<ILinksetsGroupListData> document(Boss(), UseDefaultIID());
+  if (!document) return kInvalidUID;
+  for (int32 i = 0; i < document->GetCount(); ++i) {
+    UIDRef entry = document->GetLinksetRef(i);
+    InterfacePtr<IStringData> stored(entry, UseDefaultIID());
+    if (!stored) return kInvalidUID;
+    PMString candidate = stored->GetString();
+    candidate.SetTranslatable(kFalse);
+    if (candidate == name) return entry.GetUID();
+  }
+  return kInvalidUID;
+}
+
+PMString LinksetsManager::GetNewLinksetName() const {
+  PMString base(kLinksetsLinksetKey);
+  base.Translate();
+  // Ends: each taken number belongs to one of the document's linksets.
+  for (int64 n = 1;; ++n) {
+    PMString candidate = base;
+    candidate.Append(" ");
+    candidate.AppendNumber(n);
+    if (FindLinksetByName(candidate) == kInvalidUID) return candidate;
+  }
+}
+
+PMString LinksetsManager::GetCopyLinksetName(UID linkset) const {
+  InterfacePtr<IStringData> name(DataBase(), linkset, IID_ISTRINGDATA);
+  if (!name) return PMString();
+  PMString base = name->GetString();
+  base.Append(PMString(kLinksetsBreakCopyKey).Translated());
+  base.SetTranslatable(kFalse);
+  PMString candidate = base;
+  for (int32 n = 2;; ++n) {
+    if (FindLinksetByName(candidate) == kInvalidUID) return candidate;
+    candidate = base;
+    candidate.Append(" ");
+    candidate.AppendNumber(n);
+    if (n == kLastCopyNumber) return candidate;
+  }
+}
+
+void LinksetsManager::CollectItems(IDataBase* db, UID linkset, UIDList* items, Visited* visited) const {
+  InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
+  if (!members) return;
+  for (int32 i = 0; i < members->GetCount(); ++i) {
+    UID member = members->GetItem(i);
+    if (!IsLinkset(db, member))
+      items->Append(member);
+    else if (visited->insert(member).second)
+      CollectItems(db, member, items, visited);
+  }
+}
+
+void LinksetsManager::CollectLinksetItems(UID linkset, UIDList* items) const {
+  if (!items || !items->GetDataBase()) return;
+  Visited visited{linkset};
+  CollectItems(items->GetDataBase(), linkset, items, &visited);
+}
+
+void LinksetsManager::CollectNested(IDataBase* db, UID linkset, UIDList* linksets, Visited* visited) const {
+  InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
+  if (!members) return;
+  for (int32 i = 0; i < members->GetCount(); ++i) {
+    UID member = members->GetItem(i);
+    if (!IsLinkset(db, member)) continue;
+    linksets->Insert(member);
+    if (visited->insert(member).second) CollectNested(db, member, linksets, visited);
+  }
+}
+
+void LinksetsManager::CollectNestedLinksets(UID linkset, UIDList* linksets) const {
+  if (!linksets || !linksets->GetDataBase()) return;
+  Visited visited{linkset};
+  CollectNested(linksets->GetDataBase(), linkset, linksets, &visited);
+}
+
+PMRect LinksetsManager::GetLinksetBounds(UID linkset) const {
+  PMRect answer;
+  UIDList items(DataBase());
+  CollectLinksetItems(linkset, &items);
+  for (int32 i = 0; i < items.Length(); ++i) {
+    InterfacePtr<IBoundsUtils> boundsUtils(UtilsBoss::QueryUtils<IBoundsUtils>());
+    if (!boundsUtils) return answer;
+    PMRect item = boundsUtils->GetBounds(UIDList(items.GetRef(i)), 0, 0);
+    if (i == 0) {
+      answer = item;
+      continue;
+    }
+    if (answer.left - kBoundsTolerance > item.left) answer.left = item.left;
+    if (answer.top - kBoundsTolerance > item.top) answer.top = item.top;
+    if (answer.right + kBoundsTolerance < item.right) answer.right = item.right;
+    if (answer.bottom + kBoundsTolerance < item.bottom) answer.bottom = item.bottom;
+  }
+  return answer;
+}
+
+bool16 LinksetsManager::PrepareItemsForLinkset(UIDList* items, UIDRef target) {
+  IDataBase* db = items ? items->GetDataBase() : nullptr;
+  if (!db) return kFalse;
+  InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, UseDefaultIID());
+  if (!manager) return kFalse;
+  UIDList toUnlink(db);
+  int32 answer = kNotAsked;
+  const UID targetUID = target.GetUID();
+
+  for (int32 i = 0; i < items->Length(); ++i) {
+    UID item = items->At(i);
+    if (IsLinkset(db, item)) {
+      // A nil target disables both checks against it.
+      if (targetUID != kInvalidUID && (item == targetUID || manager->IsInLinkset(item, targetUID))) {
+        CAlert::WarningAlert(PMString(kLinksetsParentCantMovedAlertKey));
+        return kFalse;
+      }
+      if (manager->GetParentLinkset(item) != kInvalidUID) QueueOnce(&toUnlink, item);
+      continue;
+    }
+    UID root = manager->GetRootLinkset(item);
+    if (root == kInvalidUID) {
+      InterfacePtr<IHierarchy> hierarchy(db, item, UseDefaultIID());
+      if (!hierarchy) break;
+      if (db->GetClass(hierarchy->GetParentUID()) == kGroupItemBoss) {
+        CAlert::WarningAlert(PMString(kLinksetsItemInGroupAlertKey));
+        return kFalse;
+      }
+      continue;
+    }
+    InterfacePtr<ILinksetsItemListData> rootMembers(db, root, UseDefaultIID());
+    if (!rootMembers) break;
+    manager->ResolveWholeLinkset(root, items, &answer, &toUnlink);
+    // Replaced by a linkset: the entry that moved into place i comes next.
+    if (!items->Contains(item)) --i;
+  }
+
+  if (toUnlink.IsEmpty()) return kTrue;
+  InterfacePtr<ICommand> unlink(CmdUtils::CreateCommand(kLinksetsUnlinkFromGroupCmdBoss));
+  if (!unlink) return kFalse;
+  unlink->SetItemList(toUnlink);
+  return CmdUtils::ProcessCommand(unlink) == kSuccess ? kTrue : kFalse;
+}
+
+bool16 LinksetsManager::ResolveWholeLinkset(UID linkset, UIDList* items, int32* answer, UIDList* toUnlink) {
+  Visited visited;
+  return Resolve(linkset, items, answer, toUnlink, &visited);
+}
+
+bool16 LinksetsManager::Resolve(UID linkset, UIDList* items, int32* answer, UIDList* toUnlink, Visited* visited) {
+  IDataBase* db = items ? items->GetDataBase() : nullptr;
+  if (!db || !answer || !toUnlink) return kFalse;
+  // A linkset met again below itself (a cycle) stands for nothing.
+  if (!visited->insert(linkset).second) return kFalse;
+  UIDList inside(db), outside(db);
+  InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
+  if (!members) return kFalse;
+
+  for (int32 i = 0; i < members->GetCount(); ++i) {
+    UID member = members->GetItem(i);
+    if (IsLinkset(db, member)) {
+      if (Resolve(member, items, answer, toUnlink, visited)) inside.Append(member);
+    } else if (items->Contains(member)) {
+      inside.Append(member);
+    } else {
+      if (*answer == kNotAsked) {
+        int16 pressed = CAlert::ModalAlert(PMString(kLinksetsHaveToUseWholeGroupAlertKey), PMString("Yes"),
+                                           PMString("No"), kNullString, 2, 2);
+        *answer = pressed == 2 ? kSplit : kWhole;
+      }
+      outside.Append(member);
+    }
+  }
+
+  if (!outside.IsEmpty() && *answer != kWhole) {
+    // Each member is queued once, so that the unlink command reaches every
+    // entry queued after it.
+    for (UID member : inside.UIDs()) QueueOnce(toUnlink, member);
+    return kFalse;
+  }
+  for (UID member : inside.UIDs()) items->Remove(items->Location(member));
+  items->Append(linkset);
+  return kTrue;
+}
+
+int32 LinksetsManager::CheckLinksetSpread(UID linkset, UIDList* movedItems, UIDList* movedLinksets,
+                                          UIDList* strayItems) {
+  Visited visited;
+  return CheckSpread(linkset, movedItems, movedLinksets, strayItems, &visited);
+}
+
+int32 LinksetsManager::CheckSpread(UID linkset, UIDList* movedItems, UIDList* movedLinksets, UIDList* strayItems,
+                                   Visited* visited) {
+  int32 state = kSpreadStateNone;
+  IDataBase* db = DataBase();
+  if (!db || !db->IsValidUID(linkset) || !visited->insert(linkset).second) return state;
+  InterfacePtr<IUIDData> spread(db, linkset, UseDefaultIID());
+  InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
+  if (!spread || !members) return state;
+
+  UIDList elsewhere(db);
+  for (int32 i = 0; i < members->GetCount(); ++i) {
+    UID member = members->GetItem(i);
+    if (!IsLinkset(db, member)) {
+      InterfacePtr<IHierarchy> hierarchy(db, member, UseDefaultIID());
+      if (!hierarchy) break;
+      UID memberSpread = hierarchy->GetSpreadUID();
+      if (movedItems) RemoveAll(movedItems, member);
+      if (memberSpread != spread->GetUID()) {
+        elsewhere.Append(member);
+        state = Combine(state, kSpreadStateOther);
+      } else {
+        state = Combine(state, kSpreadStateSame);
+      }
+      continue;
+    }
+    UIDList sub(db);
+    switch (CheckSpread(member, movedItems, &sub, strayItems, visited)) {
+      case kSpreadStateNone:
+        if (movedLinksets) movedLinksets->Append(sub);
+        break;
+      case kSpreadStateSame:
+        state = Combine(state, kSpreadStateSame);
+        if (movedLinksets) movedLinksets->Append(sub);
+        break;
+      case kSpreadStateOther:
+        state = Combine(state, kSpreadStateOther);
+        elsewhere.Append(member);
+        if (movedLinksets) movedLinksets->Append(member);
+        break;
+      default:
+        state = kSpreadStateMixed;
+        if (movedLinksets) movedLinksets->Append(sub);
+        break;
+    }
+  }
+  if (state == kSpreadStateMixed && strayItems) strayItems->Append(elsewhere);
+  return state;
+}
