@@ -56,7 +56,7 @@ ErrorCode CommandProcessor::Process(ICommand* command) {
   levels_.pop_back();
   Finish(std::move(finished), result != kSuccess);
   globalError_ = callers;
-  if (levels_.empty()) FlushLazyUpdates();
+  if (levels_.empty()) Settle();
   return result;
 }
 
@@ -74,7 +74,7 @@ ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence) {
   Level finished = std::move(levels_.back());
   levels_.pop_back();
   Finish(std::move(finished), result != kSuccess);
-  if (levels_.empty()) FlushLazyUpdates();
+  if (levels_.empty()) Settle();
   return result;
 }
 
@@ -156,7 +156,7 @@ bool CommandProcessor::Undo(IDataBase* db) {
     static_cast<Command*>(command->get())->DoNotify();
   replaying_ = false;
   db->SetModified(true);
-  FlushLazyUpdates();
+  Settle();
   return true;
 }
 
@@ -169,7 +169,7 @@ bool CommandProcessor::Redo(IDataBase* db) {
   for (auto& command : step.commands) static_cast<Command*>(command.get())->DoNotify();
   replaying_ = false;
   db->SetModified(true);
-  FlushLazyUpdates();
+  Settle();
   return true;
 }
 
@@ -193,6 +193,18 @@ void CommandProcessor::FlushLazyUpdates() {
       update.observer->LazyUpdate(update.subject, update.protocol, nullptr);
   }
   flushing_ = false;
+}
+
+void CommandProcessor::AddStepEndListener(std::function<void()> listener) {
+  stepEndListeners_.push_back(std::move(listener));
+}
+
+void CommandProcessor::Settle() {
+  FlushLazyUpdates();
+  if (settling_) return;
+  settling_ = true;
+  for (const auto& listener : stepEndListeners_) listener();
+  settling_ = false;
 }
 
 void CommandProcessor::Forget(IDataBase* db) {

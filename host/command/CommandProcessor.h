@@ -51,6 +51,12 @@ class CommandProcessor final : public ChangeRecorder {
   // Forgets every pending record of a database that is closing.
   void Forget(IDataBase* db);
 
+  // `listener` is called whenever the outermost command or sequence, an undo
+  // or a redo has ended and its lazy updates are delivered (the session drops
+  // removed objects from the selections there). Not called again while a
+  // listener runs.
+  void AddStepEndListener(std::function<void()> listener);
+
  private:
   struct Change {
     IDataBase* db;
@@ -74,6 +80,8 @@ class CommandProcessor final : public ChangeRecorder {
   void Rollback(Level& level);
   void Commit(Level& level);
   void FlushLazyUpdates();
+  // Ends an outermost step: lazy updates, then the step-end listeners.
+  void Settle();
   static PMString StepName(const Level& level);
 
   HistoryLookup historyFor_;
@@ -81,5 +89,7 @@ class CommandProcessor final : public ChangeRecorder {
   ErrorCode globalError_ = kSuccess;
   bool replaying_ = false;
   bool flushing_ = false;
+  bool settling_ = false;
   std::vector<LazyUpdate> lazy_;
+  std::vector<std::function<void()>> stepEndListeners_;
 };

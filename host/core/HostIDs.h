@@ -36,6 +36,10 @@ constexpr ClassID kNewMasterSpreadCmdBoss{0x1404};
 constexpr ClassID kNewPageItemCmdBoss{0x2D10};
 constexpr ClassID kNewLayerCmdBoss{0x2D11};
 
+// Session, active context and selection.
+constexpr ClassID kActiveContextBoss{0x2D60};  // the session's active context
+constexpr ClassID kLayoutViewBoss{0x2D61};     // a document's layout view
+
 // ---- Interfaces ----
 constexpr PMIID IID_IUNKNOWN{0x0};
 constexpr PMIID IID_ISERVICEPROVIDER{0x124};
@@ -81,6 +85,17 @@ constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x672};
 constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x673};
 constexpr PMIID IID_IPANELUTILS{0x682};
 constexpr PMIID IID_ITIPTEXTDATA{0x2D80};
+// Session, active context and selection. IID_IACTIVECONTEXT is also the
+// protocol of the context's broadcasts, IID_ISELECTIONMANAGER that of a
+// selection's.
+constexpr PMIID IID_IACTIVECONTEXT{0x122};
+constexpr PMIID IID_ILAYOUTTARGET{0x17F};
+constexpr PMIID IID_ISELECTIONMANAGER{0x180};
+constexpr PMIID IID_ICONCRETESUITELOOKUP{0x19E};
+constexpr PMIID IID_ISELECTIONUTILS{0x16103};
+constexpr PMIID IID_ILAYOUTUTILS{0x1D03E};
+constexpr PMIID IID_ISESSION{0x2D60};
+constexpr PMIID IID_ILAYOUTVIEW{0x2D61};
 
 // ---- Implementations ----
 constexpr ImplementationID kStringDataImpl{0x100B};            // not persistent (commands)
@@ -116,6 +131,15 @@ constexpr ImplementationID kNewMasterSpreadCmdImpl{0x2D42};
 constexpr ImplementationID kNewPageItemCmdImpl{0x2D43};
 constexpr ImplementationID kNewPageItemDataImpl{0x2D44};
 constexpr ImplementationID kNewLayerCmdImpl{0x2D45};
+// Session, active context and selection.
+constexpr ImplementationID kSessionImpl{0x2D60};
+constexpr ImplementationID kActiveContextImpl{0x2D61};
+constexpr ImplementationID kSelectionManagerImpl{0x2D62};
+constexpr ImplementationID kConcreteSuiteLookupImpl{0x2D63};
+constexpr ImplementationID kLayoutTargetImpl{0x2D64};
+constexpr ImplementationID kLayoutViewImpl{0x2D65};
+constexpr ImplementationID kLayoutUtilsImpl{0x2D66};
+constexpr ImplementationID kSelectionUtilsImpl{0x2D67};
 // Widgets.
 constexpr ImplementationID kPanelInfoImpl{0x609};
 constexpr ImplementationID kPanelMenuDataImpl{0x745};

@@ -102,6 +102,7 @@ bool PlugInManager::Register(LoadedPlugIn& p, std::string* error) {
     strings_.Add(*table);
   }
   loaded_.push_back(p);
+  if (session_) p.plugIn->Loaded(session_);
   return true;
 }
 

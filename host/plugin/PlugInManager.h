@@ -31,6 +31,10 @@ class PlugInManager {
   // Loads one library; false with a message when it can't be registered.
   bool LoadFile(const std::string& path, std::string* error);
 
+  // The session handed to each plug-in in PlugIn::Loaded once it is
+  // registered; nullptr: plug-ins are not told.
+  void SetSession(ISession* session) { session_ = session; }
+
   // Tells every plug-in it is about to go, in reverse order of loading.
   void NotifyUnloading();
   // Closes the libraries. Every object built from their implementations must be gone.
@@ -45,5 +49,6 @@ class PlugInManager {
 
   ObjectModel& model_;
   StringTables& strings_;
+  ISession* session_ = nullptr;
   std::vector<LoadedPlugIn> loaded_;
 };

@@ -8,6 +8,8 @@
 #include "host/layout/LayoutCommands.h"
 #include "host/layout/LayoutImplementations.h"
 #include "host/notify/Subject.h"
+#include "host/selection/SelectionImplementations.h"
+#include "host/session/SessionObject.h"
 #include "host/utils/UtilityImplementations.h"
 
 namespace {
@@ -45,7 +47,9 @@ const ClassTableEntry kHostClasses[] = {
      {{IID_IBOUNDSUTILS, kBoundsUtilsImpl},
       {IID_IMODELBROADCASTUTILS, kModelBroadcastUtilsImpl},
       {IID_ITEXTUTILS, kTextUtilsImpl},
-      {IID_IPATHUTILS, kPathUtilsImpl}}},
+      {IID_IPATHUTILS, kPathUtilsImpl},
+      {IID_ILAYOUTUTILS, kLayoutUtilsImpl},
+      {IID_ISELECTIONUTILS, kSelectionUtilsImpl}}},
     {Kind::kNew, kNewSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kNewSpreadCmdImpl}}},
     {Kind::kNew,
      kNewMasterSpreadCmdBoss,
@@ -60,6 +64,21 @@ const ClassTableEntry kHostClasses[] = {
      kInvalidClass,
      {{IID_ICOMMAND, kNewPageItemCmdImpl}, {IID_INEWPAGEITEMDATA, kNewPageItemDataImpl}}},
     {Kind::kNew, kDeleteCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteCmdImpl}}},
+    {Kind::kNew, kSessionBoss, kInvalidClass, {{IID_ISESSION, kSessionImpl}}},
+    {Kind::kNew,
+     kActiveContextBoss,
+     kInvalidClass,
+     {{IID_IACTIVECONTEXT, kActiveContextImpl}, {IID_ISUBJECT, kSubjectImpl}}},
+    // A selection; plug-ins add the abstract sides of their suites.
+    {Kind::kNew,
+     kIntegratorSuiteBoss,
+     kInvalidClass,
+     {{IID_ISELECTIONMANAGER, kSelectionManagerImpl},
+      {IID_ICONCRETESUITELOOKUP, kConcreteSuiteLookupImpl},
+      {IID_ISUBJECT, kSubjectImpl}}},
+    // The concrete side of a selection's layout part; plug-ins add theirs.
+    {Kind::kNew, kLayoutSuiteBoss, kInvalidClass, {{IID_ILAYOUTTARGET, kLayoutTargetImpl}}},
+    {Kind::kNew, kLayoutViewBoss, kInvalidClass, {{IID_ILAYOUTVIEW, kLayoutViewImpl}}},
 };
 
 }  // namespace
@@ -67,9 +86,10 @@ const ClassTableEntry kHostClasses[] = {
 void RegisterHostClasses(ObjectModel& model) {
   ImplementationRegistry& implementations = model.Implementations();
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
-                         UtilityImplementationFactories()})
+                         UtilityImplementationFactories(), SelectionImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
+  implementations.Register(SessionObjectFactory());
   for (const ClassTableEntry& entry : kHostClasses) {
     [[maybe_unused]] bool added = model.Classes().Add(entry, nullptr);
     assert(added && "host class defined twice");

@@ -2,10 +2,13 @@
 
 #include <cassert>
 
+#include "host/core/HostImplementation.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/LayoutBuilder.h"
+#include "host/selection/ActiveContext.h"
+#include "host/session/ISession.h"
 #include "host/session/HostClassTable.h"
 
 namespace {
@@ -22,15 +25,30 @@ Session::Session()
   gSession = this;
   RegisterHostClasses(model_);
   host_detail::SetKeyTranslator(&TranslateKey);
+
+  sessionObject_ = model_.NewObject(kSessionBoss);
+  sessionInterface_ = static_cast<ISession*>(sessionObject_->Query(IID_ISESSION));
+  sessionInterface_->Release();  // the object's own reference keeps it
+  contextObject_ = model_.NewObject(kActiveContextBoss);
+  context_ = FindHostImplementation<ActiveContext>(contextObject_->Query(IID_IACTIVECONTEXT), kActiveContextImpl);
+  context_->Release();
+  context_->SetObjectModel(&model_);
+  plugIns_.SetSession(sessionInterface_);
+  processor_.AddStepEndListener([this] { context_->DropRemovedItems(); });
 }
 
 Session::~Session() {
+  endingSession_ = true;
   // Objects built from plug-in code go before the plug-ins' libraries.
   while (!documents_.empty()) CloseDocument(documents_.back()->db.get());
   if (utilities_) utilities_->Release();
   utilities_ = nullptr;
   services_.Clear();
   plugIns_.NotifyUnloading();
+  plugIns_.SetSession(nullptr);
+  context_->ReleaseAll();
+  contextObject_->Release();
+  sessionObject_->Release();
   plugIns_.UnloadAll();
   host_detail::SetKeyTranslator(nullptr);
   gSession = nullptr;
@@ -65,6 +83,7 @@ IDataBase* Session::Adopt(std::unique_ptr<IDataBase> db, const std::string& path
   record->path = path;
   IDataBase* raw = record->db.get();
   documents_.push_back(std::move(record));
+  context_->AddDocument(raw);
   SetFrontDocument(raw);
   return raw;
 }
@@ -101,12 +120,13 @@ bool Session::SaveDocument(IDataBase* db, const std::string& path, std::string* 
 void Session::CloseDocument(IDataBase* db) {
   auto found = std::find_if(documents_.begin(), documents_.end(), [db](const auto& r) { return r->db.get() == db; });
   if (found == documents_.end()) return;
+  context_->RemoveDocument(db);
   processor_.Forget(db);
   // The history holds commands that refer to the database: it goes first.
   (*found)->history.Clear();
   std::unique_ptr<OpenDocumentRecord> record = std::move(*found);
   documents_.erase(found);
-  if (front_ == db) front_ = documents_.empty() ? nullptr : documents_.back()->db.get();
+  if (front_ == db) SetFrontDocument(documents_.empty() ? nullptr : documents_.back()->db.get());
 }
 
 std::vector<IDataBase*> Session::Documents() const {
@@ -130,7 +150,10 @@ std::string Session::PathOf(const IDataBase* db) const {
 void Session::SetFrontDocument(IDataBase* db) {
   if (db && !IsOpen(db)) return;
   front_ = db;
+  context_->SetFrontDocument(db, !endingSession_);
 }
+
+IActiveContext* Session::ActiveContextInterface() const { return context_; }
 
 IPMUnknown* Session::QueryUtils(PMIID iid) {
   if (!utilities_) utilities_ = model_.NewObject(kUtilsBoss);

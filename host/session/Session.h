@@ -14,7 +14,10 @@
 #include "host/service/ServiceRegistry.h"
 #include "host/text/StringTables.h"
 
+class ActiveContext;
+class IActiveContext;
 class IDataBase;
+class ISession;
 
 struct NewDocumentOptions {
   int32 spreads = 1;
@@ -61,6 +64,14 @@ class Session {
   IDataBase* FrontDocument() const { return front_; }
   void SetFrontDocument(IDataBase* db);
 
+  // The session object (class kSessionBoss) that plug-ins receive in
+  // PlugIn::Loaded; borrowed.
+  ISession* SessionInterface() const { return sessionInterface_; }
+  // The active context, which follows the front document: as plug-ins see it,
+  // and with the host's own bookkeeping.
+  IActiveContext* ActiveContextInterface() const;
+  ActiveContext& Context() const { return *context_; }
+
   // The utilities object (class 0x1C9), made on first use.
   IPMUnknown* QueryUtils(PMIID iid);
 
@@ -83,4 +94,9 @@ class Session {
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;
   HostObject* utilities_ = nullptr;
+  HostObject* sessionObject_ = nullptr;
+  ISession* sessionInterface_ = nullptr;
+  HostObject* contextObject_ = nullptr;
+  ActiveContext* context_ = nullptr;
+  bool endingSession_ = false;
 };

@@ -12,6 +12,8 @@
 #include "model/manager/LinksetsManager.h"
 #include "model/manager/LinksetsUtils.h"
 #include "model/resources/LinksetsResources.h"
+#include "model/suite/LinksetsLayoutASB.h"
+#include "model/suite/LinksetsLayoutCSB.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ class LinksetsPlugIn final : public PlugIn {
   void RegisterImplementations(ImplementationRegistry& registry) const override {
     // In the order of the plug-in's factory list.
     registry.Register(MakeFactory<LinksetsManager>(kLinksetsManagerImpl));
+    registry.Register(MakeFactory<LinksetsLayoutASB>(kLinksetsLayoutASBImpl));
+    registry.Register(MakeFactory<LinksetsLayoutCSB>(kLinksetsLayoutCSBImpl));
     registry.Register(MakePersistentFactory<LinksetsItemListData>(kLinksetsItemListDataImpl));
     registry.Register(MakePersistentFactory<LinksetsGroupListData>(kLinksetsGroupListDataImpl));
     registry.Register(MakeFactory<LinksetsCreateGroupCmd>(kLinksetsCreateGroupCmdImpl));

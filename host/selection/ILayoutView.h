@@ -1,0 +1,19 @@
+// A document's layout view: it shows one spread at a time, the first spread
+// of a new or opened document until another is shown.
+#pragma once
+
+#include "host/core/HostIDs.h"
+#include "host/core/IPMUnknown.h"
+#include "host/db/UIDRef.h"
+
+class ILayoutView : public IPMUnknown {
+ public:
+  static constexpr PMIID kDefaultIID = IID_ILAYOUTVIEW;
+  // The spread shown. When the shown spread no longer exists (deleted, or
+  // undone), the view falls back to the document's first spread; gNull when
+  // the document has no spread or is closed.
+  virtual UIDRef GetCurrentSpreadRef() const = 0;
+  // Shows `spread`, a spread or master spread of the view's document; kFalse
+  // (nothing changes) for anything else.
+  virtual bool16 ShowSpread(UID spread) = 0;
+};

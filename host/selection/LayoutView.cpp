@@ -1,0 +1,29 @@
+#include "host/selection/LayoutView.h"
+
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/ISpreadList.h"
+
+void LayoutView::Bind(IDataBase* db) {
+  db_ = db;
+  shown_ = kInvalidUID;
+}
+
+bool LayoutView::IsSpread(UID uid) const {
+  return db_ && db_->IsValidUID(uid) && db_->Model().Classes().IsA(db_->GetClass(uid), kSpreadBoss);
+}
+
+UIDRef LayoutView::GetCurrentSpreadRef() const {
+  if (!db_) return UIDRef::gNull;
+  if (IsSpread(shown_)) return UIDRef(db_, shown_);
+  InterfacePtr<ISpreadList> spreads(db_, kDocumentRootUID, IID_ISPREADLIST);
+  UID first = spreads ? spreads->GetNthSpreadUID(0) : kInvalidUID;
+  return first != kInvalidUID ? UIDRef(db_, first) : UIDRef::gNull;
+}
+
+bool16 LayoutView::ShowSpread(UID spread) {
+  if (!IsSpread(spread)) return kFalse;
+  shown_ = spread;
+  return kTrue;
+}

@@ -1,0 +1,23 @@
+// The host's layout view of a document (ILayoutView on kLayoutViewBoss).
+#pragma once
+
+#include "host/core/CPMUnknown.h"
+#include "host/selection/ILayoutView.h"
+
+class LayoutView final : public CPMUnknown<ILayoutView> {
+ public:
+  explicit LayoutView(IPMUnknown* boss) : CPMUnknown<ILayoutView>(boss) {}
+
+  UIDRef GetCurrentSpreadRef() const override;
+  bool16 ShowSpread(UID spread) override;
+
+  // Set by the active context when the document opens (nullptr when it
+  // closes); the view then shows the first spread.
+  void Bind(IDataBase* db);
+
+ private:
+  bool IsSpread(UID uid) const;
+
+  IDataBase* db_ = nullptr;
+  UID shown_;
+};

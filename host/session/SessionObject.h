@@ -1,0 +1,6 @@
+// The implementation of ISession on the session object (class kSessionBoss).
+#pragma once
+
+#include "host/core/ImplementationFactory.h"
+
+ImplementationFactory SessionObjectFactory();
