@@ -63,6 +63,8 @@ ErrorCode CommandProcessor::Process(ICommand* command) {
 ICommandSequence* CommandProcessor::BeginSequence() {
   Level level;
   level.sequence = std::make_unique<CommandSequence>();
+  level.callersError = globalError_;
+  globalError_ = kSuccess;
   ICommandSequence* sequence = level.sequence.get();
   levels_.push_back(std::move(level));
   return sequence;
@@ -73,6 +75,7 @@ ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence) {
   ErrorCode result = globalError_;
   Level finished = std::move(levels_.back());
   levels_.pop_back();
+  if (result == kSuccess) globalError_ = finished.callersError;
   Finish(std::move(finished), result != kSuccess);
   if (levels_.empty()) Settle();
   return result;

@@ -27,9 +27,13 @@ class CommandProcessor final : public ChangeRecorder {
   // The caller's global error code is as it was before the call.
   ErrorCode Process(ICommand* command);
 
+  // Opens a sequence with a clear global error code, so that a code left by
+  // earlier work does not fail it.
   ICommandSequence* BeginSequence();
   // Ends the sequence; when the global error code is set, everything the
-  // sequence did is rolled back. Answers the global error code.
+  // sequence did is rolled back. Answers the global error code. A failed
+  // sequence leaves its code set; a successful one restores the code from
+  // before it began.
   ErrorCode EndSequence(ICommandSequence* sequence);
 
   ErrorCode GlobalError() const { return globalError_; }
@@ -68,6 +72,7 @@ class CommandProcessor final : public ChangeRecorder {
     std::set<std::pair<IDataBase*, UID>> recorded;
     std::vector<InterfacePtr<ICommand>> commands;
     std::unique_ptr<ICommandSequence> sequence;
+    ErrorCode callersError = kSuccess;  // of a sequence: the code before it began
     ICommand::Undoability undoability = ICommand::kRegularUndo;
   };
   struct LazyUpdate {

@@ -124,6 +124,27 @@ TEST_F(CommandUndoTest, SequenceEndingWithAnErrorIsRolledBack) {
   ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 }
 
+TEST_F(CommandUndoTest, SequenceIsNotFailedByAnEarlierErrorCode) {
+  // An earlier failure left the code set; the next sequence's work stands.
+  ErrorUtils::PMSetGlobalErrorCode(kFailure);
+  UID item;
+  {
+    CmdUtils::SequenceContext sequence;
+    item = AddItem(db_, spread_);
+  }
+  EXPECT_TRUE(db_->IsValidUID(item));
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);  // as it was before
+  // A failing sequence leaves its own code.
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  {
+    CmdUtils::SequenceContext sequence;
+    AddItem(db_, spread_);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure);
+  }
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+}
+
 TEST_F(CommandUndoTest, AutoUndoCommandJoinsThePreviousStep) {
   UID item = AddItem(db_, spread_);
   InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kDeleteCmdBoss));
