@@ -150,7 +150,10 @@ bool DocumentFile::Save(const IDataBase& db, const std::string& path, std::strin
   std::vector<uchar> bytes = Encode(db);
   std::filesystem::path target(path);
   std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = target.filename().string();
+  hidden.insert(0, 1, '.');
+  hidden.append(".XXXXXX");
+  std::string temp = (folder / hidden).string();
   int fd = mkstemp(temp.data());
   if (fd < 0) return fail(std::string("can't write beside it: ") + std::strerror(errno));
   std::size_t written = 0;

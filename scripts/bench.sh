@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Set-up, an optimised build in build-bench/, then every benchmark; prints each
+# operation's time per document size and how it grows from one size to the next.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-bench"
+"$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DLINKSETS_BENCHMARKS=ON
+json="$build/bench-results.json"
+"$build/bench/linksets_bench" --benchmark_out="$json" --benchmark_out_format=json \
+  --benchmark_min_time=0.2 "$@" >/dev/null
+python3 "$root/scripts/bench_report.py" "$json"
