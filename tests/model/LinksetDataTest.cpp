@@ -153,10 +153,11 @@ TEST_F(LinksetDataTest, DocumentListIsObjectModeAndMemberListsReferenceMode) {
 TEST_F(LinksetDataTest, ChangesUndoWithTheirCommand) {
   std::vector<uchar> before = Content(db_);
   UID linkset;
-  ASSERT_EQ(RunAsCommand("Make", [&] {
-              linkset = MakeLinkset("L", SpreadUID(db_, 0), {});
-              return kSuccess;
-            }),
+  ASSERT_EQ(RunAsCommand("Make",
+                         [&] {
+                           linkset = MakeLinkset("L", SpreadUID(db_, 0), {});
+                           return kSuccess;
+                         }),
             kSuccess);
   std::vector<uchar> after = Content(db_);
   session_->Processor().Undo(db_);

@@ -13,8 +13,7 @@ using PlugInIdentityTest = HostFixture;
 TEST_F(PlugInIdentityTest, VersionRecordIsReadFromThePlugIn) {
   const LoadedPlugIn* model = session_->PlugIns().Find(kLinksetsPluginID);
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(model->version.values,
-            (std::array<uint32, 11>{0, 0x181A00, 1, 0, 6, 0, 1, 0, 1, 0x101, 1}));
+  EXPECT_EQ(model->version.values, (std::array<uint32, 11>{0, 0x181A00, 1, 0, 6, 0, 1, 0, 1, 0x101, 1}));
   EXPECT_EQ(model->version.text, "1.0.0, 06/08/12 19:06:00");
   EXPECT_TRUE(model->dependencies.empty());
 }
@@ -38,9 +37,9 @@ TEST_F(PlugInIdentityTest, StringTableTranslatesEveryKeyExactly) {
 TEST_F(PlugInIdentityTest, StringTableRecordHasTheDocumentedLayout) {
   StringTableRecord table;
   table.entries = {{"k", "ab"}};
-  std::vector<uchar> expected = {1, 0, 0, 0, 0x38, 1, 0, 0, 1, 0, 0, 0,  // marker, locale, count
-                                 1, 0, 0, 0, 1, 0, 'k',                  // key
-                                 1, 0, 0, 0, 2, 0, 'a', 'b'};            // text
+  std::vector<uchar> expected = {1, 0, 0, 0, 0x38, 1, 0,   0,  1, 0, 0, 0,  // marker, locale, count
+                                 1, 0, 0, 0, 1,    0, 'k',                  // key
+                                 1, 0, 0, 0, 2,    0, 'a', 'b'};            // text
   EXPECT_EQ(table.Encode(), expected);
   auto decoded = StringTableRecord::Decode(expected);
   ASSERT_TRUE(decoded);
@@ -53,7 +52,8 @@ TEST_F(PlugInIdentityTest, LinksetClassHasItsFourInterfaces) {
   const ResolvedClass* linkset = session_->Model().Classes().Resolve(kLinksetBoss);
   ASSERT_NE(linkset, nullptr);
   std::vector<std::pair<uint32, uint32>> interfaces;
-  for (const InterfaceEntry& e : linkset->interfaces) interfaces.emplace_back(e.interfaceID.Get(), e.implementation.Get());
+  for (const InterfaceEntry& e : linkset->interfaces)
+    interfaces.emplace_back(e.interfaceID.Get(), e.implementation.Get());
   EXPECT_EQ(interfaces, (std::vector<std::pair<uint32, uint32>>{
                             {0x181A04, 0x181A04}, {0x1007, 0x13C}, {0x130, 0x14F}, {0x133, 0x117}}));
 }
