@@ -10,6 +10,7 @@
 #include "host/selection/SelectionManager.h"
 #include "host/session/ISession.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
+#include "tests/model/LinksetModelFixture.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -203,6 +204,72 @@ TEST_F(LayoutSelectionSuiteTest, SeveralSidesGiveNoSelectedItems) {
   EXPECT_EQ(Sides()->size(), 2u);
   EXPECT_EQ(Suite()->GetSelectedItems(), UIDList(UIDRef::gNull));
   EXPECT_TRUE(gCalls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Making a linkset of the layout selection, as the user interface asks for it.
+class SelectionCreateLinksetTest : public LinksetModelFixture {
+ protected:
+  ISelectionManager* Selection() { return session_->SessionInterface()->GetActiveContext()->GetContextSelection(); }
+  InterfacePtr<ILinksetsLayoutSelectionSuite> Suite() {
+    return InterfacePtr<ILinksetsLayoutSelectionSuite>(Selection(), UseDefaultIID());
+  }
+  void Select(const UIDs& uids) {
+    ASSERT_TRUE(Selection()->SelectPageItems(List(uids), ISelectionManager::kReplace, ISelectionManager::kDontScroll));
+  }
+  std::string UndoName() {
+    const PMString* name = session_->HistoryFor(db_)->UndoName();
+    return name ? name->Translated().GetUTF8() : "";
+  }
+};
+
+TEST_F(SelectionCreateLinksetTest, SelectedItemsBecomeOneLinksetInSelectionOrder) {
+  UID a = Item(s2_), b = Item(s2_);
+  Select({b, a});
+  int32 steps = session_->HistoryFor(db_)->UndoCount();
+  EXPECT_EQ(Suite()->CreateLinkset(), kSuccess);
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+  ASSERT_EQ(DocumentList().size(), 1u);
+  UID linkset = DocumentList()[0];
+  EXPECT_EQ(Members(linkset), (UIDs{b, a}));
+  EXPECT_EQ(NameOf(linkset), "Linkset 1");
+  EXPECT_EQ(SpreadOf(linkset), s2_);
+  EXPECT_EQ(Members(s2_), (UIDs{linkset}));
+  ExpectInvariants();
+  // One undo step, named by the create command.
+  EXPECT_EQ(session_->HistoryFor(db_)->UndoCount(), steps + 1);
+  EXPECT_EQ(UndoName(), "Create Linkset");
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_TRUE(DocumentList().empty());
+  // The selection is still there; a second linkset gets the next name.
+  EXPECT_EQ(Suite()->CreateLinkset(), kSuccess);
+  EXPECT_EQ(Suite()->CreateLinkset(), kSuccess);
+  ASSERT_EQ(DocumentList().size(), 2u);
+  EXPECT_EQ(NameOf(DocumentList()[1]), "Linkset 2");
+  ExpectInvariants();
+}
+
+TEST_F(SelectionCreateLinksetTest, SelectedGroupStandsForItsSelectedMembers) {
+  UIDs children;
+  UID group = Group(s1_, 2, &children);
+  UID loose = Item(s1_);
+  Select({children[0], group, loose});
+  EXPECT_EQ(Suite()->GetSelectedItems().UIDs(), (UIDs{group, loose}));
+  EXPECT_EQ(Suite()->CreateLinkset(), kSuccess);
+  ASSERT_EQ(DocumentList().size(), 1u);
+  EXPECT_EQ(Members(DocumentList()[0]), (UIDs{group, loose}));
+}
+
+TEST_F(SelectionCreateLinksetTest, EmptySelectionMakesNoLinksetAndChangesNothing) {
+  // Nothing selected: the manager makes nothing, and nothing is left behind.
+  std::vector<uchar> before = Content(db_);
+  EXPECT_EQ(Suite()->CreateLinkset(), kFailure);
+  EXPECT_EQ(Content(db_), before);
+  EXPECT_TRUE(DocumentList().empty());
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 }
 
 }  // namespace
