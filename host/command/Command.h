@@ -1,6 +1,6 @@
 // Base of every command implementation. A command overrides its change step
-// (Do), and may override its notification (DoNotify) and naming (CreateName)
-// steps; the host's processor does the rest (nesting, rollback, undo).
+// (Do), and may override its notification (DoNotify, DoAfterNotify) and naming
+// (CreateName) steps; the host's processor does the rest (nesting, rollback, undo).
 #pragma once
 
 #include "host/command/ICommand.h"
@@ -25,6 +25,10 @@ class Command : public CPMUnknown<ICommand> {
   virtual void Do() = 0;
   // Tells observers what changed; also run again after undo and redo.
   virtual void DoNotify() {}
+  // Runs once after the notification step, in the state kDoneAndNotified;
+  // not run again on undo and redo. Setting the global error code here still
+  // fails the command (and rolls it back).
+  virtual void DoAfterNotify() {}
 
  private:
   friend class CommandProcessor;

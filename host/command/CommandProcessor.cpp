@@ -49,6 +49,7 @@ ErrorCode CommandProcessor::Process(ICommand* command) {
   if (globalError_ == kSuccess) {
     runnable->DoNotify();
     runnable->state_ = ICommand::kDoneAndNotified;
+    runnable->DoAfterNotify();
   }
   ErrorCode result = globalError_;
 

@@ -1,5 +1,6 @@
 // The host's own class, interface and implementation IDs. Numbers the
-// plug-ins depend on are fixed; the 0x2D00 range is private to this host.
+// plug-ins depend on are fixed; the 0x2D00 range is private to this host
+// (0x2DC0 to 0x2DDF: host commands, document signals, layer colours).
 #pragma once
 
 #include "host/core/IDs.h"
@@ -35,6 +36,17 @@ constexpr ClassID kNewSpreadCmdBoss{0x505};
 constexpr ClassID kNewMasterSpreadCmdBoss{0x1404};
 constexpr ClassID kNewPageItemCmdBoss{0x2D10};
 constexpr ClassID kNewLayerCmdBoss{0x2D11};
+// Host commands that notify observers before and after they work (HostCommand).
+constexpr ClassID kDeletePageItemCmdBoss{0xF03};      // deletes page items
+constexpr ClassID kGroupCmdBoss{0x405};               // groups page items into a new group
+constexpr ClassID kUngroupCmdBoss{0x404};             // dissolves groups
+constexpr ClassID kMoveToSpreadCmdBoss{0x50A};        // moves page items to another spread
+constexpr ClassID kDeleteSpreadCmdBoss{0x506};        // deletes spreads with their page items
+constexpr ClassID kDeleteMasterSpreadCmdBoss{0x1405}; // deletes master spreads with their page items
+constexpr ClassID kMovePageItemsCmdBoss{0x2C03};      // moves page items by an offset
+constexpr ClassID kMoveSpreadCmdBoss{0x507};          // moves a spread in its list
+constexpr ClassID kDuplicateSpreadCmdBoss{0x509};     // copies a spread with its page items
+constexpr ClassID kDocumentSignalMgrBoss{0x2DC0};     // the signal of a document's life sent to responders
 
 // Session, active context and selection.
 constexpr ClassID kActiveContextBoss{0x2D60};  // the session's active context
@@ -96,6 +108,36 @@ constexpr PMIID IID_ISELECTIONUTILS{0x16103};
 constexpr PMIID IID_ILAYOUTUTILS{0x1D03E};
 constexpr PMIID IID_ISESSION{0x2D60};
 constexpr PMIID IID_ILAYOUTVIEW{0x2D61};
+constexpr PMIID IID_IGROUPCMDDATA{0x401};      // IUIDListData on the group command: the items grouped
+constexpr PMIID IID_ITARGETSPREADDATA{0x505};  // IUIDRefData on the move-to-spread command
+constexpr PMIID IID_IRESPONDER{0x169};
+constexpr PMIID IID_IDOCUMENTSIGNALDATA{0xE1E};
+constexpr PMIID IID_ILAYERUTILS{0x30C};
+constexpr PMIID IID_ICOLORUTILS{0x16106};
+constexpr PMIID IID_ISIGNALMGR{0x2DC0};
+constexpr PMIID IID_ILAYERCOLOR{0x2DC1};
+constexpr PMIID IID_IINTDATA{0x2DC2};
+constexpr PMIID IID_IPOINTDATA{0x2DC3};
+
+// ---- Notification protocols and changes of host commands ----
+// Protocol whose change is the host command's class; changed-by is the
+// command (ICommand*). Sent before the command works (state kNotDone), for
+// kDuplicateSpreadCmdBoss once it is done and notified (state kDoneAndNotified).
+constexpr PMIID IID_ICOMMANDCLASSNOTIFY{0x2C2A};
+// Protocol of the before and after notifications of host commands; changed-by
+// is the command (ICommand*, an IPMUnknown whose class is the command's).
+constexpr PMIID IID_ICOMMANDPHASENOTIFY{0x1012};
+constexpr ClassID kBeforeDoMessage{0x1005};
+constexpr ClassID kAfterDoMessage{0x1006};
+
+// ---- Services ----
+// Document signals, sent to the responders registered for them (ISignalMgr).
+constexpr ServiceID kAfterNewDocSignalResponderService{0xE0C};    // a document has been made
+constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};   // a document has been read from a file
+constexpr ServiceID kBeforeCloseDocSignalResponderService{0xE19}; // a document is about to close
+constexpr ServiceID kBeforeSaveDocSignalResponderService{0xE10};  // a document is about to be saved
+constexpr ServiceID kAfterSaveDocSignalResponderService{0xE12};   // a document has been saved
+constexpr ServiceID kFailedSaveDocSignalResponderService{0xE14};  // saving a document failed; it is unchanged
 
 // ---- Implementations ----
 constexpr ImplementationID kStringDataImpl{0x100B};            // not persistent (commands)
@@ -163,3 +205,19 @@ constexpr ClassID kListSelectionChangedByUserMessage{0x76C};  // ... by the user
 
 // ---- Widget IDs the host gives its own widgets ----
 constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};
+constexpr ImplementationID kDeletePageItemCmdImpl{0x2DC0};
+constexpr ImplementationID kGroupCmdImpl{0x2DC1};
+constexpr ImplementationID kUngroupCmdImpl{0x2DC2};
+constexpr ImplementationID kMoveToSpreadCmdImpl{0x2DC3};
+constexpr ImplementationID kDeleteSpreadCmdImpl{0x2DC4};
+constexpr ImplementationID kDeleteMasterSpreadCmdImpl{0x2DC5};
+constexpr ImplementationID kMovePageItemsCmdImpl{0x2DC6};
+constexpr ImplementationID kMoveSpreadCmdImpl{0x2DC7};
+constexpr ImplementationID kDuplicateSpreadCmdImpl{0x2DC8};
+constexpr ImplementationID kSignalMgrImpl{0x2DC9};
+constexpr ImplementationID kDocumentSignalDataImpl{0x2DCA};
+constexpr ImplementationID kLayerColorImpl{0x2DCB};
+constexpr ImplementationID kLayerUtilsImpl{0x2DCC};
+constexpr ImplementationID kColorUtilsImpl{0x2DCD};
+constexpr ImplementationID kIntDataImpl{0x2DCE};
+constexpr ImplementationID kPointDataImpl{0x2DCF};

@@ -2,7 +2,9 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/data/IBoolData.h"
+#include "host/data/IIntData.h"
 #include "host/data/IPersistence.h"
+#include "host/data/IPointData.h"
 #include "host/data/IStringData.h"
 #include "host/data/IUIDData.h"
 #include "host/data/IUIDListData.h"
@@ -78,6 +80,26 @@ class BoolData final : public CPMUnknown<IBoolData> {
   bool16 value_ = kFalse;
 };
 
+class IntData final : public CPMUnknown<IIntData> {
+ public:
+  using CPMUnknown<IIntData>::CPMUnknown;
+  void Set(int32 value) override { value_ = value; }
+  int32 GetInt() const override { return value_; }
+
+ private:
+  int32 value_ = 0;
+};
+
+class PointData final : public CPMUnknown<IPointData> {
+ public:
+  using CPMUnknown<IPointData>::CPMUnknown;
+  void Set(const PMPoint& point) override { point_ = point; }
+  const PMPoint& GetPoint() const override { return point_; }
+
+ private:
+  PMPoint point_;
+};
+
 template <bool kPersistent>
 class UIDListData final : public CPMUnknown<IUIDListData> {
  public:
@@ -113,6 +135,8 @@ std::vector<ImplementationFactory> DataImplementationFactories() {
       MakePersistentFactory<UIDData<true>>(kPersistUIDDataImpl),
       MakeFactory<UIDRefData>(kUIDRefDataImpl),
       MakeFactory<BoolData>(kBoolDataImpl),
+      MakeFactory<IntData>(kIntDataImpl),
+      MakeFactory<PointData>(kPointDataImpl),
       MakeFactory<UIDListData<false>>(kUIDListDataImpl),
       MakePersistentFactory<UIDListData<true>>(kPersistUIDListDataImpl),
       MakeFactory<Persistence>(kPersistenceImpl),

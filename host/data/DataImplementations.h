@@ -5,6 +5,6 @@
 
 #include "host/core/ImplementationFactory.h"
 
-// Factories for the string, UID, UIDRef, boolean, UID-list and persistence
-// implementations, persistent and not.
+// Factories for the string, UID, UIDRef, boolean, integer, point, UID-list and
+// persistence implementations, persistent and not.
 std::vector<ImplementationFactory> DataImplementationFactories();

@@ -1,11 +1,14 @@
-// Persistent data of the document object: its name, spread lists and layers.
+// Persistent data of the document object (its name, spread lists and layers)
+// and of its layers (their colours).
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IPMStream.h"
 #include "host/layout/IDocument.h"
+#include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutImplementations.h"
@@ -93,7 +96,44 @@ class LayerList final : public CPMUnknown<ILayerList> {
   std::vector<UID> layers_;
 };
 
+PMReal Clamped(PMReal component) { return std::isfinite(component) ? std::clamp(component, 0.0, 1.0) : 0.0; }
+
+class LayerColor final : public CPMUnknown<ILayerColor> {
+ public:
+  using CPMUnknown<ILayerColor>::CPMUnknown;
+  RGB GetRGB() const override { return rgb_; }
+  void SetRGB(const RGB& rgb) override {
+    PreDirty();
+    for (std::size_t i = 0; i < rgb_.size(); ++i) rgb_[i] = Clamped(rgb[i]);
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    for (PMReal& component : rgb_) stream->XferReal(component);
+    if (stream->IsReading())
+      for (PMReal& component : rgb_)
+        if (!std::isfinite(component) || component < 0 || component > 1) stream->SetBad("layer colour out of range");
+  }
+
+ private:
+  RGB rgb_ = PaletteColor(0);
+};
+
 }  // namespace
+
+ILayerColor::RGB ILayerColor::PaletteColor(int32 layerIndex) {
+  static constexpr RGB kPalette[] = {
+      {0.31, 0.60, 1.00},  // light blue
+      {1.00, 0.00, 0.00},  // red
+      {0.31, 1.00, 0.31},  // green
+      {0.00, 0.00, 1.00},  // blue
+      {1.00, 1.00, 0.31},  // yellow
+      {1.00, 0.31, 1.00},  // magenta
+      {0.00, 1.00, 1.00},  // cyan
+      {0.50, 0.50, 0.50},  // grey
+      {0.00, 0.00, 0.00},  // black
+  };
+  constexpr int32 kCount = static_cast<int32>(std::size(kPalette));
+  return kPalette[static_cast<std::size_t>(((layerIndex % kCount) + kCount) % kCount)];
+}
 
 std::vector<ImplementationFactory> layout_detail::DocumentFactories() {
   return {
@@ -101,5 +141,6 @@ std::vector<ImplementationFactory> layout_detail::DocumentFactories() {
       MakePersistentFactory<SpreadList>(kSpreadListImpl),
       MakePersistentFactory<SpreadList>(kMasterSpreadListImpl),
       MakePersistentFactory<LayerList>(kLayerListImpl),
+      MakePersistentFactory<LayerColor>(kLayerColorImpl),
   };
 }

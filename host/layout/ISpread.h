@@ -11,6 +11,8 @@ class ISpread : public IPMUnknown {
   static constexpr PMIID kDefaultIID = IID_ISPREAD;
   static constexpr PMReal kPageWidth = 612;
   static constexpr PMReal kPageHeight = 792;
+  // The pasteboard space between two spreads side by side.
+  static constexpr PMReal kSpreadGap = 72;
 
   virtual int32 GetNumPages() const = 0;
   // Pasteboard bounds of page `index` (empty outside the spread's pages).

@@ -12,6 +12,7 @@
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/IMasterSpreadName.h"
 #include "host/layout/IPathGeometry.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr PMReal kSpreadGap = 72;
 constexpr int32 kPagesPerSpread = 2;
 
 const std::pair<PageItemKind, const char*> kKindNames[] = {
@@ -47,7 +47,7 @@ PMPoint NextOrigin(IDataBase* db, PMIID list, PMReal y) {
   if (!spreads) return origin;
   for (int32 i = 0; i < spreads->GetSpreadCount(); ++i) {
     InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(i), UseDefaultIID());
-    if (spread) origin.x = std::max(origin.x, spread->GetSpreadBounds().right + kSpreadGap);
+    if (spread) origin.x = std::max(origin.x, spread->GetSpreadBounds().right + ISpread::kSpreadGap);
   }
   return origin;
 }
@@ -145,6 +145,8 @@ UID LayoutBuilder::AddLayer(IDataBase* db, const std::string& name) {
   PMString text(name);
   text.SetTranslatable(kFalse);
   layerName->Set(text);
+  if (InterfacePtr<ILayerColor> color(db, uid, UseDefaultIID()); color)
+    color->SetRGB(ILayerColor::PaletteColor(layers->GetLayerCount()));
   layers->AddLayer(uid);
   return uid;
 }
@@ -162,7 +164,7 @@ UID LayoutBuilder::AddSpread(IDataBase* db, int32 index) {
 
 UID LayoutBuilder::AddMasterSpread(IDataBase* db, const std::string& name) {
   // Master spreads lie in a row of their own above the spreads.
-  PMPoint origin = NextOrigin(db, IID_IMASTERSPREADLIST, -(ISpread::kPageHeight + kSpreadGap * 2));
+  PMPoint origin = NextOrigin(db, IID_IMASTERSPREADLIST, -(ISpread::kPageHeight + ISpread::kSpreadGap * 2));
   UID uid = db->NewObject(kMasterPagesBoss);
   InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
   InterfacePtr<IMasterSpreadName> masterName(db, uid, UseDefaultIID());

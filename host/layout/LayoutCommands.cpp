@@ -6,9 +6,9 @@
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
-#include "host/layout/IHierarchy.h"
 #include "host/layout/INewPageItemData.h"
-#include "host/layout/ISpreadList.h"
+#include "host/layout/LayoutEditing.h"
+#include "host/layout/commands/HostLayoutCommandFactories.h"
 
 namespace {
 
@@ -30,29 +30,6 @@ std::string NameOf(const IPMUnknown* command) {
   InterfacePtr<IStringData> name(command, UseDefaultIID());
   return name ? name->GetString().GetUTF8() : std::string();
 }
-
-class NewSpreadCmd final : public Command {
- public:
-  using Command::Command;
-
- protected:
-  void Do() override {
-    MakeInto(this, [](IDataBase* db, const UIDList&) { return LayoutBuilder::AddSpread(db); });
-  }
-  PMString* CreateName() override { return new PMString("New Spread"); }
-};
-
-class NewMasterSpreadCmd final : public Command {
- public:
-  using Command::Command;
-
- protected:
-  void Do() override {
-    std::string name = NameOf(this);
-    MakeInto(this, [&](IDataBase* db, const UIDList&) { return LayoutBuilder::AddMasterSpread(db, name); });
-  }
-  PMString* CreateName() override { return new PMString("New Master Spread"); }
-};
 
 class NewLayerCmd final : public Command {
  public:
@@ -90,26 +67,6 @@ class NewPageItemData final : public CPMUnknown<INewPageItemData> {
   PageItemSpec spec_;
 };
 
-// Deeper than any real hierarchy; ends the walk over a damaged one.
-constexpr int kMaxDeleteDepth = 1000;
-
-bool DeleteTree(IDataBase* db, UID uid, int depth) {
-  if (depth > kMaxDeleteDepth || !db->IsValidUID(uid)) return depth > 0;
-  if (InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID()); node) {
-    while (node->GetChildCount() > 0) {
-      UID child = node->GetChildUID(node->GetChildCount() - 1);
-      node->RemoveChild(child);
-      DeleteTree(db, child, depth + 1);
-    }
-    if (depth == 0)
-      if (InterfacePtr<IHierarchy> parent(db, node->GetParentUID(), UseDefaultIID()); parent)
-        parent->RemoveChild(uid);
-  }
-  for (PMIID list : {IID_ISPREADLIST, IID_IMASTERSPREADLIST})
-    if (InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list); spreads) spreads->RemoveSpread(uid);
-  return db->DeleteObject(uid);
-}
-
 class DeleteCmd final : public Command {
  public:
   using Command::Command;
@@ -124,7 +81,7 @@ class DeleteCmd final : public Command {
     }
     for (UID uid : items->UIDs()) {
       // The document itself is never deleted, and every object must exist.
-      if (uid == kDocumentRootUID || !DeleteTree(db, uid, 0)) {
+      if (uid == kDocumentRootUID || !LayoutEditing::DeleteTree(db, uid)) {
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return;
       }
@@ -137,12 +94,22 @@ class DeleteCmd final : public Command {
 }  // namespace
 
 std::vector<ImplementationFactory> LayoutCommandFactories() {
-  return {
-      MakeFactory<NewSpreadCmd>(kNewSpreadCmdImpl),
-      MakeFactory<NewMasterSpreadCmd>(kNewMasterSpreadCmdImpl),
+  using namespace layout_commands;
+  std::vector<ImplementationFactory> factories = {
       MakeFactory<NewLayerCmd>(kNewLayerCmdImpl),
       MakeFactory<NewPageItemCmd>(kNewPageItemCmdImpl),
       MakeFactory<NewPageItemData>(kNewPageItemDataImpl),
       MakeFactory<DeleteCmd>(kDeleteCmdImpl),
+      NewSpreadCmdFactory(),
+      NewMasterSpreadCmdFactory(),
+      DeletePageItemCmdFactory(),
+      GroupCmdFactory(),
+      UngroupCmdFactory(),
+      MoveToSpreadCmdFactory(),
+      MovePageItemsCmdFactory(),
+      MoveSpreadCmdFactory(),
+      DuplicateSpreadCmdFactory(),
   };
+  for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
+  return factories;
 }

@@ -11,20 +11,23 @@ ServiceRegistry::~ServiceRegistry() { Clear(); }
 void ServiceRegistry::Clear() {
   for (HostObject* provider : providers_) provider->Release();
   providers_.clear();
-  built_ = false;
+  examined_.clear();
 }
 
-void ServiceRegistry::Build() {
-  built_ = true;
+void ServiceRegistry::Update() {
   for (ClassID cls : model_.Classes().AllClasses()) {
+    if (!examined_.insert(cls).second) continue;
     const ResolvedClass* resolved = model_.Classes().Resolve(cls);
     if (!resolved || !resolved->Find(IID_ISERVICEPROVIDER)) continue;
     if (HostObject* object = model_.NewObject(cls)) providers_.push_back(object);
   }
+  // Ascending class order, also for classes picked up late.
+  std::sort(providers_.begin(), providers_.end(),
+            [](const HostObject* a, const HostObject* b) { return a->GetClass() < b->GetClass(); });
 }
 
 std::vector<IPMUnknown*> ServiceRegistry::Providers(ServiceID service) {
-  if (!built_) Build();
+  Update();
   std::vector<IPMUnknown*> result;
   for (HostObject* object : providers_) {
     InterfacePtr<IServiceProvider> provider(static_cast<IServiceProvider*>(object->Query(IID_ISERVICEPROVIDER)));

@@ -1,7 +1,10 @@
 // Finds service providers: one object of every class that carries the
 // service-provider interface, made on first use and kept for the session.
+// Classes defined later (a plug-in loaded afterwards, a test's class) are
+// picked up at the next lookup.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "host/core/IDs.h"
@@ -22,9 +25,10 @@ class ServiceRegistry {
   void Clear();
 
  private:
-  void Build();
+  // Makes the provider objects of the classes not looked at yet.
+  void Update();
 
   const ObjectModel& model_;
-  bool built_ = false;
+  std::set<ClassID> examined_;
   std::vector<HostObject*> providers_;
 };

@@ -10,6 +10,7 @@
 #include "host/notify/Subject.h"
 #include "host/selection/SelectionImplementations.h"
 #include "host/session/SessionObject.h"
+#include "host/service/SignalImplementations.h"
 #include "host/utils/UtilityImplementations.h"
 
 namespace {
@@ -30,7 +31,10 @@ const ClassTableEntry kHostClasses[] = {
     {Kind::kNew, kHierarchyBaseBoss, kInvalidClass, {kPersistent, {IID_IHIERARCHY, kHierarchyImpl}}},
     {Kind::kNew, kSpreadBoss, kHierarchyBaseBoss, {{IID_ISPREAD, kSpreadImpl}}},
     {Kind::kNew, kMasterPagesBoss, kSpreadBoss, {{IID_IMASTERSPREADNAME, kMasterSpreadNameImpl}}},
-    {Kind::kNew, kDocumentLayerBoss, kInvalidClass, {kPersistent, {IID_ISTRINGDATA, kPersistStringDataImpl}}},
+    {Kind::kNew,
+     kDocumentLayerBoss,
+     kInvalidClass,
+     {kPersistent, {IID_ISTRINGDATA, kPersistStringDataImpl}, {IID_ILAYERCOLOR, kLayerColorImpl}}},
     {Kind::kNew,
      kPageItemBaseBoss,
      kHierarchyBaseBoss,
@@ -50,6 +54,8 @@ const ClassTableEntry kHostClasses[] = {
       {IID_IPATHUTILS, kPathUtilsImpl},
       {IID_ILAYOUTUTILS, kLayoutUtilsImpl},
       {IID_ISELECTIONUTILS, kSelectionUtilsImpl}}},
+      {IID_ILAYERUTILS, kLayerUtilsImpl},
+      {IID_ICOLORUTILS, kColorUtilsImpl}}},
     {Kind::kNew, kNewSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kNewSpreadCmdImpl}}},
     {Kind::kNew,
      kNewMasterSpreadCmdBoss,
@@ -79,6 +85,28 @@ const ClassTableEntry kHostClasses[] = {
     // The concrete side of a selection's layout part; plug-ins add theirs.
     {Kind::kNew, kLayoutSuiteBoss, kInvalidClass, {{IID_ILAYOUTTARGET, kLayoutTargetImpl}}},
     {Kind::kNew, kLayoutViewBoss, kInvalidClass, {{IID_ILAYOUTVIEW, kLayoutViewImpl}}},
+    {Kind::kNew, kDeletePageItemCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeletePageItemCmdImpl}}},
+    {Kind::kNew,
+     kGroupCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kGroupCmdImpl}, {IID_IGROUPCMDDATA, kUIDListDataImpl}}},
+    {Kind::kNew, kUngroupCmdBoss, kInvalidClass, {{IID_ICOMMAND, kUngroupCmdImpl}}},
+    {Kind::kNew,
+     kMoveToSpreadCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kMoveToSpreadCmdImpl}, {IID_ITARGETSPREADDATA, kUIDRefDataImpl}}},
+    {Kind::kNew, kDeleteSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteSpreadCmdImpl}}},
+    {Kind::kNew, kDeleteMasterSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteMasterSpreadCmdImpl}}},
+    {Kind::kNew,
+     kMovePageItemsCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kMovePageItemsCmdImpl}, {IID_IPOINTDATA, kPointDataImpl}}},
+    {Kind::kNew, kMoveSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kMoveSpreadCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew,
+     kDocumentSignalMgrBoss,
+     kInvalidClass,
+     {{IID_ISIGNALMGR, kSignalMgrImpl}, {IID_IDOCUMENTSIGNALDATA, kDocumentSignalDataImpl}}},
+    {Kind::kNew, kDuplicateSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDuplicateSpreadCmdImpl}}},
 };
 
 }  // namespace
@@ -87,6 +115,7 @@ void RegisterHostClasses(ObjectModel& model) {
   ImplementationRegistry& implementations = model.Implementations();
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
                          UtilityImplementationFactories(), SelectionImplementationFactories()})
+                         UtilityImplementationFactories(), SignalImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());

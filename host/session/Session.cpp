@@ -9,6 +9,7 @@
 #include "host/layout/LayoutBuilder.h"
 #include "host/selection/ActiveContext.h"
 #include "host/session/ISession.h"
+#include "host/service/DocumentSignals.h"
 #include "host/session/HostClassTable.h"
 
 namespace {
@@ -97,12 +98,25 @@ IDataBase* Session::NewDocument(const NewDocumentOptions& options) {
   for (int32 i = 0; i < options.spreads; ++i) LayoutBuilder::AddSpread(db.get());
   db->SetModified(false);
   db->SetRecorder(&processor_);
-  return Adopt(std::move(db), "");
+  IDataBase* made = Adopt(std::move(db), "");
+  DocumentSignals::Send(kAfterNewDocSignalResponderService, made);
+  return IsOpen(made) ? made : nullptr;  // a responder may have closed it
 }
 
 IDataBase* Session::OpenDocument(const std::string& path, std::string* error) {
-  auto db = DocumentFile::Open(path, model_, &processor_, error);
-  return db ? Adopt(std::move(db), path) : nullptr;
+  auto read = DocumentFile::Open(path, model_, &processor_, error);
+  if (!read) return nullptr;
+  IDataBase* db = Adopt(std::move(read), path);
+  DocumentSignals::Send(kAfterOpenDocSignalResponderService, db);
+  // What the responders changed (a repair) belongs to the opened state: there
+  // is nothing to undo, and the document stays modified if they changed it.
+  OpenDocumentRecord* record = Find(db);
+  if (!record) {
+    if (error) *error = "the document was closed while it was being opened";
+    return nullptr;
+  }
+  record->history.Clear();
+  return db;
 }
 
 bool Session::SaveDocument(IDataBase* db, const std::string& path, std::string* error) {
@@ -111,14 +125,23 @@ bool Session::SaveDocument(IDataBase* db, const std::string& path, std::string* 
     if (error) *error = "the document is not open";
     return false;
   }
-  if (!DocumentFile::Save(*db, path, error)) return false;
+  DocumentSignals::Send(kBeforeSaveDocSignalResponderService, db);
+  if (!DocumentFile::Save(*db, path, error)) {
+    DocumentSignals::Send(kFailedSaveDocSignalResponderService, db);
+    return false;
+  }
   record->path = path;
   db->SetModified(false);
+  DocumentSignals::Send(kAfterSaveDocSignalResponderService, db);
   return true;
 }
 
 void Session::CloseDocument(IDataBase* db) {
   auto found = std::find_if(documents_.begin(), documents_.end(), [db](const auto& r) { return r->db.get() == db; });
+  if (found == documents_.end()) return;
+  DocumentSignals::Send(kBeforeCloseDocSignalResponderService, db);
+  // A responder may have closed documents meanwhile.
+  found = std::find_if(documents_.begin(), documents_.end(), [db](const auto& r) { return r->db.get() == db; });
   if (found == documents_.end()) return;
   context_->RemoveDocument(db);
   processor_.Forget(db);

@@ -49,10 +49,19 @@ class Session {
 
   // A new document with master spreads named "A-Master", "B-Master", ...,
   // unmodified and with an empty undo history; it becomes the front document.
+  // Then the signal kAfterNewDocSignalResponderService goes to the responders.
   IDataBase* NewDocument(const NewDocumentOptions& options = {});
   // nullptr with a message when the file can't be read; nothing is opened then.
+  // Once read, the document becomes the front document and the signal
+  // kAfterOpenDocSignalResponderService goes out; its responders' changes (a
+  // repair) belong to the opened state: the undo history is empty afterwards,
+  // and the document is modified exactly when they changed something.
   IDataBase* OpenDocument(const std::string& path, std::string* error);
+  // Sends kBeforeSaveDocSignalResponderService, saves, then sends
+  // kAfterSaveDocSignalResponderService (or kFailedSaveDocSignalResponderService
+  // when saving failed; the document and any earlier file are then unchanged).
   bool SaveDocument(IDataBase* db, const std::string& path, std::string* error);
+  // Sends kBeforeCloseDocSignalResponderService, then closes the document.
   void CloseDocument(IDataBase* db);
 
   // Open documents in the order they were opened.

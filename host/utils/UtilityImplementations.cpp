@@ -5,12 +5,17 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/IDocument.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerColor.h"
+#include "host/layout/ILayerList.h"
 #include "host/layout/IPathGeometry.h"
 #include "host/layout/ITextFrame.h"
 #include "host/notify/ISubject.h"
 #include "host/utils/IBoundsUtils.h"
+#include "host/utils/IColorUtils.h"
+#include "host/utils/ILayerUtils.h"
 #include "host/utils/IModelBroadcastUtils.h"
 #include "host/utils/IPathUtils.h"
 #include "host/utils/ITextUtils.h"
@@ -111,6 +116,27 @@ class PathUtils final : public CPMUnknown<IPathUtils> {
   }
 };
 
+class LayerUtils final : public CPMUnknown<ILayerUtils> {
+ public:
+  using CPMUnknown<ILayerUtils>::CPMUnknown;
+  IPMUnknown* QueryActiveLayer(const IDocument* document) const override {
+    InterfacePtr<ILayerList> layers(document, UseDefaultIID());
+    if (!layers || layers->GetLayerCount() == 0) return nullptr;
+    return ::GetDataBase(document)->Instantiate(layers->GetNthLayerUID(0), IID_ILAYERCOLOR);
+  }
+};
+
+class ColorUtils final : public CPMUnknown<IColorUtils> {
+ public:
+  using CPMUnknown<IColorUtils>::CPMUnknown;
+  std::vector<PMReal> GetColorComponents(const IDataBase* db, UID uid) const override {
+    InterfacePtr<ILayerColor> color(db, uid, UseDefaultIID());
+    if (!color) return {};
+    ILayerColor::RGB rgb = color->GetRGB();
+    return {rgb.begin(), rgb.end()};
+  }
+};
+
 }  // namespace
 
 std::vector<ImplementationFactory> UtilityImplementationFactories() {
@@ -119,5 +145,7 @@ std::vector<ImplementationFactory> UtilityImplementationFactories() {
       MakeFactory<ModelBroadcastUtils>(kModelBroadcastUtilsImpl),
       MakeFactory<TextUtils>(kTextUtilsImpl),
       MakeFactory<PathUtils>(kPathUtilsImpl),
+      MakeFactory<LayerUtils>(kLayerUtilsImpl),
+      MakeFactory<ColorUtils>(kColorUtilsImpl),
   };
 }

@@ -1,0 +1,126 @@
+#include "host/layout/LayoutEditing.h"
+
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IGeometry.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ISpread.h"
+#include "host/layout/ISpreadList.h"
+
+namespace {
+// Deeper than any real hierarchy; ends walks over damaged ones.
+constexpr int kMaxDepth = 1000;
+
+bool DeleteBelow(IDataBase* db, UID uid, int depth) {
+  if (depth > kMaxDepth || !db->IsValidUID(uid)) return false;
+  if (InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID()); node) {
+    while (node->GetChildCount() > 0) {
+      UID child = node->GetChildUID(node->GetChildCount() - 1);
+      node->RemoveChild(child);
+      DeleteBelow(db, child, depth + 1);
+    }
+  }
+  return db->DeleteObject(uid);
+}
+
+UID CopyBelow(IDataBase* db, UID item, UID parent, PMPoint offset, int depth) {
+  if (depth > kMaxDepth || !db->IsValidUID(item)) return kInvalidUID;
+  UID copy = db->NewObject(db->GetClass(item));
+  if (copy == kInvalidUID || !db->Restore(copy, db->Snapshot(item))) return kInvalidUID;
+  InterfacePtr<IHierarchy> original(db, item, UseDefaultIID());
+  InterfacePtr<IHierarchy> node(db, copy, UseDefaultIID());
+  if (!original || !node) return kInvalidUID;
+  // The copy's children are copies of the original's, not the originals.
+  while (node->GetChildCount() > 0) node->RemoveChild(node->GetChildUID(0));
+  node->SetParentUID(parent);
+  for (int32 i = 0; i < original->GetChildCount(); ++i) {
+    UID child = CopyBelow(db, original->GetChildUID(i), copy, offset, depth + 1);
+    if (child == kInvalidUID) return kInvalidUID;
+    node->AddChild(child);
+  }
+  // A group's bounds follow its members, which have moved already.
+  if (original->GetChildCount() == 0)
+    if (InterfacePtr<IGeometry> geometry(db, copy, UseDefaultIID()); geometry)
+      geometry->SetBounds(geometry->GetBounds().Offset(offset.x, offset.y));
+  return copy;
+}
+}  // namespace
+
+bool LayoutEditing::IsPageItem(const IDataBase* db, UID uid) {
+  return db && db->IsValidUID(uid) && db->Model().Classes().IsA(db->GetClass(uid), kPageItemBaseBoss);
+}
+
+bool LayoutEditing::IsSpread(const IDataBase* db, UID uid) {
+  return db && db->IsValidUID(uid) && db->Model().Classes().IsA(db->GetClass(uid), kSpreadBoss);
+}
+
+PMIID LayoutEditing::ListOf(const IDataBase* db, UID spread) {
+  for (PMIID list : {IID_ISPREADLIST, IID_IMASTERSPREADLIST})
+    if (InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list); spreads && spreads->GetSpreadIndex(spread) >= 0)
+      return list;
+  return kInvalidInterfaceID;
+}
+
+UID LayoutEditing::ParentOf(const IDataBase* db, UID uid) {
+  InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
+  return node ? node->GetParentUID() : kInvalidUID;
+}
+
+bool LayoutEditing::IsBelow(const IDataBase* db, UID uid, UID ancestor) {
+  UID node = ParentOf(db, uid);
+  for (int depth = 0; depth < kMaxDepth && node != kInvalidUID; ++depth) {
+    if (node == ancestor) return true;
+    node = ParentOf(db, node);
+  }
+  return false;
+}
+
+bool LayoutEditing::DeleteTree(IDataBase* db, UID uid) {
+  if (!db->IsValidUID(uid)) return false;
+  if (InterfacePtr<IHierarchy> parent(db, ParentOf(db, uid), UseDefaultIID()); parent) parent->RemoveChild(uid);
+  for (PMIID list : {IID_ISPREADLIST, IID_IMASTERSPREADLIST})
+    if (InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list); spreads) spreads->RemoveSpread(uid);
+  return DeleteBelow(db, uid, 0);
+}
+
+void LayoutEditing::MoveBy(IDataBase* db, UID item, PMPoint offset) {
+  if (InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID()); geometry)
+    geometry->SetBounds(geometry->GetBounds().Offset(offset.x, offset.y));
+}
+
+void LayoutEditing::Reparent(IDataBase* db, UID child, UID parent, int32 index) {
+  InterfacePtr<IHierarchy> node(db, child, UseDefaultIID());
+  InterfacePtr<IHierarchy> to(db, parent, UseDefaultIID());
+  if (!node || !to) return;
+  if (InterfacePtr<IHierarchy> from(db, node->GetParentUID(), UseDefaultIID()); from) from->RemoveChild(child);
+  node->SetParentUID(parent);
+  to->AddChild(child, index);
+}
+
+UID LayoutEditing::CopyTree(IDataBase* db, UID item, UID parent, PMPoint offset) {
+  InterfacePtr<IHierarchy> to(db, parent, UseDefaultIID());
+  if (!to) return kInvalidUID;
+  UID copy = CopyBelow(db, item, parent, offset, 0);
+  if (copy != kInvalidUID) to->AddChild(copy);
+  return copy;
+}
+
+void LayoutEditing::ArrangeSpreads(IDataBase* db, PMIID list) {
+  InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list);
+  if (!spreads) return;
+  PMReal x = 0;
+  for (int32 i = 0; i < spreads->GetSpreadCount(); ++i) {
+    UID uid = spreads->GetNthSpreadUID(i);
+    InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
+    InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
+    if (!spread || !node) continue;
+    PMPoint origin = spread->GetOrigin();
+    PMPoint offset{x - origin.x, 0};
+    if (offset.x != 0) {
+      spread->SetLayout({x, origin.y}, spread->GetNumPages());
+      for (int32 c = 0; c < node->GetChildCount(); ++c) MoveBy(db, node->GetChildUID(c), offset);
+    }
+    x = spread->GetSpreadBounds().right + ISpread::kSpreadGap;
+  }
+}

@@ -1,0 +1,43 @@
+// Changes to the page-item hierarchy and the arrangement of spreads that the
+// host's layout commands share. Callers run them inside a command's change
+// step, so that every change is recorded for undo.
+#pragma once
+
+#include <vector>
+
+#include "host/core/IDs.h"
+#include "host/db/UID.h"
+#include "host/layout/PMRect.h"
+
+class IDataBase;
+
+namespace LayoutEditing {
+
+// True when `uid` is a live object of a page-item class.
+bool IsPageItem(const IDataBase* db, UID uid);
+// True when `uid` is a live spread or master spread.
+bool IsSpread(const IDataBase* db, UID uid);
+// The UID list interface (IID_ISPREADLIST or IID_IMASTERSPREADLIST) that lists
+// `spread`; kInvalidInterfaceID when neither does.
+PMIID ListOf(const IDataBase* db, UID spread);
+// The parent of `uid` in the page-item hierarchy; kInvalidUID without one.
+UID ParentOf(const IDataBase* db, UID uid);
+// True when `ancestor` lies above `uid` in the hierarchy (not `uid` itself).
+bool IsBelow(const IDataBase* db, UID uid, UID ancestor);
+
+// Deletes `uid` with every page item below it, taking it out of its parent and
+// out of the spread lists. False when there is no such object.
+bool DeleteTree(IDataBase* db, UID uid);
+// Moves a page item (a group with its members) by an offset.
+void MoveBy(IDataBase* db, UID item, PMPoint offset);
+// Makes `child` the child of `parent` at `index` (-1: at the end), taking it
+// from its old parent.
+void Reparent(IDataBase* db, UID child, UID parent, int32 index = -1);
+// Copies page item `item` and everything below it, moved by `offset`, to the
+// end of `parent`'s children; answers the copy (kInvalidUID on failure).
+UID CopyTree(IDataBase* db, UID item, UID parent, PMPoint offset);
+// Lays the spreads of the list `list` side by side in list order from x = 0,
+// each keeping its row; page items move with their spread.
+void ArrangeSpreads(IDataBase* db, PMIID list);
+
+}  // namespace LayoutEditing

@@ -1,0 +1,75 @@
+// kDuplicateSpreadCmdBoss (0x509): copies a spread, or a master spread, with
+// copies of all its page items, and puts the copy right after it in its list.
+// A master copy is named after the original with " copy" appended. Linkset or
+// other plug-in data of the spread is not copied. Item list: the one spread;
+// afterwards the copy. Observers hear the class notification once the copy is
+// done and notified (state kDoneAndNotified), not before.
+#include "host/command/ErrorUtils.h"
+#include "host/command/HostCommand.h"
+#include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/IMasterSpreadName.h"
+#include "host/layout/ISpread.h"
+#include "host/layout/ISpreadList.h"
+#include "host/layout/LayoutBuilder.h"
+#include "host/layout/LayoutEditing.h"
+#include "host/layout/commands/HostLayoutCommandFactories.h"
+
+namespace {
+
+class DuplicateSpreadCmd final : public HostCommand {
+ public:
+  using HostCommand::HostCommand;
+
+ protected:
+  bool CheckInput() override {
+    return GetItemList()->Length() == 1 &&
+           LayoutEditing::ListOf(DataBase(), GetItemList()->At(0)) != kInvalidInterfaceID;
+  }
+
+  void Execute() override {
+    IDataBase* db = DataBase();
+    UID original = GetItemList()->At(0);
+    PMIID list = LayoutEditing::ListOf(db, original);
+    InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list);
+    const int32 after = spreads->GetSpreadIndex(original) + 1;
+    UID copy;
+    if (list == IID_IMASTERSPREADLIST) {
+      PMString name;
+      if (InterfacePtr<IMasterSpreadName> masterName(db, original, UseDefaultIID()); masterName)
+        masterName->GetName(&name);
+      copy = LayoutBuilder::AddMasterSpread(db, name.GetUTF8() + " copy");
+      spreads->RemoveSpread(copy);
+      spreads->InsertSpread(copy, after);
+    } else {
+      copy = LayoutBuilder::AddSpread(db, after);
+    }
+    InterfacePtr<ISpread> from(db, original, UseDefaultIID());
+    InterfacePtr<ISpread> to(db, copy, UseDefaultIID());
+    InterfacePtr<IHierarchy> items(db, original, UseDefaultIID());
+    if (!from || !to || !items) {
+      ErrorUtils::PMSetGlobalErrorCode(kFailure);
+      return;
+    }
+    to->SetLayout(to->GetOrigin(), from->GetNumPages());
+    LayoutEditing::ArrangeSpreads(db, list);
+    PMPoint offset{to->GetOrigin().x - from->GetOrigin().x, to->GetOrigin().y - from->GetOrigin().y};
+    for (int32 i = 0; i < items->GetChildCount(); ++i) {
+      if (LayoutEditing::CopyTree(db, items->GetChildUID(i), copy, offset) == kInvalidUID) {
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        return;
+      }
+    }
+    SetItemList(UIDList(UIDRef(db, copy)));
+  }
+
+  bool NotifiesClassWhenDone() const override { return true; }
+  PMString* CreateName() override { return new PMString("Duplicate Spread"); }
+};
+
+}  // namespace
+
+ImplementationFactory layout_commands::DuplicateSpreadCmdFactory() {
+  return MakeFactory<DuplicateSpreadCmd>(kDuplicateSpreadCmdImpl);
+}
