@@ -132,11 +132,11 @@ constexpr ClassID kAfterDoMessage{0x1006};
 
 // ---- Services ----
 // Document signals, sent to the responders registered for them (ISignalMgr).
-constexpr ServiceID kAfterNewDocSignalResponderService{0xE0C};    // a document has been made
-constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};   // a document has been read from a file
-constexpr ServiceID kBeforeCloseDocSignalResponderService{0xE19}; // a document is about to close
+constexpr ServiceID kAfterNewDocSignalResponderService{0xE0C};  // a document has been made
+constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};  // a document has been read from a file
+constexpr ServiceID kBeforeCloseDocSignalResponderService{0xE19};  // a document is about to close
 constexpr ServiceID kBeforeSaveDocSignalResponderService{0xE10};  // a document is about to be saved
-constexpr ServiceID kAfterSaveDocSignalResponderService{0xE12};   // a document has been saved
+constexpr ServiceID kAfterSaveDocSignalResponderService{0xE12};  // a document has been saved
 constexpr ServiceID kFailedSaveDocSignalResponderService{0xE14};  // saving a document failed; it is unchanged
 
 // ---- Implementations ----

@@ -1,8 +1,5 @@
 // The host's commands that build and delete document content.
 //
-//   kNewSpreadCmdBoss (0x505)       item list: any object of the document;
-//                                   afterwards the new spread
-//   kNewMasterSpreadCmdBoss (0x1404) the same, named by its string data
 //   kNewLayerCmdBoss                the same for a layer, named by its string data
 //   kNewPageItemCmdBoss             item list: the parent (spread or group);
 //                                   INewPageItemData says what to make;
@@ -10,6 +7,31 @@
 //   kDeleteCmdBoss (0x13F)          deletes the objects of its item list (with
 //                                   the page items below them), taking them
 //                                   out of the hierarchy and spread lists
+//
+// The commands that observers follow (HostCommand: they tell the document's
+// subject before and after they work, and an observer may cancel them); each
+// file of host/layout/commands/ opens with the full contract:
+//
+//   kNewSpreadCmdBoss (0x505)          appends a spread; item list: any object
+//                                      of the document, afterwards the spread
+//   kNewMasterSpreadCmdBoss (0x1404)   the same for a master spread, named by
+//                                      its string data
+//   kDeletePageItemCmdBoss (0xF03)     deletes page items with what lies below
+//   kGroupCmdBoss (0x405)              groups page items of one parent
+//                                      (IID_IGROUPCMDDATA lists them);
+//                                      afterwards the item list is the group
+//   kUngroupCmdBoss (0x404)            dissolves groups into their parents;
+//                                      afterwards the members released
+//   kMoveToSpreadCmdBoss (0x50A)       moves top-level page items to the spread
+//                                      of IID_ITARGETSPREADDATA, keeping their
+//                                      place on the page
+//   kDeleteSpreadCmdBoss (0x506)       deletes spreads with their page items
+//   kDeleteMasterSpreadCmdBoss (0x1405) deletes master spreads the same way
+//   kMovePageItemsCmdBoss (0x2C03)     moves page items by IID_IPOINTDATA; the
+//                                      spread under an item's centre takes it
+//   kMoveSpreadCmdBoss (0x507)         moves a spread to index IID_IINTDATA
+//   kDuplicateSpreadCmdBoss (0x509)    copies a spread with its page items
+//                                      right after it
 #pragma once
 
 #include <vector>

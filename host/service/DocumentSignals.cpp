@@ -4,10 +4,10 @@
 
 #include "host/command/ErrorUtils.h"
 #include "host/core/InterfacePtr.h"
-#include "host/session/Session.h"
 #include "host/service/IDocumentSignalData.h"
 #include "host/service/IResponder.h"
 #include "host/service/ISignalMgr.h"
+#include "host/session/Session.h"
 
 ErrorCode DocumentSignals::Send(ServiceID signal, IDataBase* db) {
   Session& session = Session::Get();

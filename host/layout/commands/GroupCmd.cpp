@@ -31,8 +31,8 @@ class GroupCmd final : public HostCommand {
   bool CheckInput() override {
     InterfacePtr<IUIDListData> grouped(this, IID_IGROUPCMDDATA);
     if (!grouped) return false;
-    UIDList items = grouped->GetItemList() && !grouped->GetItemList()->IsEmpty() ? *grouped->GetItemList()
-                                                                                  : *GetItemList();
+    UIDList items =
+        grouped->GetItemList() && !grouped->GetItemList()->IsEmpty() ? *grouped->GetItemList() : *GetItemList();
     if (items.GetDataBase() != DataBase() || items.Length() < 2 || !layout_commands::AreDistinctPageItems(items))
       return false;
     UID parent = LayoutEditing::ParentOf(DataBase(), items[0]);

@@ -1,0 +1,304 @@
+// What the host's layout commands do to the hierarchy, the spreads and the
+// positions of page items.
+#include "host/data/IIntData.h"
+#include "host/data/IPointData.h"
+#include "host/data/IUIDListData.h"
+#include "host/data/IUIDRefData.h"
+#include "host/layout/IGeometry.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
+#include "host/layout/ISpread.h"
+#include "host/layout/ISpreadList.h"
+#include "tests/support/CommandRecorder.h"
+#include "tests/support/HostFixture.h"
+
+namespace {
+
+class LayoutCommandTest : public HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    NewDocumentOptions options;
+    options.spreads = 3;
+    options.layers = {"Back", "Front"};
+    db_ = NewDocument(options);
+  }
+
+  InterfacePtr<ICommand> Make(ClassID cls, const std::vector<UID>& items) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+    UIDList list(db_);
+    for (UID uid : items) list.Append(uid);
+    command->SetItemList(list);
+    return command;
+  }
+  std::vector<UID> Children(UID node) {
+    InterfacePtr<IHierarchy> hierarchy(db_, node, UseDefaultIID());
+    std::vector<UID> children;
+    for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i) children.push_back(hierarchy->GetChildUID(i));
+    return children;
+  }
+  UID Parent(UID item) {
+    InterfacePtr<IHierarchy> hierarchy(db_, item, UseDefaultIID());
+    return hierarchy->GetParentUID();
+  }
+  PMRect Bounds(UID item) {
+    InterfacePtr<IGeometry> geometry(db_, item, UseDefaultIID());
+    return geometry->GetBounds();
+  }
+  UID Layer(UID item) {
+    InterfacePtr<IPageItemLayer> layer(db_, item, UseDefaultIID());
+    return layer->GetLayerUID();
+  }
+  UID LayerAt(int32 index) {
+    InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+    return layers->GetNthLayerUID(index);
+  }
+  PMRect PageBounds(UID spread, int32 page) {
+    InterfacePtr<ISpread> s(db_, spread, UseDefaultIID());
+    return s->GetPageBounds(page);
+  }
+  UID Spread(int32 index) const { return SpreadUID(db_, index); }
+  std::vector<UID> Spreads() {
+    std::vector<UID> result;
+    InterfacePtr<ISpreadList> spreads(db_, kDocumentRootUID, IID_ISPREADLIST);
+    for (int32 i = 0; i < spreads->GetSpreadCount(); ++i) result.push_back(spreads->GetNthSpreadUID(i));
+    return result;
+  }
+  // The spreads lie side by side in list order, from x = 0.
+  void ExpectSpreadsSideBySide() {
+    PMReal x = 0;
+    for (UID uid : Spreads()) {
+      InterfacePtr<ISpread> spread(db_, uid, UseDefaultIID());
+      EXPECT_EQ(spread->GetOrigin().x, x);
+      x = spread->GetSpreadBounds().right + ISpread::kSpreadGap;
+    }
+  }
+  UID Item(UID parent, PMRect bounds, int32 layer = 0) {
+    UID item = AddItem(db_, parent, PageItemKind::kRectangle, bounds);
+    InterfacePtr<IPageItemLayer> itemLayer(db_, item, UseDefaultIID());
+    itemLayer->SetLayerUID(LayerAt(layer));
+    return item;
+  }
+
+  IDataBase* db_ = nullptr;
+};
+
+TEST_F(LayoutCommandTest, GroupKeepsHierarchyOrderAtThePlaceAndLayerOfTheFirst) {
+  UID s = Spread(0);
+  UID before = Item(s, {0, 0, 10, 10});
+  UID a = Item(s, {20, 20, 30, 30}, 1);
+  UID middle = Item(s, {40, 40, 50, 50});
+  UID b = Item(s, {60, 60, 70, 70}, 0);
+  UID c = Item(s, {80, 80, 90, 90}, 0);
+
+  // Listed out of hierarchy order: the group still holds a, b, c.
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {c, a, b});
+  UIDList heardItems;
+  CommandRecorder recorder(db_);
+  recorder.OnNote([&](std::size_t) {
+    InterfacePtr<IUIDListData> grouped(group, IID_IGROUPCMDDATA);
+    heardItems = *grouped->GetItemList();
+  });
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID made = group->GetItemList()->At(0);
+  EXPECT_EQ(group->GetItemList()->Length(), 1);
+  EXPECT_EQ(db_->GetClass(made), kGroupItemBoss);
+  EXPECT_EQ(Children(s), (std::vector<UID>{before, made, middle}));
+  EXPECT_EQ(Children(made), (std::vector<UID>{a, b, c}));
+  EXPECT_EQ(Parent(b), made);
+  EXPECT_EQ(Layer(made), LayerAt(1));
+  EXPECT_EQ(Layer(c), LayerAt(1));
+  EXPECT_EQ(Bounds(made), (PMRect{20, 20, 90, 90}));
+  // Observers read the grouped items, in the caller's order, on the command.
+  EXPECT_EQ(heardItems.UIDs(), (std::vector<UID>{c, a, b}));
+}
+
+TEST_F(LayoutCommandTest, UngroupPutsMembersAtTheGroupsPlaceInItsParent) {
+  UID s = Spread(0);
+  UID first = Item(s, {0, 0, 10, 10});
+  UID a = Item(s, {20, 20, 30, 30});
+  UID b = Item(s, {40, 40, 50, 50});
+  UID inner = Item(s, {60, 60, 70, 70});
+  UID last = Item(s, {80, 80, 90, 90});
+  InterfacePtr<ICommand> groupInner = Make(kGroupCmdBoss, {b, inner});
+  ASSERT_EQ(CmdUtils::ProcessCommand(groupInner), kSuccess);
+  UID g1 = groupInner->GetItemList()->At(0);
+  InterfacePtr<ICommand> groupOuter = Make(kGroupCmdBoss, {a, g1});
+  ASSERT_EQ(CmdUtils::ProcessCommand(groupOuter), kSuccess);
+  UID g2 = groupOuter->GetItemList()->At(0);
+  ASSERT_EQ(Children(s), (std::vector<UID>{first, g2, last}));
+
+  InterfacePtr<ICommand> ungroup = Make(kUngroupCmdBoss, {g2});
+  ASSERT_EQ(CmdUtils::ProcessCommand(ungroup), kSuccess);
+  EXPECT_FALSE(db_->IsValidUID(g2));
+  EXPECT_EQ(Children(s), (std::vector<UID>{first, a, g1, last}));
+  EXPECT_EQ(Children(g1), (std::vector<UID>{b, inner}));
+  EXPECT_EQ(Parent(a), s);
+  EXPECT_EQ(ungroup->GetItemList()->UIDs(), (std::vector<UID>{a, g1}));
+
+  // Both levels at once: the inner group's members end up in the spread too.
+  InterfacePtr<ICommand> regroup = Make(kGroupCmdBoss, {a, g1});
+  ASSERT_EQ(CmdUtils::ProcessCommand(regroup), kSuccess);
+  InterfacePtr<ICommand> both = Make(kUngroupCmdBoss, {regroup->GetItemList()->At(0), g1});
+  ASSERT_EQ(CmdUtils::ProcessCommand(both), kSuccess);
+  EXPECT_EQ(Children(s), (std::vector<UID>{first, a, b, inner, last}));
+}
+
+TEST_F(LayoutCommandTest, MoveToSpreadKeepsThePositionOnThePage) {
+  UID from = Spread(0), to = Spread(2);
+  UID onFirstPage = Item(from, {30, 40, 130, 140});
+  UID onSecondPage = Item(from, {700, 50, 800, 150});
+  UID stays = Item(from, {0, 0, 10, 10});
+  PMRect page0 = PageBounds(to, 0), page1 = PageBounds(to, 1);
+
+  InterfacePtr<ICommand> move = Make(kMoveToSpreadCmdBoss, {onFirstPage, onSecondPage});
+  InterfacePtr<IUIDRefData> target(move, IID_ITARGETSPREADDATA);
+  target->Set(UIDRef(db_, to));
+  ASSERT_EQ(CmdUtils::ProcessCommand(move), kSuccess);
+  EXPECT_EQ(Children(from), (std::vector<UID>{stays}));
+  EXPECT_EQ(Children(to), (std::vector<UID>{onFirstPage, onSecondPage}));
+  EXPECT_EQ(Bounds(onFirstPage), (PMRect{page0.left + 30, 40, page0.left + 130, 140}));
+  EXPECT_EQ(Bounds(onSecondPage), (PMRect{page1.left + 88, 50, page1.left + 188, 150}));
+  EXPECT_EQ(move->GetItemList()->UIDs(), (std::vector<UID>{onFirstPage, onSecondPage}));
+
+  // Items inside a group move only with their group.
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {onFirstPage, onSecondPage});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  InterfacePtr<ICommand> member = Make(kMoveToSpreadCmdBoss, {onFirstPage});
+  InterfacePtr<IUIDRefData> back(member, IID_ITARGETSPREADDATA);
+  back->Set(UIDRef(db_, from));
+  EXPECT_EQ(CmdUtils::ProcessCommand(member), kFailure);
+}
+
+TEST_F(LayoutCommandTest, DeleteSpreadsRemovesTheirItemsAndClosesUp) {
+  UID s0 = Spread(0), s1 = Spread(1), s2 = Spread(2);
+  UID kept = Item(s0, {0, 0, 10, 10});
+  UID gone = Item(s1, {1300, 0, 1310, 10});
+  UID grouped = Item(s1, {1320, 0, 1330, 10});
+  UID other = Item(s1, {1340, 0, 1350, 10});
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {grouped, other});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID g = group->GetItemList()->At(0);
+  PMRect last = Bounds(Item(s2, {2600, 0, 2700, 100}));
+  UID onLast = Children(s2)[0];
+
+  InterfacePtr<ICommand> remove = Make(kDeleteSpreadCmdBoss, {s1});
+  ASSERT_EQ(CmdUtils::ProcessCommand(remove), kSuccess);
+  for (UID uid : {s1, gone, grouped, other, g}) EXPECT_FALSE(db_->IsValidUID(uid)) << uid.Get();
+  EXPECT_TRUE(db_->IsValidUID(kept));
+  EXPECT_EQ(Spreads(), (std::vector<UID>{s0, s2}));
+  ExpectSpreadsSideBySide();
+  // The last spread moved left by one spread's width, its items with it.
+  PMReal shift = 2 * ISpread::kPageWidth + ISpread::kSpreadGap;
+  EXPECT_EQ(Bounds(onLast), last.Offset(-shift, 0));
+
+  InterfacePtr<ICommand> masters = Make(kDeleteMasterSpreadCmdBoss, {MasterSpreadUID(db_, 0)});
+  ASSERT_EQ(CmdUtils::ProcessCommand(masters), kSuccess);
+  InterfacePtr<ISpreadList> masterList(db_, kDocumentRootUID, IID_IMASTERSPREADLIST);
+  EXPECT_EQ(masterList->GetSpreadCount(), 0);
+}
+
+TEST_F(LayoutCommandTest, MoveByCarriesItemsToTheSpreadUnderTheirCentre) {
+  UID s0 = Spread(0), s1 = Spread(1);
+  PMReal toNext = 2 * ISpread::kPageWidth + ISpread::kSpreadGap;
+  UID carried = Item(s0, {100, 100, 200, 200});
+  UID gap = Item(s0, {1230, 100, 1290, 200});
+  UID a = Item(s0, {300, 300, 310, 310});
+  UID b = Item(s0, {320, 300, 330, 310});
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {a, b});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID g = group->GetItemList()->At(0);
+
+  // The carried item lands on spread 1; the other's centre is over the gap
+  // between the spreads, so it stays; a member moves within its group.
+  InterfacePtr<ICommand> move = Make(kMovePageItemsCmdBoss, {carried, gap, a});
+  InterfacePtr<IPointData> offset(move, UseDefaultIID());
+  offset->Set({toNext, 10});
+  std::vector<UID> spreadsHeardBefore;
+  CommandRecorder recorder(db_);
+  recorder.OnNote([&](std::size_t) {
+    if (recorder.Notes().back().change != kBeforeDoMessage) return;
+    for (UID uid : {carried, gap, a}) {
+      InterfacePtr<IHierarchy> node(db_, uid, UseDefaultIID());
+      spreadsHeardBefore.push_back(node->GetSpreadUID());
+    }
+  });
+  ASSERT_EQ(CmdUtils::ProcessCommand(move), kSuccess);
+  EXPECT_EQ(Bounds(carried), (PMRect{100 + toNext, 110, 200 + toNext, 210}));
+  EXPECT_EQ(Parent(carried), s1);
+  EXPECT_EQ(Parent(gap), s0);
+  EXPECT_EQ(Parent(a), g);
+  // Observers already see where the items land when they are told "before".
+  EXPECT_EQ(spreadsHeardBefore, (std::vector<UID>{s1, s0, s0}));
+
+  // A group and its member listed together: the member moves once.
+  InterfacePtr<ICommand> both = Make(kMovePageItemsCmdBoss, {g, a});
+  InterfacePtr<IPointData> small(both, UseDefaultIID());
+  small->Set({5, 0});
+  PMRect memberBefore = Bounds(a);
+  ASSERT_EQ(CmdUtils::ProcessCommand(both), kSuccess);
+  EXPECT_EQ(Bounds(a), memberBefore.Offset(5, 0));
+}
+
+TEST_F(LayoutCommandTest, MoveSpreadReordersAndLaysSpreadsOutAgain) {
+  UID s0 = Spread(0), s1 = Spread(1), s2 = Spread(2);
+  UID item = Item(s2, {2600, 10, 2700, 110});
+  InterfacePtr<ICommand> move = Make(kMoveSpreadCmdBoss, {s2});
+  InterfacePtr<IIntData> index(move, UseDefaultIID());
+  index->Set(0);
+  ASSERT_EQ(CmdUtils::ProcessCommand(move), kSuccess);
+  EXPECT_EQ(Spreads(), (std::vector<UID>{s2, s0, s1}));
+  ExpectSpreadsSideBySide();
+  PMReal shift = 2 * (2 * ISpread::kPageWidth + ISpread::kSpreadGap);
+  EXPECT_EQ(Bounds(item), (PMRect{2600 - shift, 10, 2700 - shift, 110}));
+  InterfacePtr<IHierarchy> node(db_, item, UseDefaultIID());
+  EXPECT_EQ(node->GetSpreadUID(), s2);
+}
+
+TEST_F(LayoutCommandTest, DuplicateSpreadCopiesItemsRightAfterTheOriginal) {
+  UID s0 = Spread(0), s1 = Spread(1);
+  UID plain = Item(s0, {10, 10, 110, 110});
+  UID a = Item(s0, {700, 10, 710, 20}, 1);
+  UID b = Item(s0, {720, 10, 730, 20}, 1);
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {a, b});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID g = group->GetItemList()->At(0);
+
+  InterfacePtr<ICommand> duplicate = Make(kDuplicateSpreadCmdBoss, {s0});
+  ASSERT_EQ(CmdUtils::ProcessCommand(duplicate), kSuccess);
+  UID copy = duplicate->GetItemList()->At(0);
+  EXPECT_EQ(Spreads()[1], copy);
+  EXPECT_EQ(Spreads()[2], s1);
+  ExpectSpreadsSideBySide();
+  std::vector<UID> copies = Children(copy);
+  ASSERT_EQ(copies.size(), 2u);
+  PMReal offset = PageBounds(copy, 0).left - PageBounds(s0, 0).left;
+  EXPECT_NE(copies[0], plain);
+  EXPECT_EQ(Bounds(copies[0]), Bounds(plain).Offset(offset, 0));
+  EXPECT_EQ(db_->GetClass(copies[1]), kGroupItemBoss);
+  std::vector<UID> members = Children(copies[1]);
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(Parent(members[0]), copies[1]);
+  EXPECT_EQ(Bounds(members[1]), Bounds(b).Offset(offset, 0));
+  EXPECT_EQ(Layer(members[0]), LayerAt(1));
+  // The originals are untouched.
+  EXPECT_EQ(Children(g), (std::vector<UID>{a, b}));
+  EXPECT_EQ(Bounds(plain), (PMRect{10, 10, 110, 110}));
+}
+
+TEST_F(LayoutCommandTest, DeletePageItemsTakesWhatLiesBelowThem) {
+  UID s = Spread(0);
+  UID a = Item(s, {0, 0, 10, 10});
+  UID b = Item(s, {20, 0, 30, 10});
+  UID c = Item(s, {40, 0, 50, 10});
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {a, b});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID g = group->GetItemList()->At(0);
+  // The group and one of its members listed together.
+  InterfacePtr<ICommand> remove = Make(kDeletePageItemCmdBoss, {g, a});
+  ASSERT_EQ(CmdUtils::ProcessCommand(remove), kSuccess);
+  for (UID uid : {g, a, b}) EXPECT_FALSE(db_->IsValidUID(uid));
+  EXPECT_EQ(Children(s), (std::vector<UID>{c}));
+}
+
+}  // namespace
