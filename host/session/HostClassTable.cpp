@@ -53,7 +53,7 @@ const ClassTableEntry kHostClasses[] = {
       {IID_ITEXTUTILS, kTextUtilsImpl},
       {IID_IPATHUTILS, kPathUtilsImpl},
       {IID_ILAYOUTUTILS, kLayoutUtilsImpl},
-      {IID_ISELECTIONUTILS, kSelectionUtilsImpl}}},
+      {IID_ISELECTIONUTILS, kSelectionUtilsImpl},
       {IID_ILAYERUTILS, kLayerUtilsImpl},
       {IID_ICOLORUTILS, kColorUtilsImpl}}},
     {Kind::kNew, kNewSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kNewSpreadCmdImpl}}},
@@ -114,8 +114,8 @@ const ClassTableEntry kHostClasses[] = {
 void RegisterHostClasses(ObjectModel& model) {
   ImplementationRegistry& implementations = model.Implementations();
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
-                         UtilityImplementationFactories(), SelectionImplementationFactories()})
-                         UtilityImplementationFactories(), SignalImplementationFactories()})
+                         UtilityImplementationFactories(), SelectionImplementationFactories(),
+                         SignalImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());

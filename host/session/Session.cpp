@@ -126,6 +126,11 @@ bool Session::SaveDocument(IDataBase* db, const std::string& path, std::string* 
     return false;
   }
   DocumentSignals::Send(kBeforeSaveDocSignalResponderService, db);
+  record = Find(db);
+  if (!record) {
+    if (error) *error = "the document was closed before it could be saved";
+    return false;
+  }
   if (!DocumentFile::Save(*db, path, error)) {
     DocumentSignals::Send(kFailedSaveDocSignalResponderService, db);
     return false;
