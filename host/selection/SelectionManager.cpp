@@ -98,8 +98,7 @@ std::vector<IPMUnknown*> SelectionManager::ConcreteSides() const {
     if (HostObject* object = db_->Model().NewObject(kLayoutSuiteBoss)) {
       layoutSide_.reset(object->Query(IHostObject::kDefaultIID));
       object->Release();
-      if (auto* target = FindHostImplementation<LayoutTarget>(layoutSide_.get(), kLayoutTargetImpl))
-        target->Bind(this);
+      if (auto* target = FindHostImplementation<LayoutTarget>(layoutSide_.get(), kLayoutTargetImpl)) target->Bind(this);
     }
   }
   if (layoutSide_) sides.push_back(layoutSide_.get());

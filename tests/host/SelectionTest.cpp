@@ -83,8 +83,9 @@ class SelectionTest : public HostFixture {
   InterfacePtr<ILayoutTarget> Target() {
     InterfacePtr<IConcreteSuiteLookup> lookup(Selection(), UseDefaultIID());
     auto sides = lookup->CreateConcreteSuiteList(IID_ILAYOUTTARGET);
-    return sides->size() == 1 ? InterfacePtr<ILayoutTarget>(static_cast<ILayoutTarget*>(sides->at(0).get()), IID_ILAYOUTTARGET)
-                              : InterfacePtr<ILayoutTarget>();
+    return sides->size() == 1
+               ? InterfacePtr<ILayoutTarget>(static_cast<ILayoutTarget*>(sides->at(0).get()), IID_ILAYOUTTARGET)
+               : InterfacePtr<ILayoutTarget>();
   }
   // A host group on the spread, holding `members` new items.
   UID AddGroup(std::vector<UID>* members, int32 count) {
@@ -117,7 +118,8 @@ TEST_F(SelectionTest, PlugInsGetTheSessionAndItsContextFollowsTheFrontDocument) 
 TEST_F(SelectionTest, SelectionKeepsSelectionOrderAndAppendsOnlyNewItems) {
   UID a = AddItem(db_, spread_), b = AddItem(db_, spread_), c = AddItem(db_, spread_);
   EXPECT_TRUE(Selected().empty());
-  EXPECT_TRUE(Selection()->SelectPageItems(List({b, a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll));
+  EXPECT_TRUE(
+      Selection()->SelectPageItems(List({b, a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll));
   EXPECT_EQ(Selected(), (std::vector<UID>{b, a}));
   EXPECT_TRUE(Selection()->SelectPageItems(List({c, a}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll));
   EXPECT_EQ(Selected(), (std::vector<UID>{b, a, c}));
@@ -211,12 +213,15 @@ TEST_F(SelectionTest, LayoutTargetAnswersOneDocumentsItemsWithItsOptions) {
     ILayoutTarget::OrderOption order;
     std::vector<UID> expected;
   } cases[] = {
-      {"everything, as selected", ILayoutTarget::kKeepNestedItems, ILayoutTarget::kSelectionOrder,
+      {"everything, as selected",
+       ILayoutTarget::kKeepNestedItems,
+       ILayoutTarget::kSelectionOrder,
        {members[1], loose, group}},
-      {"the group stands for its member", ILayoutTarget::kStripNestedItems, ILayoutTarget::kSelectionOrder,
+      {"the group stands for its member",
+       ILayoutTarget::kStripNestedItems,
+       ILayoutTarget::kSelectionOrder,
        {loose, group}},
-      {"in creation order", ILayoutTarget::kKeepNestedItems, ILayoutTarget::kCreationOrder,
-       {loose, group, members[1]}},
+      {"in creation order", ILayoutTarget::kKeepNestedItems, ILayoutTarget::kCreationOrder, {loose, group, members[1]}},
   };
   for (const auto& c : cases) {
     UIDList items = target->GetUIDList(c.nesting, c.order);
@@ -328,7 +333,7 @@ TEST_F(SelectionTest, SwitchingTheFrontDocumentIsBroadcastOnceByTheContext) {
   IDataBase* second = NewDocument();
   session_->SetFrontDocument(second);  // already in front: nothing
   session_->SetFrontDocument(db_);
-  session_->CloseDocument(second);     // not in front: nothing
+  session_->CloseDocument(second);  // not in front: nothing
   session_->CloseDocument(db_);
   EXPECT_EQ(seen, (std::vector<IDataBase*>{second, db_, nullptr}));
   for (const Recorder::Message& m : recorder.messages) {

@@ -55,9 +55,11 @@ class LayoutSelectionSuiteTest : public HostFixture {
   void SetUp() override {
     HostFixture::SetUp();
     session_->Model().Implementations().Register(MakeFactory<TestSide>(kTestSideImpl));
-    session_->Model().Classes().Add(
-        {ClassTableEntry::Kind::kNew, kTestSideBoss, kInvalidClass, {{IID_ILINKSETSLAYOUTSELECTIONSUITE, kTestSideImpl}}},
-        nullptr);
+    session_->Model().Classes().Add({ClassTableEntry::Kind::kNew,
+                                     kTestSideBoss,
+                                     kInvalidClass,
+                                     {{IID_ILINKSETSLAYOUTSELECTIONSUITE, kTestSideImpl}}},
+                                    nullptr);
     gCalls.clear();
   }
   ISelectionManager* Selection() { return session_->SessionInterface()->GetActiveContext()->GetContextSelection(); }
@@ -154,10 +156,12 @@ TEST_F(LayoutSelectionSuiteTest, CreateLinksetWalksFromTheLastSideAndStopsAtAFai
     std::vector<std::string> calls;
   } cases[] = {
       {"the last fails: the first is never called", kSuccess, kFailure, kFailure, {"last.CreateLinkset"}},
-      {"both succeed: both are called, last first", kSuccess, kSuccess, kSuccess,
+      {"both succeed: both are called, last first",
+       kSuccess,
+       kSuccess,
+       kSuccess,
        {"last.CreateLinkset", "first.CreateLinkset"}},
-      {"the first fails after the last", kFailure, kSuccess, kFailure,
-       {"last.CreateLinkset", "first.CreateLinkset"}},
+      {"the first fails after the last", kFailure, kSuccess, kFailure, {"last.CreateLinkset", "first.CreateLinkset"}},
   };
   for (const auto& c : cases) {
     gCalls.clear();
