@@ -36,8 +36,10 @@ class ILinksetsManager : public IPMUnknown {
   virtual UID GetRootLinkset(UID item) const = 0;
   // True when `linkset` stands anywhere on the parent chain above `item`.
   virtual bool16 IsInLinkset(UID linkset, UID item) const = 0;
-  // Makes a linkset of `items` through the create command; the new linkset, or
-  // kInvalidUID (also for an empty list).
+  // Makes a linkset of `items` through the create command, on the spread of
+  // the first item (a page item's spread, a linkset's recorded spread); the
+  // new linkset, or kInvalidUID (an empty list, a first item without spread,
+  // a failed command).
   virtual UID CreateLinksetFromItems(const UIDList& items) = 0;
   // Dissolves the linksets through the drop command; 0 on success, else 1.
   virtual ErrorCode DropLinksets(const UIDList& linksets) = 0;
@@ -54,14 +56,23 @@ class ILinksetsManager : public IPMUnknown {
   virtual PMRect GetLinksetBounds(UID linkset) const = 0;
 
   // Examines and rewrites `items` before they are linked into `target` (or
-  // made into a linkset when `target` is UIDRef::gNull); unlinks members that
-  // leave their linkset. False when the caller must not go on.
+  // made into a linkset when `target` is UIDRef::gNull, which disables the
+  // checks against it). Refuses, with a warning, a linkset going into itself
+  // or a descendant and a free item of a host group; replaces wholly selected
+  // linksets' members by the linkset, asking once whether partly selected
+  // linksets are meant whole; unlinks what leaves its linkset. False when the
+  // caller must not go on.
   virtual bool16 PrepareItemsForLinkset(UIDList* items, UIDRef target) = 0;
-  // Whether `linkset` stands for its members in `items`; see PrepareItemsForLinkset.
+  // Whether `linkset` stands for its members in `items`: then its covered
+  // members are replaced by it in `items`. Otherwise (partly selected and the
+  // user split it) the covered members are queued in `toUnlink`, each once.
+  // `answer` (kNotAsked before a run's first call) keeps the user's answer.
   virtual bool16 ResolveWholeLinkset(UID linkset, UIDList* items, int32* answer, UIDList* toUnlink) = 0;
   // Whether the page items below `linkset` lie on its spread (after a move).
-  virtual int32 CheckLinksetSpread(UID linkset, UIDList* movedItems, UIDList* movedLinksets,
-                                   UIDList* strayItems) = 0;
+  // Removes them from `movedItems`; appends to `movedLinksets` the top-most
+  // nested linksets that left as a whole, and to `strayItems` (when Mixed) the
+  // members that went elsewhere while the rest stayed.
+  virtual int32 CheckLinksetSpread(UID linkset, UIDList* movedItems, UIDList* movedLinksets, UIDList* strayItems) = 0;
 
   ~ILinksetsManager() override = default;
 };
