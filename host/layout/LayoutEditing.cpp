@@ -67,10 +67,10 @@ UID LayoutEditing::ParentOf(const IDataBase* db, UID uid) {
   return node ? node->GetParentUID() : kInvalidUID;
 }
 
-bool LayoutEditing::IsBelow(const IDataBase* db, UID uid, UID ancestor) {
+bool LayoutEditing::IsBelowAny(const IDataBase* db, UID uid, const std::set<UID>& ancestors) {
   UID node = ParentOf(db, uid);
   for (int depth = 0; depth < kMaxDepth && node != kInvalidUID; ++depth) {
-    if (node == ancestor) return true;
+    if (ancestors.count(node)) return true;
     node = ParentOf(db, node);
   }
   return false;

@@ -3,7 +3,7 @@
 // step, so that every change is recorded for undo.
 #pragma once
 
-#include <vector>
+#include <set>
 
 #include "host/core/IDs.h"
 #include "host/db/UID.h"
@@ -22,8 +22,9 @@ bool IsSpread(const IDataBase* db, UID uid);
 PMIID ListOf(const IDataBase* db, UID spread);
 // The parent of `uid` in the page-item hierarchy; kInvalidUID without one.
 UID ParentOf(const IDataBase* db, UID uid);
-// True when `ancestor` lies above `uid` in the hierarchy (not `uid` itself).
-bool IsBelow(const IDataBase* db, UID uid, UID ancestor);
+// True when one of `ancestors` lies above `uid` in the hierarchy (`uid`
+// itself does not count).
+bool IsBelowAny(const IDataBase* db, UID uid, const std::set<UID>& ancestors);
 
 // Deletes `uid` with every page item below it, taking it out of its parent and
 // out of the spread lists. False when there is no such object.

@@ -8,6 +8,8 @@
 // The items are moved and placed before observers hear kBeforeDoMessage, so
 // that they see on which spread each item lands while they can still cancel;
 // a cancel takes the whole move back. Afterwards the item list is unchanged.
+#include <set>
+
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IPointData.h"
@@ -44,11 +46,9 @@ class MovePageItemsCmd final : public HostCommand {
   void Prepare() override {
     IDataBase* db = DataBase();
     InterfacePtr<IPointData> offset(this, UseDefaultIID());
-    const UIDList& items = *GetItemList();
-    for (UID item : items.UIDs()) {
-      bool carried = false;
-      for (UID other : items.UIDs()) carried = carried || LayoutEditing::IsBelow(db, item, other);
-      if (carried) continue;
+    const std::set<UID> listed(GetItemList()->UIDs().begin(), GetItemList()->UIDs().end());
+    for (UID item : GetItemList()->UIDs()) {
+      if (LayoutEditing::IsBelowAny(db, item, listed)) continue;
       LayoutEditing::MoveBy(db, item, offset->GetPoint());
       UID spread = LayoutEditing::ParentOf(db, item);
       PMIID list = LayoutEditing::ListOf(db, spread);
