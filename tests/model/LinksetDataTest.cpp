@@ -117,8 +117,10 @@ TEST_F(LinksetDataTest, SavedLinksetsReopenUnchanged) {
   Members(db_, s2)->AddItems(top2);
   Members(db_, master)->AddItems(UIDList(UIDRef(db_, onMaster)));
 
-  IDataBase* reopened = SaveAndReopen(db_);
-  ASSERT_NE(reopened, nullptr);
+  // Read back as stored: opening the file as a document would repair it.
+  std::unique_ptr<IDataBase> readBack = SaveAndReadBack(db_);
+  ASSERT_NE(readBack, nullptr);
+  IDataBase* reopened = readBack.get();
   EXPECT_EQ(Document(reopened)->GetLinksets()->UIDs(), Document(db_)->GetLinksets()->UIDs());
   for (UID owner : {s1, s2, master, inner, outer, other, onMaster, stale})
     EXPECT_EQ(MemberUIDs(reopened, owner), MemberUIDs(db_, owner)) << owner.Get();

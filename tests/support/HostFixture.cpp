@@ -102,6 +102,16 @@ UID HostFixture::AddItem(IDataBase* db, UID parent, PageItemKind kind, PMRect bo
   return command->GetItemList()->At(0);
 }
 
+std::unique_ptr<IDataBase> HostFixture::SaveAndReadBack(IDataBase* db) {
+  static int counter = 0;
+  std::string path = TempPath("read-back-" + std::to_string(++counter) + ".lnk");
+  std::string error;
+  EXPECT_TRUE(session_->SaveDocument(db, path, &error)) << error;
+  std::unique_ptr<IDataBase> read = DocumentFile::Open(path, session_->Model(), nullptr, &error);
+  EXPECT_NE(read, nullptr) << error;
+  return read;
+}
+
 std::string HostFixture::TempPath(const std::string& name) const { return tempDir_ + "/" + name; }
 
 IDataBase* HostFixture::SaveAndReopen(IDataBase* db) {

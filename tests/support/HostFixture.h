@@ -33,6 +33,9 @@ class HostFixture : public ::testing::Test {
   std::vector<uchar> Content(IDataBase* db) const;
   // Saves to a fresh file of the test's temporary folder and opens it again.
   IDataBase* SaveAndReopen(IDataBase* db);
+  // Saves to a fresh file and reads it back without opening it as a document:
+  // no document signal goes out, so no responder repairs what was stored.
+  std::unique_ptr<IDataBase> SaveAndReadBack(IDataBase* db);
   std::string TempPath(const std::string& name) const;
 
   std::unique_ptr<Session> session_;

@@ -76,6 +76,10 @@ constexpr WidgetID kLinksetsUICreateButtonWidgetID{0x181B05};
 constexpr WidgetID kLinksetsUINodeWidgetID{0x181B06};
 constexpr WidgetID kLinksetsUIGroupNodeWidgetID{0x181B07};
 
+// Alerts the user can switch off, remembered by these IDs.
+constexpr int32 kLinksetsUIItemsWillCutFromGroupAlertID = 0x181B00;
+constexpr int32 kLinksetsUISeparateGroupAlertID = 0x181B01;
+
 // Resources: the IDs code asks for; the locale index names the records.
 constexpr int32 kLinksetsUIStringsIndexID = 2000;
 constexpr int32 kLinksetsUIUntranslatedStringsIndexID = 2100;

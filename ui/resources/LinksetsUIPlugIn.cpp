@@ -5,6 +5,10 @@
 #include "host/plugin/PlugIn.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIResources.h"
+#include "ui/tracking/LinksetsUIDocumentObserver.h"
+#include "ui/tracking/LinksetsUIDocumentSelectionObserver.h"
+#include "ui/tracking/LinksetsUIResponder.h"
+#include "ui/tracking/LinksetsUIResponderServiceProvider.h"
 
 namespace {
 
@@ -14,8 +18,12 @@ class LinksetsUIPlugIn final : public PlugIn {
  public:
   PluginID GetPluginID() const override { return kLinksetsUIPluginID; }
   const PlugInResources& GetResources() const override { return LinksetsUIResources(); }
-  void RegisterImplementations(ImplementationRegistry&) const override {
+  void RegisterImplementations(ImplementationRegistry& registry) const override {
     // In the order of the plug-in's factory list.
+    registry.Register(MakeFactory<LinksetsUIDocumentObserver>(kLinksetsUIDocumentObserverImpl));
+    registry.Register(MakeFactory<LinksetsUIResponder>(kLinksetsUIResponderImpl));
+    registry.Register(MakeFactory<LinksetsUIResponderServiceProvider>(kLinksetsUIResponderServiceProviderImpl));
+    registry.Register(MakeFactory<LinksetsUIDocumentSelectionObserver>(kLinksetsUIDocumentSelectionObserverImpl));
   }
   void Loaded(ISession* session) override { gSession = session; }
   void Unloading() override { gSession = nullptr; }

@@ -30,7 +30,17 @@ constexpr int32 kNameHighlightFontID = 258;
 
 std::vector<ClassTableEntry> ClassTable() {
   return {
-      {Kind::kAddIn, kDocBoss, kInvalidClass, {{IID_ILINKSETSUIPANELMADESELECTION, kLinksetsUIPanelMadeSelectionImpl}}},
+      {Kind::kAddIn,
+       kDocBoss,
+       kInvalidClass,
+       {{IID_ILINKSETSUIDOCUMENTOBSERVER, kLinksetsUIDocumentObserverImpl},
+        {IID_ILINKSETSUIDOCUMENTSELECTIONOBSERVER, kLinksetsUIDocumentSelectionObserverImpl},
+        {IID_ILINKSETSUIPANELMADESELECTION, kLinksetsUIPanelMadeSelectionImpl}}},
+      {Kind::kNew,
+       kLinksetsUIResponderServiceBoss,
+       kInvalidClass,
+       {{IID_ISERVICEPROVIDER, kLinksetsUIResponderServiceProviderImpl},
+        {IID_IRESPONDER, kLinksetsUIResponderImpl}}},
   };
 }
 

@@ -1,0 +1,223 @@
+// How the document observer follows the host's own edits: grouping,
+// ungrouping, deleting items, moving them to another spread or by an offset,
+// and deleting spreads, with the user's answers where an edit would split a
+// linkset.
+#include "tests/ui/DocumentTrackingFixture.h"
+
+namespace {
+
+constexpr const char* kGroupQuestion =
+    "You can't group item, which is in linkset. Do you want unlink items and create group?";
+constexpr const char* kItemsWillCut = "Items will cut from group.";
+
+class DocumentObserverTest : public DocumentTrackingFixture {};
+
+TEST_F(DocumentObserverTest, GroupingMembersOfOneLinksetPutsTheGroupInTheirPlace) {
+  UID a = Item(s1_), b = Item(s1_), c = Item(s1_), d = Item(s1_);
+  UID linkset = Create({a, b, c, d}, s1_);
+  UID group = HostGroup({a, b, c});
+  ASSERT_NE(group, kInvalidUID);
+  EXPECT_EQ(Members(linkset), (UIDs{d, group}));
+  EXPECT_TRUE(Alerts().Log().empty());
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, GroupingInsideANestedLinksetKeepsTheGroupThere) {
+  UID a = Item(s1_), b = Item(s1_), c = Item(s1_);
+  UID inner = Create({a, b}, s1_);
+  UID outer = Create({inner, c}, s1_);
+  UID group = HostGroup({a, b});
+  EXPECT_EQ(Members(inner), (UIDs{group}));
+  EXPECT_EQ(Members(outer), (UIDs{inner, c}));
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, GroupingFreeItemsChangesNoLinkset) {
+  UID a = Item(s1_), b = Item(s1_), c = Item(s1_);
+  UID linkset = Create({c}, s1_);
+  EXPECT_NE(HostGroup({a, b}), kInvalidUID);
+  EXPECT_EQ(Members(linkset), (UIDs{c}));
+  EXPECT_TRUE(Alerts().Log().empty());
+}
+
+TEST_F(DocumentObserverTest, GroupingItemsOfALinksetWithOthersAsksFirst) {
+  // The first item lies in no linkset, the second in one: not uniform.
+  UID free = Item(s1_), member = Item(s1_), other = Item(s1_);
+  UID linkset = Create({member, other}, s1_);
+
+  Alerts().QueueAnswer("Yes");
+  UID group = HostGroup({free, member});
+  ASSERT_NE(group, kInvalidUID);
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{kGroupQuestion}));
+  EXPECT_EQ(Alerts().Log()[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+  EXPECT_EQ(Members(linkset), (UIDs{other})) << "only the item of the linkset leaves it";
+  EXPECT_EQ(Manager()->GetParentLinkset(group), kInvalidUID);
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, AnsweringNoCancelsTheGroupingAndChangesNothing) {
+  UID a = Item(s1_), b = Item(s1_), c = Item(s1_), d = Item(s1_);
+  UID first = Create({a, c}, s1_);
+  UID second = Create({b, d}, s1_);
+  const std::vector<uchar> before = Content(db_);
+  InterfacePtr<IHierarchy> spread(db_, s1_, UseDefaultIID());
+  const int32 children = spread->GetChildCount();
+
+  Alerts().QueueAnswer("No");
+  ErrorCode result = kSuccess;
+  EXPECT_EQ(HostGroup({a, b}, &result), kInvalidUID);
+  EXPECT_EQ(result, kFailure);
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{kGroupQuestion}));
+  EXPECT_EQ(Content(db_), before);
+  EXPECT_EQ(spread->GetChildCount(), children);
+  EXPECT_EQ(Members(first), (UIDs{a, c}));
+  EXPECT_EQ(Members(second), (UIDs{b, d}));
+}
+
+TEST_F(DocumentObserverTest, UndoingAGroupingRestoresTheLinkset) {
+  UID a = Item(s1_), b = Item(s1_), c = Item(s1_);
+  UID linkset = Create({a, b, c}, s1_);
+  ASSERT_NE(HostGroup({a, b}), kInvalidUID);
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(Members(linkset), (UIDs{a, b, c}));
+  EXPECT_EQ(SpreadOfItem(a), s1_);
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, UngroupingPutsTheChildrenInTheGroupsPlace) {
+  UIDs children;
+  UID group = Group(s1_, 2, &children);
+  UID c = Item(s1_);
+  UID linkset = Create({group, c}, s1_);
+  ASSERT_EQ(HostUngroup({group}), kSuccess);
+  EXPECT_EQ(Members(linkset), (UIDs{c, children[0], children[1]}));
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, UngroupingTwoGroupsOfTwoLinksetsAtOnceReplacesBoth) {
+  UIDs firstChildren, secondChildren;
+  UID firstGroup = Group(s1_, 2, &firstChildren);
+  UID secondGroup = Group(s1_, 3, &secondChildren);
+  UID first = Create({firstGroup}, s1_);
+  UID second = Create({secondGroup}, s1_);
+  ASSERT_EQ(HostUngroup({firstGroup, secondGroup}), kSuccess);
+  EXPECT_FALSE(db_->IsValidUID(firstGroup));
+  EXPECT_FALSE(db_->IsValidUID(secondGroup));
+  EXPECT_EQ(Members(first), firstChildren);
+  EXPECT_EQ(Members(second), secondChildren);
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, DeletingMembersUnlinksThemFirst) {
+  UID a = Item(s1_), b = Item(s1_), free = Item(s1_);
+  UID linkset = Create({a, b}, s1_);
+  ASSERT_EQ(HostDeleteItems({a, free}), kSuccess);
+  EXPECT_EQ(Members(linkset), (UIDs{b}));
+  ExpectInvariants();
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(Members(linkset), (UIDs{a, b}));
+}
+
+TEST_F(DocumentObserverTest, DeletingFreeItemsChangesNoLinkset) {
+  UID a = Item(s1_), free = Item(s1_);
+  UID linkset = Create({a}, s1_);
+  ASSERT_EQ(HostDeleteItems({free}), kSuccess);
+  EXPECT_EQ(Members(linkset), (UIDs{a}));
+}
+
+TEST_F(DocumentObserverTest, MovingAWholeLinksetToAnotherSpreadTakesItAlong) {
+  UID a = Item(s1_), b = Item(s1_, {200, 10, 300, 110});
+  UID inner = Create({b}, s1_);
+  UID linkset = Create({a, inner}, s1_);
+  ASSERT_EQ(HostMoveToSpread({a, b}, s2_), kSuccess);
+  EXPECT_EQ(SpreadOf(linkset), s2_);
+  EXPECT_EQ(SpreadOf(inner), s2_);
+  EXPECT_EQ(Members(s2_), (UIDs{linkset}));
+  EXPECT_TRUE(Members(s1_).empty());
+  EXPECT_TRUE(Alerts().Log().empty());
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, MovingPartOfALinksetSplitsItAndSaysSo) {
+  UID a = Item(s1_), b = Item(s1_, {200, 10, 300, 110}), c = Item(s1_, {400, 10, 500, 110});
+  UID linkset = Create({a, b, c}, s1_);
+  ASSERT_EQ(HostMoveToSpread({c}, s2_), kSuccess);
+  EXPECT_EQ(Members(linkset), (UIDs{a, b}));
+  EXPECT_EQ(SpreadOf(linkset), s1_);
+  ASSERT_EQ(Members(s2_).size(), 1u);
+  UID split = Members(s2_)[0];
+  EXPECT_EQ(Members(split), (UIDs{c}));
+  EXPECT_EQ(NameOf(split), "Linkset 2");
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Linkset 1 was separate to two linksets. Original Linkset 1 and "
+                                                    "Linkset 2."}));
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, ASplitAlertNamesLinksetsLiterally) {
+  // A name that is also a string key is shown as it is, not translated.
+  UID a = Item(s1_), b = Item(s1_, {200, 10, 300, 110});
+  UID linkset = Create({a, b}, s1_);
+  ASSERT_EQ(Rename({linkset}, "kLinksetsUIDropLinksetMenuItemKey"), kSuccess);
+  ASSERT_EQ(HostMoveToSpread({b}, s2_), kSuccess);
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"kLinksetsUIDropLinksetMenuItemKey was separate to two linksets. "
+                                                    "Original kLinksetsUIDropLinksetMenuItemKey and Linkset 1."}));
+}
+
+TEST_F(DocumentObserverTest, MovingItemsOffTheirLinksetsSpreadCutsThemOnceTheUserAgrees) {
+  struct Case {
+    const char* name;
+    const char* answer;
+    ErrorCode result;
+  };
+  for (const Case& test : {Case{"going on", "OK", kSuccess}, Case{"cancelled", "Cancel", kFailure}}) {
+    SCOPED_TRACE(test.name);
+    UID a = Item(s1_), b = Item(s1_, {200, 10, 300, 110});
+    UID linkset = Create({a, b}, s1_);
+    const std::vector<uchar> before = Content(db_);
+    Alerts().Clear();
+    Alerts().QueueAnswer(test.answer);
+    EXPECT_EQ(HostMoveBy({b}, {SpreadOffset(1), 0}), test.result);
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{kItemsWillCut}));
+    if (test.result == kSuccess) {
+      EXPECT_EQ(Members(linkset), (UIDs{a}));
+      EXPECT_EQ(SpreadOfItem(b), s2_);
+      EXPECT_EQ(Manager()->GetParentLinkset(b), kInvalidUID);
+    } else {
+      EXPECT_EQ(Content(db_), before);
+      EXPECT_EQ(Members(linkset), (UIDs{a, b}));
+      EXPECT_EQ(SpreadOfItem(b), s1_);
+    }
+    ExpectInvariants();
+  }
+}
+
+TEST_F(DocumentObserverTest, MovingAWholeLinksetByAnOffsetTakesItAlongWithoutAsking) {
+  UID a = Item(s1_), b = Item(s1_, {200, 10, 300, 110});
+  UID linkset = Create({a, b}, s1_);
+  ASSERT_EQ(HostMoveBy({a, b}, {SpreadOffset(2), 0}), kSuccess);
+  EXPECT_EQ(SpreadOf(linkset), s3_);
+  EXPECT_EQ(Members(s3_), (UIDs{linkset}));
+  EXPECT_TRUE(Alerts().Log().empty());
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, DeletingASpreadMovesLinksetsLyingElsewhereAndDissolvesTheRest) {
+  // "away" is listed on spread 1 but its first page item lies on spread 2.
+  UID away1 = Item(s2_), away2 = Item(s2_);
+  UID away = Create({away1, away2}, s1_);
+  UID here = Item(s1_), nestedItem = Item(s1_), elsewhere = Item(s2_);
+  UID nested = Create({nestedItem}, s1_);
+  UID dissolved = Create({here, nested, elsewhere}, s1_);
+  UID empty = Create({}, s1_);
+  UID kept = Create({Item(s2_)}, s2_);
+
+  ASSERT_EQ(HostDeleteSpreads({s1_}), kSuccess);
+  EXPECT_EQ(SpreadOf(away), s2_);
+  EXPECT_EQ(Members(away), (UIDs{away1, away2}));
+  for (UID gone : {dissolved, nested, empty}) EXPECT_FALSE(db_->IsValidUID(gone)) << gone;
+  EXPECT_EQ(Manager()->GetParentLinkset(elsewhere), kInvalidUID) << "the first page item decided";
+  EXPECT_EQ(Members(s2_), (UIDs{kept, away}));
+  ExpectInvariants();
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+#include "ui/tracking/LinksetsUIDocumentObserver.h"
+
+#include "host/alerts/CAlert.h"
+#include "host/command/ErrorUtils.h"
+#include "host/core/InterfacePtr.h"
+#include "host/data/IStringData.h"
+#include "host/data/IUIDListData.h"
+#include "host/data/IUIDRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IDocument.h"
+#include "host/layout/IGeometry.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ISpread.h"
+#include "host/notify/ISubject.h"
+#include "host/text/StringUtils.h"
+#include "model/data/ILinksetsItemListData.h"
+#include "model/resources/LinksetsStringKeys.h"
+#include "ui/resources/LinksetsUIID.h"
+#include "ui/resources/LinksetsUIStringKeys.h"
+#include "ui/tracking/LinksetsUIModelCommands.h"
+
+namespace {
+
+using LinksetsUIModelCommands::DocumentManager;
+using LinksetsUIModelCommands::Run;
+
+constexpr PMIID kProtocols[] = {IID_ILINKSETSGROUPLISTDATA, IID_ICOMMANDCLASSNOTIFY, IID_ICOMMANDPHASENOTIFY};
+
+// Arguments of the two warnings the user can switch off.
+constexpr int16 kCancellable = 1;
+constexpr int16 kNotCancellable = 0;
+constexpr int16 kWarningIcon = 2;
+constexpr int16 kOfferDontShowAgain = 1;
+// WarningAlertWithDontShowAgain answers 3 (or more) for cancel.
+constexpr int16 kCancelled = 3;
+
+bool IsLinkset(const IDataBase* db, UID uid) { return db && uid != kInvalidUID && db->GetClass(uid) == kLinksetBoss; }
+
+// A copy of the command's item list (empty, of no database, without one).
+UIDList ItemsOf(ICommand* command) {
+  const UIDList* items = command->GetItemList();
+  return items ? *items : UIDList();
+}
+
+// The linkset's name, not to be translated (a name may look like a key).
+bool NameOf(IDataBase* db, UID linkset, PMString* name) {
+  InterfacePtr<IStringData> data(db, linkset, IID_ISTRINGDATA);
+  if (!data) return false;
+  *name = data->GetString();
+  name->SetTranslatable(kFalse);
+  return true;
+}
+
+}  // namespace
+
+LinksetsUIDocumentObserver::LinksetsUIDocumentObserver(IPMUnknown* boss)
+    : CObserver(boss, IID_ILINKSETSUIDOCUMENTOBSERVER) {}
+
+IDataBase* LinksetsUIDocumentObserver::DocumentDataBase() const { return ::GetDataBase(this); }
+
+void LinksetsUIDocumentObserver::AutoAttach() {
+  CObserver::AutoAttach();
+  InterfacePtr<IDocument> document(this, UseDefaultIID());
+  if (!document) return;
+  InterfacePtr<ISubject> subject(document, UseDefaultIID());
+  if (!subject) return;
+  for (PMIID protocol : kProtocols)
+    if (!subject->IsAttached(ISubject::kLazyAttachment, this, protocol, IID_ILINKSETSUIDOCUMENTOBSERVER))
+      subject->AttachObserver(ISubject::kLazyAttachment, this, protocol, IID_ILINKSETSUIDOCUMENTOBSERVER);
+}
+
+void LinksetsUIDocumentObserver::AutoDetach() {
+  CObserver::AutoDetach();
+  InterfacePtr<IDocument> document(this, UseDefaultIID());
+  if (!document) return;
+  InterfacePtr<ISubject> subject(document, UseDefaultIID());
+  if (!subject) return;
+  for (PMIID protocol : kProtocols)
+    if (subject->IsAttached(ISubject::kLazyAttachment, this, protocol, IID_ILINKSETSUIDOCUMENTOBSERVER))
+      subject->DetachObserver(ISubject::kLazyAttachment, this, protocol, IID_ILINKSETSUIDOCUMENTOBSERVER);
+}
+
+void LinksetsUIDocumentObserver::Update(const ClassID& theChange, ISubject*, const PMIID& protocol, void* changedBy) {
+  if (protocol == IID_ILINKSETSGROUPLISTDATA) {
+    HandleModelChange(theChange, changedBy);
+  } else if (protocol == IID_ICOMMANDCLASSNOTIFY) {
+    HandleCommandClass(theChange, static_cast<ICommand*>(changedBy));
+  } else if (protocol == IID_ICOMMANDPHASENOTIFY) {
+    // The host sends its command (an ICommand) as the changed-by object.
+    HandleCommandPhase(theChange, static_cast<ICommand*>(changedBy));
+  }
+}
+
+void LinksetsUIDocumentObserver::BroadcastGroupListChange() {
+  InterfacePtr<ISubject> subject(this, UseDefaultIID());
+  if (subject) subject->Change(kDocBoss, IID_ILINKSETSGROUPLISTDATA, static_cast<IObserver*>(this));
+}
+
+// ---- B. Host command notifications by class ----
+
+void LinksetsUIDocumentObserver::HandleCommandClass(ClassID change, ICommand* command) {
+  if (!command) return;
+  if (change == kDuplicateSpreadCmdBoss && command->GetCommandState() == ICommand::kDoneAndNotified) {
+    BroadcastGroupListChange();
+  } else if (change == kDeletePageItemCmdBoss && !ItemsOf(command).IsEmpty() &&
+             command->GetCommandState() == ICommand::kNotDone) {
+    UnlinkRemovedItems(command);
+  }
+}
+
+void LinksetsUIDocumentObserver::UnlinkRemovedItems(ICommand* command) {
+  UIDList items = ItemsOf(command);
+  IDataBase* db = items.GetDataBase();
+  if (!db) return;
+  UIDList toUnlink(db);
+  for (UID item : items.UIDs()) {
+    InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+    if (!manager) break;
+    if (manager->GetParentLinkset(item) != kInvalidUID) toUnlink.Append(item);
+  }
+  if (toUnlink.IsEmpty()) return;
+  if (Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) == kSuccess) BroadcastGroupListChange();
+}
+
+// ---- C. Before and after a host command works ----
+
+void LinksetsUIDocumentObserver::HandleCommandPhase(ClassID change, IPMUnknown* commandObject) {
+  if (!commandObject) return;
+  const ClassID cls = ::GetClass(commandObject);
+  InterfacePtr<ICommand> command(commandObject, IID_ICOMMAND);
+  if (!command) return;
+  if (cls == kGroupCmdBoss && change == kAfterDoMessage) {
+    FollowGrouping(command);
+  } else if (cls == kUngroupCmdBoss && change == kBeforeDoMessage) {
+    FollowUngrouping(command);
+  } else if (cls == kMoveToSpreadCmdBoss && change == kAfterDoMessage) {
+    FollowMoveToSpread(command);
+  } else if (cls == kMovePageItemsCmdBoss && change == kBeforeDoMessage) {
+    FollowMovePageItems(command);
+  } else if (cls == kDeleteSpreadCmdBoss || cls == kDeleteMasterSpreadCmdBoss) {
+    if (change == kBeforeDoMessage)
+      FollowSpreadRemoval(command);
+    else
+      BroadcastGroupListChange();
+  } else if ((cls == kNewSpreadCmdBoss || cls == kMoveSpreadCmdBoss || cls == kNewMasterSpreadCmdBoss) &&
+             change == kAfterDoMessage) {
+    BroadcastGroupListChange();
+  }
+}
+
+// C1: the new host group takes the place of its parts in their linkset; parts
+// of different linksets (or some in none) need the user's consent.
+void LinksetsUIDocumentObserver::FollowGrouping(ICommand* command) {
+  InterfacePtr<IUIDListData> grouped(command, IID_IGROUPCMDDATA);
+  if (!grouped || !grouped->GetItemList()) return;
+  const UIDList items = *grouped->GetItemList();
+  IDataBase* db = items.GetDataBase();
+  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+  if (!manager || items.IsEmpty()) return;
+
+  const UID first = manager->GetParentLinkset(items[0]);
+  bool uniform = true;
+  UIDList inLinksets(db);
+  for (UID item : items.UIDs()) {
+    UID parent = manager->GetParentLinkset(item);
+    if (parent != first) uniform = false;
+    if (parent != kInvalidUID) inLinksets.Append(item);
+  }
+
+  if (!uniform) {
+    int16 pressed = CAlert::ModalAlert(PMString(kLinksetsUINewGroupItemInLinksetAlertKey), PMString("Yes"),
+                                       PMString("No"), kNullString, 1, 2);
+    if (pressed == 1)
+      Run(kLinksetsUnlinkFromGroupCmdBoss, inLinksets);
+    else
+      ErrorUtils::PMSetGlobalErrorCode(kFailure, nullptr, nullptr, nullptr);
+    return;
+  }
+  if (first == kInvalidUID) return;
+  if (Run(kLinksetsUnlinkFromGroupCmdBoss, items) != kSuccess) return;
+  const UIDList after = ItemsOf(command);
+  if (after.IsEmpty()) return;
+  Run(kLinksetsLinkToGroupCmdBoss, UIDList(UIDRef(db, after[0])), UIDRef(db, first));
+}
+
+// C2: every host group about to be dissolved that is a linkset member is
+// replaced in its linkset by its children. Each group of the command is
+// handled, so that no linkset keeps a group that no longer exists.
+void LinksetsUIDocumentObserver::FollowUngrouping(ICommand* command) {
+  const UIDList items = ItemsOf(command);
+  IDataBase* db = items.GetDataBase();
+  if (!DocumentManager(db)) return;
+  for (UID group : items.UIDs()) {
+    InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+    if (!manager) return;
+    const UID linkset = manager->GetParentLinkset(group);
+    if (linkset == kInvalidUID) continue;
+    if (Run(kLinksetsUnlinkFromGroupCmdBoss, UIDList(UIDRef(db, group))) != kSuccess) continue;
+    InterfacePtr<IHierarchy> hierarchy(db, group, UseDefaultIID());
+    if (!hierarchy) continue;
+    UIDList children(db);
+    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) children.Append(hierarchy->GetChildUID(i));
+    if (!children.IsEmpty()) Run(kLinksetsLinkToGroupCmdBoss, children, UIDRef(db, linkset));
+  }
+}
+
+// C3: after items went to another spread, a linkset that went whole follows
+// them; the part of a linkset that went alone becomes a new linkset on the
+// destination, and the user is told.
+void LinksetsUIDocumentObserver::FollowMoveToSpread(ICommand* command) {
+  const UIDList items = ItemsOf(command);
+  IDataBase* db = items.GetDataBase();
+  InterfacePtr<IUIDRefData> destinationData(command, IID_ITARGETSPREADDATA);
+  if (!db || !destinationData) return;
+  const UIDRef destination = destinationData->GetRef();
+
+  for (UID moved : items.UIDs()) {
+    InterfacePtr<IHierarchy> hierarchy(db, moved, UseDefaultIID());
+    if (!hierarchy) return;
+    InterfacePtr<ISpread> spread(db, hierarchy->GetSpreadUID(), UseDefaultIID());
+    InterfacePtr<IGeometry> geometry(db, moved, UseDefaultIID());
+    if (!spread || !geometry) return;
+    UIDList onPage = spread->GetItemsOnPage(spread->GetPageIndexFor(geometry->GetBounds()));
+
+    UIDList movedLinksets(db);
+    UIDList strayItems(db);
+    for (int32 i = 0; i < onPage.Length();) {
+      InterfacePtr<ILinksetsManager> manager = DocumentManager(DocumentDataBase());
+      if (!manager) break;
+      const UID entry = onPage[i];
+      const UID root = manager->GetRootLinkset(entry);
+      if (IsLinkset(db, root)) {
+        if (manager->CheckLinksetSpread(root, &onPage, &movedLinksets, &strayItems) ==
+            ILinksetsManager::kSpreadStateOther)
+          movedLinksets.Append(root);
+        // The linkset's page items have left the list, the entry among them.
+        if (i < onPage.Length() && onPage[i] == entry) ++i;
+      } else {
+        ++i;
+      }
+
+      if (!strayItems.IsEmpty() && Run(kLinksetsUnlinkFromGroupCmdBoss, strayItems) != kSuccess) break;
+      if (!movedLinksets.IsEmpty() && Run(kLinksetsChangeGroupSpreadCmdBoss, movedLinksets) != kSuccess) break;
+      if (!strayItems.IsEmpty()) {
+        UIDList created;
+        if (Run(kLinksetsCreateGroupCmdBoss, strayItems, destination, std::nullopt, &created) != kSuccess ||
+            created.Length() != 1)
+          break;
+        PMString original, split;
+        if (!NameOf(db, root, &original) || !NameOf(db, created[0], &split)) break;
+        PMString message(kLinksetsUISeparateGroupAlertKey);
+        message.Translate();
+        StringUtils::ReplaceStringParameters(&message, &original, &split);
+        CAlert::WarningAlertWithDontShowAgain(kLinksetsUISeparateGroupAlertID, message, kNotCancellable,
+                                              kWarningIcon, kNullString, kNullString, kNullString,
+                                              kOfferDontShowAgain);
+      }
+      movedLinksets.Clear();
+      strayItems.Clear();
+    }
+  }
+}
+
+// C4: items moved by an offset that leave their linkset's spread are cut from
+// it, once the user agrees; linksets that went whole follow their items.
+void LinksetsUIDocumentObserver::FollowMovePageItems(ICommand* command) {
+  UIDList items = ItemsOf(command);
+  IDataBase* db = items.GetDataBase();
+  UIDList movedLinksets(db);
+  UIDList strayItems(db);
+  for (int32 i = 0; i < items.Length();) {
+    InterfacePtr<ILinksetsManager> manager = DocumentManager(DocumentDataBase());
+    if (!manager) break;
+    const UID entry = items[i];
+    const UID root = manager->GetRootLinkset(entry);
+    if (!IsLinkset(db, root)) {
+      ++i;
+      continue;
+    }
+    if (manager->CheckLinksetSpread(root, &items, &movedLinksets, &strayItems) == ILinksetsManager::kSpreadStateOther)
+      movedLinksets.Append(root);
+    if (i < items.Length() && items[i] == entry) ++i;
+  }
+
+  if (!strayItems.IsEmpty()) {
+    int16 answer = CAlert::WarningAlertWithDontShowAgain(
+        kLinksetsUIItemsWillCutFromGroupAlertID, PMString(kLinksetsUIItemsWillCutFromGroupAlertKey), kCancellable,
+        kWarningIcon, kNullString, kNullString, kNullString, kOfferDontShowAgain);
+    if (answer >= kCancelled) {
+      ErrorUtils::PMSetGlobalErrorCode(kFailure, nullptr, nullptr, nullptr);
+      return;
+    }
+    if (Run(kLinksetsUnlinkFromGroupCmdBoss, strayItems) != kSuccess) return;
+  }
+  if (!movedLinksets.IsEmpty()) Run(kLinksetsChangeGroupSpreadCmdBoss, movedLinksets);
+}
+
+// C5: before spreads go, a linkset of such a spread whose first page item lies
+// elsewhere follows it; the others are dissolved with every linkset in them.
+void LinksetsUIDocumentObserver::FollowSpreadRemoval(ICommand* command) {
+  const UIDList spreads = ItemsOf(command);
+  IDataBase* db = DocumentDataBase();
+  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+  if (!manager) return;
+  UIDList toDissolve(db);
+  for (UID spread : spreads.UIDs()) {
+    InterfacePtr<ILinksetsItemListData> topLevel(db, spread, UseDefaultIID());
+    if (!topLevel) break;
+    // A copy: a linkset that follows its items leaves this spread's list.
+    UIDList linksets(db);
+    for (int32 k = 0; k < topLevel->GetCount(); ++k) linksets.Append(topLevel->GetItem(k));
+    for (UID linkset : linksets.UIDs()) {
+      UIDList pageItems(db);
+      manager->CollectLinksetItems(linkset, &pageItems);
+      if (!pageItems.IsEmpty() && db->IsValidUID(pageItems[0])) {
+        InterfacePtr<IHierarchy> hierarchy(db, pageItems[0], UseDefaultIID());
+        if (!hierarchy) break;
+        if (hierarchy->GetSpreadUID() != spread) {
+          if (Run(kLinksetsChangeGroupSpreadCmdBoss, UIDList(UIDRef(db, linkset))) != kSuccess) break;
+          continue;
+        }
+      }
+      toDissolve.Insert(linkset);
+      manager->CollectNestedLinksets(linkset, &toDissolve);
+    }
+  }
+  if (!toDissolve.IsEmpty()) Run(kLinksetsDropGroupCmdBoss, toDissolve);
+}
+
+// ---- A. Model change broadcasts ----
+
+void LinksetsUIDocumentObserver::HandleModelChange(ClassID, void*) {}

@@ -1,0 +1,166 @@
+#include "ui/tracking/LinksetsUIResponder.h"
+
+#include <map>
+#include <set>
+
+#include "host/core/InterfacePtr.h"
+#include "host/data/IUIDData.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ISpreadList.h"
+#include "host/notify/IObserver.h"
+#include "host/service/IDocumentSignalData.h"
+#include "host/service/ISignalMgr.h"
+#include "model/data/ILinksetsGroupListData.h"
+#include "model/data/ILinksetsItemListData.h"
+#include "ui/resources/LinksetsUIID.h"
+#include "ui/tracking/LinksetsUIModelCommands.h"
+
+namespace {
+
+using LinksetsUIModelCommands::DocumentManager;
+using LinksetsUIModelCommands::Run;
+
+// Removes every entry of `gone` from `walk`; answers how many of the removed
+// entries stood at positions up to `position`, so that the caller can find
+// its place again.
+int32 RemoveFromWalk(UIDList* walk, const UIDList& gone, int32 position) {
+  int32 before = 0;
+  for (int32 i = walk->Length() - 1; i >= 0; --i) {
+    if (!gone.Contains(walk->At(i))) continue;
+    if (i <= position) ++before;
+    walk->Remove(i);
+  }
+  return before;
+}
+
+// The spread holding most of `items`; of spreads holding equally many, the
+// one later in the document's spread list. kInvalidUID when no item tells
+// its spread.
+UID BestSpread(IDataBase* db, const UIDList& items, const ISpreadList* spreadList) {
+  std::map<UID, int32> tally;
+  for (UID item : items.UIDs()) {
+    InterfacePtr<IHierarchy> hierarchy(db, item, UseDefaultIID());
+    if (!hierarchy) break;
+    // An item whose chain of parents is broken lies on no spread.
+    if (UID spread = hierarchy->GetSpreadUID(); spread != kInvalidUID) ++tally[spread];
+  }
+  if (tally.empty()) return kInvalidUID;
+  auto best = tally.begin();
+  for (auto entry = std::next(tally.begin()); entry != tally.end(); ++entry) {
+    if (entry->second > best->second ||
+        (entry->second == best->second &&
+         spreadList->GetSpreadIndex(entry->first) > spreadList->GetSpreadIndex(best->first)))
+      best = entry;
+  }
+  return best->first;
+}
+
+}  // namespace
+
+void LinksetsUIResponder::Respond(ISignalMgr* signalMgr) {
+  if (!signalMgr) return;
+  const ServiceID signal = signalMgr->GetServiceID();
+  InterfacePtr<IDocumentSignalData> data(signalMgr, UseDefaultIID());
+  if (!data) return;
+  const UIDRef document = data->GetDocument();
+  InterfacePtr<IObserver> documentObserver(document, IID_ILINKSETSUIDOCUMENTOBSERVER);
+  InterfacePtr<IObserver> selectionObserver(document, IID_ILINKSETSUIDOCUMENTSELECTIONOBSERVER);
+  if (!documentObserver || !selectionObserver) return;
+
+  if (signal == kAfterNewDocSignalResponderService || signal == kAfterOpenDocSignalResponderService) {
+    documentObserver->AutoAttach();
+    selectionObserver->AutoAttach();
+    if (signal == kAfterOpenDocSignalResponderService) RepairLinksets(document);
+  } else if (signal == kBeforeCloseDocSignalResponderService) {
+    documentObserver->AutoDetach();
+    selectionObserver->AutoDetach();
+  }
+}
+
+void LinksetsUIResponder::RepairLinksets(const UIDRef& document) {
+  IDataBase* db = document.GetDataBase();
+  if (!db) return;
+  InterfacePtr<ILinksetsGroupListData> linksets(db, kDocumentRootUID, UseDefaultIID());
+  if (!linksets) return;
+  RepairMemberLists(db);
+  PlaceLinksets(db);
+}
+
+void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {
+  InterfacePtr<ILinksetsGroupListData> linksets(db, kDocumentRootUID, UseDefaultIID());
+  for (int32 i = 0; i < linksets->GetCount(); ++i) {
+    InterfacePtr<ILinksetsItemListData> members(linksets->GetLinksetRef(i), UseDefaultIID());
+    if (!members) return;
+    for (int32 j = 0; j < members->GetCount();) {
+      const UID member = members->GetItem(j);
+      if (!db->IsValidUID(member)) {
+        members->RemoveItem(member);
+        continue;
+      }
+      if (db->GetClass(member) == kLinksetBoss) {
+        ++j;
+        continue;
+      }
+      InterfacePtr<IHierarchy> hierarchy(db, member, UseDefaultIID());
+      if (!hierarchy) break;
+      if (db->GetClass(hierarchy->GetParentUID()) == kGroupItemBoss) {
+        members->RemoveItem(member);
+        continue;
+      }
+      ++j;
+    }
+  }
+}
+
+void LinksetsUIResponder::PlaceLinksets(IDataBase* db) {
+  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+  InterfacePtr<ILinksetsGroupListData> linksets(db, kDocumentRootUID, UseDefaultIID());
+  if (!manager || !linksets) return;
+  UIDList walk = *linksets->GetLinksets();
+  // Outermost linksets already placed: reached again through a later entry of
+  // their tree, they are not examined again.
+  std::set<UID> placed;
+
+  for (int32 i = 0; i < walk.Length(); ++i) {
+    const UID entry = walk[i];
+    if (!db->IsValidUID(entry)) continue;
+    const UID root = manager->GetRootLinkset(entry);
+    if (root == kInvalidUID) return;
+    if (placed.count(root)) continue;
+    UIDList pageItems(db);
+    manager->CollectLinksetItems(root, &pageItems);
+    UIDList nested(db);
+    manager->CollectNestedLinksets(root, &nested);
+    InterfacePtr<IUIDData> recordedSpread(db, root, IID_IUIDDATA);
+    if (!recordedSpread) return;
+
+    if (pageItems.IsEmpty()) {
+      if (db->IsValidUID(recordedSpread->GetUID())) continue;
+      UIDList dissolved = nested;
+      dissolved.Append(root);
+      if (Run(kLinksetsDropGroupCmdBoss, dissolved, UIDRef::gNull, ICommand::kAutoUndo) != kSuccess) return;
+      // The entry itself is among the dissolved: go on with the one that
+      // took its place.
+      i -= RemoveFromWalk(&walk, dissolved, i);
+      continue;
+    }
+
+    InterfacePtr<ISpreadList> spreadList(db, kDocumentRootUID, IID_ISPREADLIST);
+    if (!spreadList) return;
+    const UID best = BestSpread(db, pageItems, spreadList);
+    if (best == kInvalidUID) return;
+    if (Run(kLinksetsChangeGroupSpreadCmdBoss, UIDList(UIDRef(db, root)), UIDRef(db, best), ICommand::kAutoUndo) !=
+        kSuccess)
+      return;
+    placed.insert(root);
+    i -= RemoveFromWalk(&walk, nested, i);
+
+    UIDList noItems(db);
+    UIDList movedLinksets(db);
+    UIDList strayItems(db);
+    manager->CheckLinksetSpread(root, &noItems, &movedLinksets, &strayItems);
+    if (!strayItems.IsEmpty() && Run(kLinksetsUnlinkFromGroupCmdBoss, strayItems) != kSuccess) return;
+    if (!movedLinksets.IsEmpty() && Run(kLinksetsChangeGroupSpreadCmdBoss, movedLinksets) != kSuccess) return;
+  }
+}
