@@ -7,7 +7,6 @@
 #include "host/core/HostImplementation.h"
 #include "host/layout/IDocument.h"
 #include "host/layout/IHierarchy.h"
-#include "host/notify/IObserver.h"
 #include "host/notify/ISubject.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/IConcreteSuiteLookup.h"
@@ -20,12 +19,13 @@
 #include "host/utils/ISelectionUtils.h"
 #include "host/utils/UtilsBoss.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/StandaloneObserver.h"
 
 namespace {
 
 // Records what a subject broadcasts for one protocol. Not an object of the
 // host: it only has to be told.
-class Recorder final : public IObserver {
+class Recorder final : public StandaloneObserver {
  public:
   struct Message {
     ClassID change;
@@ -47,16 +47,6 @@ class Recorder final : public IObserver {
     messages.push_back({change, changedBy, kind});
     if (onUpdate) onUpdate();
   }
-  IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
-  void AddRef() const override {}
-  void Release() const override {}
-  void AutoAttach() override {}
-  void AutoDetach() override {}
-  void SetAttachIID(const PMIID&) override {}
-  PMIID GetAttachIID() const override { return IID_IOBSERVER; }
-  void SetEnabled(bool16) override {}
-  bool16 IsEnabled() const override { return kTrue; }
-  void LazyUpdate(ISubject*, const PMIID&, const LazyNotificationData*) override {}
 
  private:
   ISubject* subject_;

@@ -13,13 +13,13 @@
 #include "host/data/IUIDData.h"
 #include "host/data/IUIDRefData.h"
 #include "host/layout/IHierarchy.h"
-#include "host/notify/IObserver.h"
 #include "host/notify/ISubject.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/StandaloneObserver.h"
 
 using UIDs = std::vector<UID>;
 
@@ -40,7 +40,7 @@ inline std::ostream& operator<<(std::ostream& out, const Broadcast& b) {
 inline std::ostream& operator<<(std::ostream& out, UID uid) { return out << "UID " << uid.Get(); }
 
 // Records every broadcast of the model's two protocols on a document.
-class BroadcastRecorder final : public IObserver {
+class BroadcastRecorder final : public StandaloneObserver {
  public:
   explicit BroadcastRecorder(IDataBase* db) : subject_(db, kDocumentRootUID, UseDefaultIID()) {
     for (PMIID protocol : kProtocols) subject_->AttachObserver(this, protocol, IID_IOBSERVER);
@@ -55,16 +55,6 @@ class BroadcastRecorder final : public IObserver {
     const auto* list = static_cast<const UIDList*>(changedBy);
     seen_.push_back({change.Get(), protocol.Get(), list ? list->UIDs() : UIDs{}});
   }
-  IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
-  void AddRef() const override {}
-  void Release() const override {}
-  void AutoAttach() override {}
-  void AutoDetach() override {}
-  void SetAttachIID(const PMIID&) override {}
-  PMIID GetAttachIID() const override { return IID_IOBSERVER; }
-  void SetEnabled(bool16) override {}
-  bool16 IsEnabled() const override { return kTrue; }
-  void LazyUpdate(ISubject*, const PMIID&, const LazyNotificationData*) override {}
 
  private:
   static constexpr PMIID kProtocols[] = {IID_ILINKSETSGROUPLISTDATA, IID_ILINKSETSITEMLISTDATA};
