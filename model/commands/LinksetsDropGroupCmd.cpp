@@ -44,9 +44,13 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
     InterfacePtr<IUIDData> spread(db, entry, UseDefaultIID());
     if (parent == kInvalidUID) {
       if (!spread) break;
-      InterfacePtr<ILinksetsItemListData> spreadMembers(db, spread->GetUID(), UseDefaultIID());
-      if (!spreadMembers) break;
-      spreadMembers->RemoveItem(entry);
+      // A linkset whose spread no longer exists (a stored file's leftover,
+      // which the repair on opening dissolves) is listed by no spread.
+      if (db->IsValidUID(spread->GetUID())) {
+        InterfacePtr<ILinksetsItemListData> spreadMembers(db, spread->GetUID(), UseDefaultIID());
+        if (!spreadMembers) break;
+        spreadMembers->RemoveItem(entry);
+      }
     } else {
       InterfacePtr<ILinksetsItemListData> parentMembers(db, parent, UseDefaultIID());
       if (!parentMembers) break;

@@ -11,6 +11,9 @@
 #include "host/data/IUIDListData.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/ISpread.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/utils/ISelectionUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "tests/model/LinksetModelFixture.h"
 
 class DocumentTrackingFixture : public LinksetModelFixture {
@@ -64,6 +67,17 @@ class DocumentTrackingFixture : public LinksetModelFixture {
     InterfacePtr<ISpread> other(db_, SpreadUID(db_, index), UseDefaultIID());
     return other->GetOrigin().x - first->GetOrigin().x;
   }
+
+  // The document's layout selection.
+  InterfacePtr<ISelectionManager> Selection() const {
+    InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
+    return InterfacePtr<ISelectionManager>(utils->QueryDocumentSelection(db_));
+  }
+  // Replaces the selection, as a click or marquee on the layout does.
+  void Select(const UIDs& items) {
+    Selection()->SelectPageItems(List(items), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+  }
+  UIDs Selected() const { return Selection()->GetSelectedPageItems().UIDs(); }
 
   AlertService& Alerts() { return session_->Alerts(); }
   // The translated texts of the alerts shown so far.
