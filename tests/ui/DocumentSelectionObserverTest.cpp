@@ -2,13 +2,14 @@
 // the selection itself.
 #include "host/data/IBoolData.h"
 #include "host/selection/ISelectionMessage.h"
+#include "tests/support/StandaloneObserver.h"
 #include "tests/ui/DocumentTrackingFixture.h"
 #include "ui/resources/LinksetsUIID.h"
 
 namespace {
 
 // Counts the selection broadcasts of one document's selection.
-class SelectionReports final : public IObserver {
+class SelectionReports final : public StandaloneObserver {
  public:
   explicit SelectionReports(ISelectionManager* selection) : subject_(selection, UseDefaultIID()) {
     subject_->AttachObserver(this, IID_ISELECTIONMANAGER, IID_IOBSERVER);
@@ -17,16 +18,6 @@ class SelectionReports final : public IObserver {
   int count = 0;
 
   void Update(const ClassID&, ISubject*, const PMIID&, void*) override { ++count; }
-  IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
-  void AddRef() const override {}
-  void Release() const override {}
-  void AutoAttach() override {}
-  void AutoDetach() override {}
-  void SetAttachIID(const PMIID&) override {}
-  PMIID GetAttachIID() const override { return IID_IOBSERVER; }
-  void SetEnabled(bool16) override {}
-  bool16 IsEnabled() const override { return kTrue; }
-  void LazyUpdate(ISubject*, const PMIID&, const LazyNotificationData*) override {}
 
  private:
   InterfacePtr<ISubject> subject_;
