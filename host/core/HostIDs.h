@@ -202,6 +202,7 @@ constexpr ImplementationID kPanelUtilsImpl{0x2D8B};
 constexpr ClassID kTrueStateMessage{0x767};                   // a button was pressed
 constexpr ClassID kListSelectionChangedMessage{0x76B};        // the tree selection changed
 constexpr ClassID kListSelectionChangedByUserMessage{0x76C};  // ... by the user's gesture
+constexpr ClassID kTextChangedMessage{0x2D90};                // a text widget was given a new text
 
 // ---- Widget IDs the host gives its own widgets ----
 constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};

@@ -12,6 +12,7 @@
 #include "host/session/SessionObject.h"
 #include "host/service/SignalImplementations.h"
 #include "host/utils/UtilityImplementations.h"
+#include "host/widgets/WidgetImplementations.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ const ClassTableEntry kHostClasses[] = {
       {IID_ILAYOUTUTILS, kLayoutUtilsImpl},
       {IID_ISELECTIONUTILS, kSelectionUtilsImpl},
       {IID_ILAYERUTILS, kLayerUtilsImpl},
-      {IID_ICOLORUTILS, kColorUtilsImpl}}},
+      {IID_ICOLORUTILS, kColorUtilsImpl},
+      {IID_IPANELUTILS, kPanelUtilsImpl}}},
     {Kind::kNew, kNewSpreadCmdBoss, kInvalidClass, {{IID_ICOMMAND, kNewSpreadCmdImpl}}},
     {Kind::kNew,
      kNewMasterSpreadCmdBoss,
@@ -115,12 +117,20 @@ void RegisterHostClasses(ObjectModel& model) {
   ImplementationRegistry& implementations = model.Implementations();
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
                          UtilityImplementationFactories(), SelectionImplementationFactories(),
+<<<<<<< HEAD
                          SignalImplementationFactories()})
+=======
+                         WidgetImplementationFactories()})
+>>>>>>> bdb73b2 (Headless widgets: control views, containers, texts, fonts, buttons, tree view with selection and rows, widget builder, panels; tree adapter, node widget manager and panel view of the UI plug-in)
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());
   for (const ClassTableEntry& entry : kHostClasses) {
     [[maybe_unused]] bool added = model.Classes().Add(entry, nullptr);
     assert(added && "host class defined twice");
+  }
+  for (const ClassTableEntry& entry : WidgetClasses()) {
+    [[maybe_unused]] bool added = model.Classes().Add(entry, nullptr);
+    assert(added && "host widget class defined twice");
   }
 }

@@ -40,7 +40,9 @@ Session::Session()
 
 Session::~Session() {
   endingSession_ = true;
-  // Objects built from plug-in code go before the plug-ins' libraries.
+  // Objects built from plug-in code go before the plug-ins' libraries; the
+  // panels first, as their observers watch the documents.
+  panels_.HideAll();
   while (!documents_.empty()) CloseDocument(documents_.back()->db.get());
   if (utilities_) utilities_->Release();
   utilities_ = nullptr;

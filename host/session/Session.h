@@ -13,6 +13,7 @@
 #include "host/plugin/PlugInManager.h"
 #include "host/service/ServiceRegistry.h"
 #include "host/text/StringTables.h"
+#include "host/widgets/PanelManager.h"
 
 class ActiveContext;
 class IActiveContext;
@@ -43,6 +44,7 @@ class Session {
   StringTables& Strings() { return strings_; }
   AlertService& Alerts() { return alerts_; }
   ServiceRegistry& Services() { return services_; }
+  PanelManager& Panels() { return panels_; }
 
   // Loads every plug-in of `folder`; problems are described in `errors`.
   void LoadPlugIns(const std::string& folder, std::vector<std::string>* errors);
@@ -100,6 +102,7 @@ class Session {
   CommandProcessor processor_;
   AlertService alerts_;
   ServiceRegistry services_{model_};
+  PanelManager panels_;
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;
   HostObject* utilities_ = nullptr;

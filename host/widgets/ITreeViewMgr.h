@@ -1,0 +1,37 @@
+// The rows a tree view shows: the top level of its adapter's tree and the
+// children of every expanded node, each row a node widget made and filled by
+// the tree's widget manager.
+#pragma once
+
+#include "host/core/HostIDs.h"
+#include "host/core/IPMUnknown.h"
+#include "host/widgets/NodeID.h"
+
+class IControlView;
+
+class ITreeViewMgr : public IPMUnknown {
+ public:
+  static constexpr PMIID kDefaultIID = IID_ITREEVIEWMGR;
+
+  // Re-reads the whole tree from the adapter and rebuilds every row.
+  // Expanded nodes stay expanded where they are still in the tree. With
+  // `keepSelection` 1, selected nodes still in the tree stay selected; with 0
+  // the selection is cleared. A selection that changes is broadcast.
+  virtual void ChangeRoot(bool16 keepSelection) = 0;
+  // How often the tree was re-read, for front ends that redraw on it.
+  virtual int32 GetChangeRootCount() const = 0;
+
+  // Expanding shows the node's children (after showing the path to the node,
+  // when it was hidden); collapsing hides them.
+  virtual void ExpandNode(const NodeID& node) = 0;
+  virtual void CollapseNode(const NodeID& node) = 0;
+  virtual bool16 IsNodeExpanded(const NodeID& node) const = 0;
+  // Fills the node's row widget again (after its name changed).
+  virtual void NodeChanged(const NodeID& node) = 0;
+
+  // The shown nodes, top to bottom, and each one's depth (0: top level).
+  virtual NodeIDList GetShownNodes() const = 0;
+  virtual int32 GetShownLevel(const NodeID& node) const = 0;
+  // The row widget of a shown node (borrowed), or nullptr.
+  virtual IControlView* GetNodeWidget(const NodeID& node) const = 0;
+};

@@ -1,0 +1,110 @@
+#include "host/widgets/PanelManager.h"
+
+#include <algorithm>
+
+#include "host/core/HostObject.h"
+#include "host/db/BufferStream.h"
+#include "host/notify/IObserver.h"
+#include "host/session/Session.h"
+#include "host/widgets/IPanelInfo.h"
+#include "host/widgets/WLocaleSetting.h"
+#include "host/widgets/WidgetBuilder.h"
+
+namespace {
+
+const HostObject::Slot* ViewSlot(IControlView* panel) {
+  HostObject* object = GetHostObject(panel);
+  if (!object) return nullptr;
+  for (const HostObject::Slot& slot : object->Slots())
+    if (slot.interfaceID == IID_ICONTROLVIEW && slot.factory->IsPersistent()) return &slot;
+  return nullptr;
+}
+
+}  // namespace
+
+PanelManager::~PanelManager() { HideAll(); }
+
+std::vector<PanelRecordEntry> PanelManager::Panels() const {
+  std::vector<PanelRecordEntry> panels;
+  for (const LoadedPlugIn& p : Session::Get().PlugIns().PlugIns())
+    for (const ResourceRecord& r : p.plugIn->GetResources().records)
+      if (r.type == kPanelResourceType)
+        if (auto record = PanelRecord::Decode(r.bytes))
+          panels.insert(panels.end(), record->panels.begin(), record->panels.end());
+  return panels;
+}
+
+bool PanelManager::Show(ActionID showAction, std::string* error) {
+  if (IsShown(showAction)) return true;
+  std::string ignored;
+  if (!error) error = &ignored;
+  std::vector<PanelRecordEntry> panels = Panels();
+  auto entry = std::find_if(panels.begin(), panels.end(),
+                            [&](const PanelRecordEntry& p) { return p.showAction == showAction; });
+  if (entry == panels.end()) {
+    *error = "no panel is shown by action " + std::to_string(showAction.Get());
+    return false;
+  }
+  auto definition = WidgetBuilder::FindDefinition(
+      {WLocaleSetting::GetLocale(), entry->plugin, kWidgetResourceType, entry->layoutResourceID}, error);
+  if (!definition) return false;
+  InterfacePtr<IControlView> panel(
+      static_cast<IControlView*>(WidgetBuilder::Build(*definition, IID_ICONTROLVIEW, error)));
+  if (!panel) return false;
+  if (InterfacePtr<IPanelInfo> info(panel, UseDefaultIID()); info) {
+    info->SetResizable((entry->flags & PanelRecordEntry::kResizable) ? kTrue : kFalse);
+    info->SetShowAction(showAction);
+  }
+  if (auto stored = storedViews_.find(showAction); stored != storedViews_.end())
+    if (const HostObject::Slot* slot = ViewSlot(panel)) {
+      BufferReadStream in(stored->second);
+      slot->factory->readWrite(slot->instance, &in, slot->implementation);
+    }
+  shown_.push_back({showAction, panel, definition->autoAttachObservers});
+  for (PMIID iid : definition->autoAttachObservers)
+    if (InterfacePtr<IObserver> observer(panel, iid); observer) observer->AutoAttach();
+  return true;
+}
+
+void PanelManager::Hide(ActionID showAction) {
+  auto found = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.action == showAction; });
+  if (found == shown_.end()) return;
+  Shown gone = std::move(*found);
+  shown_.erase(found);
+  for (PMIID iid : gone.observers)
+    if (InterfacePtr<IObserver> observer(gone.panel, iid); observer) observer->AutoDetach();
+  if (const HostObject::Slot* slot = ViewSlot(gone.panel)) {
+    BufferWriteStream out;
+    slot->factory->readWrite(slot->instance, &out, slot->implementation);
+    storedViews_[showAction] = out.Take();
+  }
+}
+
+bool PanelManager::IsShown(ActionID showAction) const { return ShownPanel(showAction) != nullptr; }
+
+void PanelManager::HideAll() {
+  while (!shown_.empty()) Hide(shown_.back().action);
+}
+
+IControlView* PanelManager::ShownPanel(ActionID showAction) const {
+  for (const Shown& s : shown_)
+    if (s.action == showAction) return s.panel.get();
+  return nullptr;
+}
+
+IControlView* PanelManager::FindPanel(WidgetID widgetID) const {
+  for (const Shown& s : shown_)
+    if (s.panel->GetWidgetID() == widgetID) return s.panel.get();
+  return nullptr;
+}
+
+std::optional<PMPoint> PanelManager::Resize(ActionID showAction, PMPoint size) {
+  IControlView* panel = ShownPanel(showAction);
+  if (!panel) return std::nullopt;
+  PMRect frame = panel->GetFrame();
+  InterfacePtr<IPanelInfo> info(panel, UseDefaultIID());
+  if (info && !info->IsResizable()) return PMPoint{frame.Width(), frame.Height()};
+  PMPoint taken = panel->ConstrainDimensions(size);
+  panel->SetFrame({frame.left, frame.top, frame.left + taken.x, frame.top + taken.y});
+  return taken;
+}

@@ -1,0 +1,26 @@
+// A tree node that stands for one object of a document database: it holds
+// the object's UID and nothing else.
+#pragma once
+
+#include "host/db/UID.h"
+#include "host/widgets/NodeID.h"
+
+constexpr NodeType kUIDNodeIDType = 0x601;
+
+class UIDNodeID final : public NodeIDClass {
+ public:
+  explicit UIDNodeID(UID uid) : uid_(uid) {}
+
+  static NodeID Create(UID uid);
+  // The UID node held by `node`, or nullptr when it holds none or a node of
+  // another type.
+  static const UIDNodeID* From(const NodeID& node);
+
+  UID GetUID() const { return uid_; }
+  NodeType GetNodeType() const override { return kUIDNodeIDType; }
+  bool Equals(const NodeIDClass& other) const override { return static_cast<const UIDNodeID&>(other).uid_ == uid_; }
+  std::string Describe() const override { return "uid " + std::to_string(uid_.Get()); }
+
+ private:
+  UID uid_;
+};

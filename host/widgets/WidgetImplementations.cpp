@@ -1,0 +1,252 @@
+// Widget data: texts, children and parent, fonts, buttons, tips, panel
+// details, node data, and the panel utilities.
+#include "host/widgets/WidgetImplementations.h"
+
+#include <algorithm>
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/InterfacePtr.h"
+#include "host/notify/ISubject.h"
+#include "host/session/Session.h"
+#include "host/widgets/CControlView.h"
+#include "host/widgets/IButtonStateData.h"
+#include "host/widgets/IPanelControlData.h"
+#include "host/widgets/IPanelInfo.h"
+#include "host/widgets/IPanelMenuData.h"
+#include "host/widgets/IPanelUtils.h"
+#include "host/widgets/ITextControlData.h"
+#include "host/widgets/ITipTextData.h"
+#include "host/widgets/ITreeNodeIDData.h"
+#include "host/widgets/IUIFontSpec.h"
+#include "host/widgets/IWidgetParent.h"
+#include "host/widgets/PalettePanelView.h"
+#include "host/widgets/PanelManager.h"
+
+namespace widget_detail {
+std::vector<ImplementationFactory> TreeViewFactories();
+}
+
+namespace {
+
+// An end to walks up or down a widget tree.
+constexpr int32 kMaxWidgetDepth = 256;
+
+class TextControlData final : public CPMUnknown<ITextControlData> {
+ public:
+  using CPMUnknown<ITextControlData>::CPMUnknown;
+  void SetString(const PMString& text, bool16 invalidate, bool16 notify, bool16 translate) override {
+    text_ = translate ? text.Translated() : text;
+    if (invalidate)
+      if (InterfacePtr<IControlView> view(this, UseDefaultIID()); view) view->Invalidate();
+    if (notify)
+      if (InterfacePtr<ISubject> subject(this, UseDefaultIID()); subject)
+        subject->Change(kTextChangedMessage, IID_ITEXTCONTROLDATA, this);
+  }
+  const PMString& GetString() const override { return text_; }
+
+ private:
+  PMString text_;
+};
+
+class WidgetParent final : public CPMUnknown<IWidgetParent> {
+ public:
+  using CPMUnknown<IWidgetParent>::CPMUnknown;
+  IPMUnknown* GetParent() const override { return parent_; }
+  IPMUnknown* QueryParentFor(PMIID iid) const override {
+    const IPMUnknown* at = parent_;
+    for (int32 depth = 0; at && depth < kMaxWidgetDepth; ++depth) {
+      if (IPMUnknown* found = at->QueryInterface(iid)) return found;
+      InterfacePtr<IWidgetParent> up(at, UseDefaultIID());
+      at = up ? up->GetParent() : nullptr;
+    }
+    return nullptr;
+  }
+  void SetParent(IPMUnknown* parent) override { parent_ = parent; }
+
+ private:
+  IPMUnknown* parent_ = nullptr;
+};
+
+class PanelControlData final : public CPMUnknown<IPanelControlData> {
+ public:
+  using CPMUnknown<IPanelControlData>::CPMUnknown;
+  ~PanelControlData() override { RemoveAll(); }
+
+  int32 Length() const override { return static_cast<int32>(widgets_.size()); }
+  IControlView* GetWidget(int32 index) const override {
+    return index >= 0 && index < Length() ? widgets_[static_cast<std::size_t>(index)].get() : nullptr;
+  }
+  IControlView* FindWidget(WidgetID id, int32 levels) const override { return Find(id, levels, 0); }
+  void AddWidget(IControlView* widget, int32 index) override {
+    if (!widget || std::any_of(widgets_.begin(), widgets_.end(), [&](const auto& w) { return w.get() == widget; }))
+      return;
+    widget->AddRef();
+    if (index < 0 || index > Length()) index = Length();
+    widgets_.insert(widgets_.begin() + index, InterfacePtr<IControlView>(widget));
+    if (InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID()); parent) parent->SetParent(Boss());
+  }
+  void RemoveWidget(IControlView* widget) override {
+    auto found = std::find_if(widgets_.begin(), widgets_.end(), [&](const auto& w) { return w.get() == widget; });
+    if (found == widgets_.end()) return;
+    InterfacePtr<IControlView> gone = std::move(*found);
+    widgets_.erase(found);
+    Unparent(gone);
+  }
+  void RemoveAll() override {
+    std::vector<InterfacePtr<IControlView>> gone;
+    gone.swap(widgets_);
+    for (const auto& widget : gone) Unparent(widget);
+  }
+
+ private:
+  static void Unparent(IControlView* widget) {
+    if (InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID()); parent) parent->SetParent(nullptr);
+  }
+  IControlView* Find(WidgetID id, int32 levels, int32 depth) const {
+    if (depth > kMaxWidgetDepth) return nullptr;
+    for (const auto& widget : widgets_)
+      if (widget->GetWidgetID() == id) return widget.get();
+    if (levels == 0) return nullptr;
+    for (const auto& widget : widgets_) {
+      InterfacePtr<IPanelControlData> inner(widget, UseDefaultIID());
+      if (!inner) continue;
+      if (IControlView* found = static_cast<const PanelControlData*>(inner.get())->Find(id, levels - 1, depth + 1))
+        return found;
+    }
+    return nullptr;
+  }
+
+  std::vector<InterfacePtr<IControlView>> widgets_;
+};
+
+class UIFontSpec final : public CPMUnknown<IUIFontSpec> {
+ public:
+  using CPMUnknown<IUIFontSpec>::CPMUnknown;
+  void SetFontID(int32 fontID) override { font_ = fontID; }
+  int32 GetFontID() const override { return font_; }
+  void SetHiliteFontID(int32 fontID) override { hilite_ = fontID; }
+  int32 GetHiliteFontID() const override { return hilite_; }
+
+ private:
+  int32 font_ = 0;
+  int32 hilite_ = 0;
+};
+
+class ButtonStateData final : public CPMUnknown<IButtonStateData> {
+ public:
+  using CPMUnknown<IButtonStateData>::CPMUnknown;
+  bool16 Press() override {
+    InterfacePtr<IControlView> view(this, UseDefaultIID());
+    InterfacePtr<ISubject> subject(this, UseDefaultIID());
+    if (!view || !subject || !view->IsVisible() || !view->IsEnabled()) return kFalse;
+    subject->Change(kTrueStateMessage, IID_IBUTTONSTATEDATA, static_cast<IButtonStateData*>(this));
+    return kTrue;
+  }
+};
+
+class TipTextData final : public CPMUnknown<ITipTextData> {
+ public:
+  using CPMUnknown<ITipTextData>::CPMUnknown;
+  void SetTip(const PMString& tip) override { tip_ = tip; }
+  const PMString& GetTip() const override { return tip_; }
+
+ private:
+  PMString tip_;
+};
+
+class PanelInfo final : public CPMUnknown<IPanelInfo> {
+ public:
+  using CPMUnknown<IPanelInfo>::CPMUnknown;
+  void SetTitle(const PMString& title) override { title_ = title; }
+  const PMString& GetTitle() const override { return title_; }
+  void SetResizable(bool16 resizable) override { resizable_ = resizable; }
+  bool16 IsResizable() const override { return resizable_; }
+  void SetShowAction(ActionID action) override { action_ = action; }
+  ActionID GetShowAction() const override { return action_; }
+
+ private:
+  PMString title_;
+  bool16 resizable_ = kFalse;
+  ActionID action_;
+};
+
+class PanelMenuData final : public CPMUnknown<IPanelMenuData> {
+ public:
+  using CPMUnknown<IPanelMenuData>::CPMUnknown;
+  void SetMenuName(const PMString& name) override { name_ = name; }
+  const PMString& GetMenuName() const override { return name_; }
+
+ private:
+  PMString name_;
+};
+
+class TreeNodeIDData final : public CPMUnknown<ITreeNodeIDData> {
+ public:
+  using CPMUnknown<ITreeNodeIDData>::CPMUnknown;
+  void Set(const NodeID& node) override { node_ = node; }
+  const NodeID& Get() const override { return node_; }
+
+ private:
+  NodeID node_;
+};
+
+class PanelUtils final : public CPMUnknown<IPanelUtils> {
+ public:
+  using CPMUnknown<IPanelUtils>::CPMUnknown;
+  IControlView* QueryPanelByWidgetID(WidgetID widgetID) const override {
+    IControlView* panel = Session::Get().Panels().FindPanel(widgetID);
+    if (panel) panel->AddRef();
+    return panel;
+  }
+};
+
+using Kind = ClassTableEntry::Kind;
+
+}  // namespace
+
+std::vector<ImplementationFactory> WidgetImplementationFactories() {
+  std::vector<ImplementationFactory> factories = {
+      MakeFactory<CControlView>(kControlViewImpl),
+      MakePersistentFactory<PalettePanelView>(kPalettePanelViewImpl),
+      MakeFactory<TextControlData>(kTextControlDataImpl),
+      MakeFactory<PanelControlData>(kPanelControlDataImpl),
+      MakeFactory<WidgetParent>(kWidgetParentImpl),
+      MakeFactory<UIFontSpec>(kUIFontSpecImpl),
+      MakeFactory<ButtonStateData>(kButtonStateDataImpl),
+      MakeFactory<TipTextData>(kTipTextDataImpl),
+      MakeFactory<PanelInfo>(kPanelInfoImpl),
+      MakeFactory<PanelMenuData>(kPanelMenuDataImpl),
+      MakeFactory<TreeNodeIDData>(kTreeNodeIDDataImpl),
+      MakeFactory<PanelUtils>(kPanelUtilsImpl),
+  };
+  for (const ImplementationFactory& f : widget_detail::TreeViewFactories()) factories.push_back(f);
+  return factories;
+}
+
+std::vector<ClassTableEntry> WidgetClasses() {
+  const InterfaceEntry view{IID_ICONTROLVIEW, kControlViewImpl};
+  const InterfaceEntry parent{IID_IWIDGETPARENT, kWidgetParentImpl};
+  const InterfaceEntry subject{IID_ISUBJECT, kSubjectImpl};
+  return {
+      {Kind::kNew,
+       kGenericPanelWidgetBoss,
+       kInvalidClass,
+       {view, parent, subject, {IID_IPANELCONTROLDATA, kPanelControlDataImpl}}},
+      {Kind::kNew, kPalettePanelWidgetBoss, kGenericPanelWidgetBoss, {{IID_ICONTROLVIEW, kPalettePanelViewImpl}}},
+      {Kind::kNew,
+       kStaticTextWidgetBoss,
+       kInvalidClass,
+       {view, parent, subject, {IID_ITEXTCONTROLDATA, kTextControlDataImpl}, {IID_IUIFONTSPEC, kUIFontSpecImpl}}},
+      {Kind::kNew, kInLineEditTextWidgetBoss, kStaticTextWidgetBoss, {}},
+      {Kind::kNew,
+       kRollOverIconButtonWidgetBoss,
+       kInvalidClass,
+       {view, parent, subject, {IID_IBUTTONSTATEDATA, kButtonStateDataImpl}, {IID_ITIPTEXTDATA, kTipTextDataImpl}}},
+      {Kind::kNew, kTreeExpanderWidgetBoss, kInvalidClass, {view, parent, subject}},
+      {Kind::kNew, kTreeNodeWidgetBoss, kGenericPanelWidgetBoss, {{IID_ITREENODEIDDATA, kTreeNodeIDDataImpl}}},
+      {Kind::kNew,
+       kTreeViewWidgetBoss,
+       kGenericPanelWidgetBoss,
+       {{IID_ITREEVIEWCONTROLLER, kTreeViewControllerImpl}, {IID_ITREEVIEWMGR, kTreeViewMgrImpl}}},
+  };
+}
