@@ -6,7 +6,9 @@
 #include "host/db/BufferStream.h"
 #include "host/notify/IObserver.h"
 #include "host/session/Session.h"
+#include "host/widgets/IPanelControlData.h"
 #include "host/widgets/IPanelInfo.h"
+#include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/WLocaleSetting.h"
 #include "host/widgets/WidgetBuilder.h"
 
@@ -18,6 +20,17 @@ const HostObject::Slot* ViewSlot(IControlView* panel) {
   for (const HostObject::Slot& slot : object->Slots())
     if (slot.interfaceID == IID_ICONTROLVIEW && slot.factory->IsPersistent()) return &slot;
   return nullptr;
+}
+
+// A tree view reads its tree when its panel is shown.
+void ReadTrees(IControlView* widget, int depth) {
+  if (depth > WidgetDefinition::kMaxDepth) return;
+  if (InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID()); rows) {
+    rows->ChangeRoot(kTrue);
+    return;
+  }
+  InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+  for (int32 i = 0; children && i < children->Length(); ++i) ReadTrees(children->GetWidget(i), depth + 1);
 }
 
 }  // namespace
@@ -63,6 +76,7 @@ bool PanelManager::Show(ActionID showAction, std::string* error) {
   shown_.push_back({showAction, panel, definition->autoAttachObservers});
   for (PMIID iid : definition->autoAttachObservers)
     if (InterfacePtr<IObserver> observer(panel, iid); observer) observer->AutoAttach();
+  ReadTrees(panel, 0);
   return true;
 }
 

@@ -3,6 +3,11 @@
 
 #include "host/core/ImplementationRegistry.h"
 #include "host/plugin/PlugIn.h"
+#include "ui/panel/LinksetsUIGroupsPanelControlView.h"
+#include "ui/panel/LinksetsUIGroupsTreeViewAdapter.h"
+#include "ui/panel/LinksetsUIGroupsTreeViewWidgetMgr.h"
+#include "ui/panel/LinksetsUIPanelSelectionObserver.h"
+#include "ui/panel/LinksetsUIPanelWidgetObserver.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIResources.h"
 #include "ui/tracking/LinksetsUIDocumentObserver.h"
@@ -24,6 +29,11 @@ class LinksetsUIPlugIn final : public PlugIn {
     registry.Register(MakeFactory<LinksetsUIResponder>(kLinksetsUIResponderImpl));
     registry.Register(MakeFactory<LinksetsUIResponderServiceProvider>(kLinksetsUIResponderServiceProviderImpl));
     registry.Register(MakeFactory<LinksetsUIDocumentSelectionObserver>(kLinksetsUIDocumentSelectionObserverImpl));
+    registry.Register(MakeFactory<LinksetsUIGroupsTreeViewAdapter>(kLinksetsUIGroupsTreeViewAdapterImpl));
+    registry.Register(MakeFactory<LinksetsUIGroupsTreeViewWidgetMgr>(kLinksetsUIGroupsTreeViewWidgetMgrImpl));
+    registry.Register(MakePersistentFactory<LinksetsUIGroupsPanelControlView>(kLinksetsUIGroupsPanelControlViewImpl));
+    registry.Register(MakeFactory<LinksetsUIPanelWidgetObserver>(kLinksetsUIPanelWidgetObserverImpl));
+    registry.Register(MakeFactory<LinksetsUIPanelSelectionObserver>(kLinksetsUIPanelSelectionObserverImpl));
   }
   void Loaded(ISession* session) override { gSession = session; }
   void Unloading() override { gSession = nullptr; }

@@ -41,6 +41,21 @@ std::vector<ClassTableEntry> ClassTable() {
        kInvalidClass,
        {{IID_ISERVICEPROVIDER, kLinksetsUIResponderServiceProviderImpl},
         {IID_IRESPONDER, kLinksetsUIResponderImpl}}},
+      {Kind::kNew,
+       kLinksetsUIPanelWidgetBoss,
+       kPalettePanelWidgetBoss,
+       {{IID_IPANELMENUDATA, kPanelMenuDataImpl},
+        {IID_IPANELINFO, kPanelInfoImpl},
+        {IID_ICONTROLVIEW, kLinksetsUIGroupsPanelControlViewImpl},
+        {IID_ILINKSETSUIPANELWIDGETOBSERVER, kLinksetsUIPanelWidgetObserverImpl},
+        {IID_ILINKSETSUIPANELSELECTIONOBSERVER, kLinksetsUIPanelSelectionObserverImpl}}},
+      {Kind::kNew,
+       kLinksetsUITreeViewWidgetBoss,
+       kTreeViewWidgetBoss,
+       {{IID_ITREEVIEWHIERARCHYADAPTER, kLinksetsUIGroupsTreeViewAdapterImpl},
+        {IID_ITREEVIEWWIDGETMGR, kLinksetsUIGroupsTreeViewWidgetMgrImpl}}},
+      {Kind::kNew, kLinksetsUITreeNodeWidgetBoss, kTreeNodeWidgetBoss, {}},
+      {Kind::kNew, kLinksetsUIInLineEditTextWidgetBoss, kInLineEditTextWidgetBoss, {}},
   };
 }
 

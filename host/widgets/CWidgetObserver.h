@@ -1,0 +1,18 @@
+// Base of observers that live on a panel and watch its widgets.
+#pragma once
+
+#include "host/notify/CObserver.h"
+
+class IPanelControlData;
+
+class CWidgetObserver : public CObserver {
+ public:
+  explicit CWidgetObserver(IPMUnknown* boss, PMIID attachIID = IID_IOBSERVER) : CObserver(boss, attachIID) {}
+
+ protected:
+  // Attaches to (detaches from) the subject of the widget `widgetID`, found
+  // at any depth in `panel`, for `protocol` (a regular attachment under the
+  // observer's attach IID). A missing widget or subject is ignored.
+  void AttachToWidget(WidgetID widgetID, PMIID protocol, IPanelControlData* panel);
+  void DetachFromWidget(WidgetID widgetID, PMIID protocol, IPanelControlData* panel);
+};

@@ -1,0 +1,154 @@
+#include "host/widgets/TreeViewRendering.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "host/core/HostObject.h"
+#include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
+#include "host/widgets/IControlView.h"
+#include "host/widgets/IPanelControlData.h"
+#include "host/widgets/ITextControlData.h"
+#include "host/widgets/ITipTextData.h"
+#include "host/widgets/ITreeViewHierarchyAdapter.h"
+#include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/ITreeViewWidgetMgr.h"
+#include "host/widgets/IUIFontSpec.h"
+
+namespace {
+
+constexpr int32 kMaxDepth = 256;
+
+// The first text widget at or below `widget`, depth first.
+IControlView* FirstText(IControlView* widget, int depth) {
+  if (!widget || depth > kMaxDepth) return nullptr;
+  if (InterfacePtr<ITextControlData> text(widget, UseDefaultIID()); text) return widget;
+  InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+  for (int32 i = 0; children && i < children->Length(); ++i)
+    if (IControlView* found = FirstText(children->GetWidget(i), depth + 1)) return found;
+  return nullptr;
+}
+
+TreeNodeView Read(IControlView* nodeWidget, const NodeID& node, ITreeViewMgr* rows) {
+  TreeNodeView view;
+  view.node = node;
+  view.expanded = rows && rows->IsNodeExpanded(node);
+  if (!nodeWidget) return view;
+  view.widgetType = nodeWidget->GetWidgetID();
+  if (IControlView* text = FirstText(nodeWidget, 0)) {
+    view.label = InterfacePtr<ITextControlData>(text, UseDefaultIID())->GetString().GetUTF8();
+    if (InterfacePtr<IUIFontSpec> fonts(text, UseDefaultIID()); fonts) {
+      view.fontID = fonts->GetFontID();
+      view.hiliteFontID = fonts->GetHiliteFontID();
+    }
+  }
+  InterfacePtr<IPanelControlData> children(nodeWidget, UseDefaultIID());
+  IControlView* expander = children ? children->FindWidget(kTreeNodeExpanderWidgetID) : nullptr;
+  view.expanderShown = expander && expander->IsVisible();
+  return view;
+}
+
+void Walk(IControlView* treeView, ITreeViewHierarchyAdapter* adapter, const NodeID& parent, NodeIDList* path,
+          std::vector<TreeNodeView>* out) {
+  const int32 count = adapter->CountChildren(parent);
+  for (int32 i = 0; i < count; ++i) {
+    NodeID child = adapter->GetChildAt(parent, i);
+    if (!child.IsValid()) continue;
+    TreeNodeView view = TreeViewRendering::DescribeNode(treeView, child);
+    if (std::find(path->begin(), path->end(), child) == path->end() &&
+        static_cast<int32>(path->size()) < kMaxDepth) {
+      path->push_back(child);
+      Walk(treeView, adapter, child, path, &view.children);
+      path->pop_back();
+    }
+    out->push_back(std::move(view));
+  }
+}
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Number(PMReal value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+void JSON(IControlView* widget, int depth, std::string* out) {
+  HostObject* object = GetHostObject(widget);
+  char head[96];
+  std::snprintf(head, sizeof head, "{\"class\":%u,\"id\":%u,", object ? object->GetClass().Get() : 0u,
+                widget->GetWidgetID().Get());
+  *out += head;
+  PMRect f = widget->GetFrame();
+  *out += "\"frame\":[" + Number(f.left) + "," + Number(f.top) + "," + Number(f.right) + "," + Number(f.bottom) + "],";
+  *out += std::string("\"visible\":") + (widget->IsVisible() ? "true" : "false");
+  *out += std::string(",\"enabled\":") + (widget->IsEnabled() ? "true" : "false");
+  if (InterfacePtr<ITextControlData> text(widget, UseDefaultIID()); text)
+    *out += ",\"text\":\"" + Escape(text->GetString().GetUTF8()) + "\"";
+  if (InterfacePtr<ITipTextData> tip(widget, UseDefaultIID()); tip)
+    *out += ",\"tip\":\"" + Escape(tip->GetTip().Translated().GetUTF8()) + "\"";
+  InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+  if (children && depth < kMaxDepth) {
+    *out += ",\"children\":[";
+    for (int32 i = 0; i < children->Length(); ++i) {
+      if (i) *out += ",";
+      JSON(children->GetWidget(i), depth + 1, out);
+    }
+    *out += "]";
+  }
+  *out += "}";
+}
+
+}  // namespace
+
+TreeNodeView TreeViewRendering::DescribeNode(IControlView* treeView, const NodeID& node) {
+  InterfacePtr<ITreeViewWidgetMgr> widgets(treeView, UseDefaultIID());
+  InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
+  if (!widgets) return Read(nullptr, node, rows);
+  InterfacePtr<IControlView> widget(widgets->CreateNodeWidget(node));
+  if (widget) widgets->ApplyNodeIDToWidget(node, widget, 0);
+  return Read(widget, node, rows);
+}
+
+std::vector<TreeNodeView> TreeViewRendering::FullTree(IControlView* treeView) {
+  std::vector<TreeNodeView> tree;
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(treeView, UseDefaultIID());
+  if (!adapter) return tree;
+  NodeIDList path;
+  Walk(treeView, adapter, adapter->GetRoot(), &path, &tree);
+  return tree;
+}
+
+std::string TreeViewRendering::ShownText(IControlView* treeView) {
+  InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
+  std::string text;
+  if (!rows) return text;
+  for (const NodeID& node : rows->GetShownNodes()) {
+    TreeNodeView view = Read(rows->GetNodeWidget(node), node, rows);
+    text += std::string(static_cast<std::size_t>(rows->GetShownLevel(node)) * 2, ' ');
+    text += view.expanderShown ? (view.expanded ? "- " : "+ ") : "  ";
+    text += view.label + "\n";
+  }
+  return text;
+}
+
+std::string TreeViewRendering::WidgetJSON(IControlView* widget) {
+  std::string out;
+  if (widget) JSON(widget, 0, &out);
+  return out;
+}

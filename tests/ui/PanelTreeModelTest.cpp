@@ -1,0 +1,157 @@
+// The panel's tree model walked over whole documents: shape, order, parents
+// and indexes, and the neutral answers at its edges.
+#include "tests/ui/PanelFixture.h"
+
+namespace {
+
+// A node of another type than UID nodes, which the tree treats as no node.
+class OtherNode final : public NodeIDClass {
+ public:
+  NodeType GetNodeType() const override { return 0x7E01; }
+  bool Equals(const NodeIDClass&) const override { return true; }
+  std::string Describe() const override { return "other"; }
+};
+
+class PanelTreeModelTest : public PanelFixture {
+ protected:
+  // Walks the whole tree: every child's parent is the node it was found
+  // under and its index is its place there, except page items the model
+  // gives no parent (buttons), which answer kInvalidNodeID.
+  void ExpectParentsAndIndexesAgree() {
+    auto adapter = Adapter();
+    ASSERT_TRUE(adapter);
+    int visited = 0;
+    std::function<void(const NodeID&, int)> walk = [&](const NodeID& parent, int depth) {
+      ASSERT_LT(depth, 32) << "tree deeper than the document";
+      for (int32 i = 0; i < adapter->CountChildren(parent); ++i) {
+        NodeID child = adapter->GetChildAt(parent, i);
+        ++visited;
+        ASSERT_TRUE(child.IsValid()) << parent.Describe() << " child " << i;
+        EXPECT_EQ(adapter->IndexOfChild(parent, child), i) << child.Describe();
+        const UID uid = UIDNodeID::From(child)->GetUID();
+        if (db_->GetClass(uid) == kPushButtonItemBoss)
+          EXPECT_EQ(adapter->GetParentOf(child), kInvalidNodeID) << child.Describe();
+        else
+          EXPECT_EQ(adapter->GetParentOf(child), parent) << child.Describe();
+        walk(child, depth + 1);
+      }
+    };
+    walk(adapter->GetRoot(), 0);
+    EXPECT_GT(visited, 0);
+  }
+};
+
+TEST_F(PanelTreeModelTest, ThreeSpreadsWithoutLinksetsShowNoMasterAndNoChildren) {
+  EXPECT_EQ(FullText(), "Spread 1\nSpread 2\nSpread 3\n");
+  ExpectParentsAndIndexesAgree();
+  EXPECT_EQ(Adapter()->GetParentOf(Adapter()->GetRoot()), kInvalidNodeID);
+  EXPECT_EQ(Adapter()->GetSampleNode(), N(kInvalidUID));
+}
+
+TEST_F(PanelTreeModelTest, WholeDocumentInStoredOrderWithParentsAndIndexesAgreeing) {
+  UID master = MasterSpreadUID(db_, 0);
+  UID onMaster = Create({Rect(master)}, master);
+  UID a = Rect(s1_), b = Rect(s1_), c = Rect(s1_);
+  UID outer = Create({a}, s1_);
+  UID inner = Create({c}, outer);
+  ASSERT_EQ(Link({b}, outer), kSuccess);
+  UID second = Create({}, s2_);
+  UIDs members;
+  UID group = Group(s2_, 2, &members);
+  UID button = NewItem(s2_, PageItemKind::kButton);
+  UID first = Create({group, button}, s2_);
+  ASSERT_EQ(Rename({second}, "B"), kSuccess);
+  ASSERT_EQ(Rename({first}, "A"), kSuccess);
+  ASSERT_NE(onMaster, kInvalidUID);
+  ASSERT_NE(inner, kInvalidUID);
+
+  EXPECT_EQ(FullText(),
+            "A-Master\n"
+            "  Linkset 1\n"
+            "    <rectangle>\n"
+            "Spread 1\n"
+            "  Linkset 2\n"
+            "    <rectangle>\n"
+            "    Linkset 3\n"
+            "      <rectangle>\n"
+            "    <rectangle>\n"
+            "Spread 2\n"
+            "  B\n"
+            "  A\n"
+            "    <group>\n"
+            "      <square>\n"
+            "      <square>\n"
+            "    \n"
+            "Spread 3\n");
+  ExpectParentsAndIndexesAgree();
+  EXPECT_EQ(Adapter()->GetParentOf(N(inner)), N(outer));
+  EXPECT_EQ(Adapter()->GetParentOf(N(outer)), N(s1_));
+  EXPECT_EQ(Adapter()->GetParentOf(N(s1_)), Adapter()->GetRoot());
+  EXPECT_EQ(Adapter()->GetParentOf(N(members[0])), N(group)) << "a grouped item's parent is its group";
+  EXPECT_EQ(Adapter()->GetParentOf(N(button)), kInvalidNodeID);
+}
+
+TEST_F(PanelTreeModelTest, EdgesAnswerNoNode) {
+  UID a = Rect(s1_);
+  UID linkset = Create({a}, s1_);
+  UID empty = Create({}, s2_);
+  auto adapter = Adapter();
+  const NodeID other(std::make_shared<OtherNode>());
+  struct Case {
+    const char* name;
+    NodeID got;
+    NodeID expected;
+  } cases[] = {
+      {"linkset child -1", adapter->GetChildAt(N(linkset), -1), kInvalidNodeID},
+      {"linkset child count", adapter->GetChildAt(N(linkset), 1), kInvalidNodeID},
+      {"empty linkset child 0", adapter->GetChildAt(N(empty), 0), kInvalidNodeID},
+      {"child of a leaf", adapter->GetChildAt(N(a), 0), kInvalidNodeID},
+      {"child of another node type", adapter->GetChildAt(other, 0), kInvalidNodeID},
+      {"parent of another node type", adapter->GetParentOf(other), kInvalidNodeID},
+      {"parent of the root", adapter->GetParentOf(adapter->GetRoot()), kInvalidNodeID},
+      {"parent of the document", adapter->GetParentOf(N(kDocumentRootUID)), kInvalidNodeID},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+  EXPECT_EQ(adapter->IndexOfChild(N(empty), N(a)), -1);
+  EXPECT_EQ(adapter->IndexOfChild(N(linkset), N(a)), 0);
+  EXPECT_EQ(adapter->IndexOfChild(other, N(a)), -1);
+  EXPECT_EQ(adapter->IndexOfChild(N(linkset), other), -1);
+  EXPECT_EQ(adapter->CountChildren(other), 0);
+  EXPECT_EQ(adapter->CountChildren(N(a)), 0);
+}
+
+TEST_F(PanelTreeModelTest, MasterSpreadsShowOnlyWhenTheyHoldLinksets) {
+  ASSERT_EQ(RunAsCommand("Masters", [&] {
+              LayoutBuilder::AddMasterSpread(db_, "B-Master");
+              return kSuccess;
+            }),
+            kSuccess);
+  UID second = MasterSpreadUID(db_, 1);
+  Create({Rect(second)}, second);
+  EXPECT_EQ(FullText(), "B-Master\n  Linkset 1\n    <rectangle>\nSpread 1\nSpread 2\nSpread 3\n");
+  ExpectParentsAndIndexesAgree();
+}
+
+TEST_F(PanelTreeModelTest, NoDocumentMeansAnEmptyTree) {
+  session_->CloseDocument(db_);
+  db_ = nullptr;
+  EXPECT_EQ(Adapter()->CountChildren(Adapter()->GetRoot()), 0);
+  EXPECT_EQ(Adapter()->GetChildAt(Adapter()->GetRoot(), 0), kInvalidNodeID);
+  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), "");
+}
+
+TEST_F(PanelTreeModelTest, DocumentReopenedFromItsFileShowsTheSameTree) {
+  UID a = Rect(s1_), b = Rect(s2_);
+  UID outer = Create({a}, s1_);
+  Create({b}, s2_);
+  Create({}, outer);
+  const std::string before = FullText();
+  IDataBase* reopened = SaveAndReopen(db_);
+  ASSERT_NE(reopened, nullptr);
+  session_->CloseDocument(db_);
+  db_ = reopened;
+  EXPECT_EQ(FullText(), before);
+  ExpectParentsAndIndexesAgree();
+}
+
+}  // namespace
