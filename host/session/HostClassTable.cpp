@@ -117,11 +117,8 @@ void RegisterHostClasses(ObjectModel& model) {
   ImplementationRegistry& implementations = model.Implementations();
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
                          UtilityImplementationFactories(), SelectionImplementationFactories(),
-<<<<<<< HEAD
-                         SignalImplementationFactories()})
-=======
+                         SignalImplementationFactories(),
                          WidgetImplementationFactories()})
->>>>>>> bdb73b2 (Headless widgets: control views, containers, texts, fonts, buttons, tree view with selection and rows, widget builder, panels; tree adapter, node widget manager and panel view of the UI plug-in)
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());
