@@ -4,7 +4,7 @@
 // every batch of linkset changes. The layout selection changes nothing here.
 #pragma once
 
-#include "host/widgets/ActiveSelectionObserver.h"
+#include "host/selection/ActiveSelectionObserver.h"
 
 class LinksetsUIPanelSelectionObserver final : public ActiveSelectionObserver {
  public:
