@@ -106,6 +106,7 @@ constexpr PMIID IID_ISELECTIONMANAGER{0x180};
 constexpr PMIID IID_ICONCRETESUITELOOKUP{0x19E};
 constexpr PMIID IID_ISELECTIONUTILS{0x16103};
 constexpr PMIID IID_ILAYOUTUTILS{0x1D03E};
+constexpr PMIID IID_IREFRESHUTILS{0x832};
 constexpr PMIID IID_ISESSION{0x2D60};
 constexpr PMIID IID_ILAYOUTVIEW{0x2D61};
 constexpr PMIID IID_IGROUPCMDDATA{0x401};      // IUIDListData on the group command: the items grouped
@@ -182,6 +183,7 @@ constexpr ImplementationID kLayoutTargetImpl{0x2D64};
 constexpr ImplementationID kLayoutViewImpl{0x2D65};
 constexpr ImplementationID kLayoutUtilsImpl{0x2D66};
 constexpr ImplementationID kSelectionUtilsImpl{0x2D67};
+constexpr ImplementationID kRefreshUtilsImpl{0x2D68};
 // Widgets.
 constexpr ImplementationID kPanelInfoImpl{0x609};
 constexpr ImplementationID kPanelMenuDataImpl{0x745};

@@ -80,6 +80,11 @@ ISelectionManager* ActiveContext::SelectionOf(const IDataBase* db) const {
   return parts ? parts->selection.get() : nullptr;
 }
 
+ILayoutView* ActiveContext::ViewOf(const IDataBase* db) const {
+  const DocumentParts* parts = Find(db);
+  return parts ? parts->view.get() : nullptr;
+}
+
 void ActiveContext::DropRemovedItems() {
   // A selection observer may open or close documents: walk a copy.
   std::vector<InterfacePtr<ISelectionManager>> selections;

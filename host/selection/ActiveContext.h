@@ -35,6 +35,8 @@ class ActiveContext final : public CPMUnknown<IActiveContext> {
 
   // The selection of an open document (borrowed), or nullptr.
   ISelectionManager* SelectionOf(const IDataBase* db) const;
+  // The layout view of an open document (borrowed), or nullptr.
+  ILayoutView* ViewOf(const IDataBase* db) const;
   // Drops removed objects from every document's selection.
   void DropRemovedItems();
   // Lets every selection and view go, while the plug-ins whose code they may

@@ -16,4 +16,8 @@ class ILayoutView : public IPMUnknown {
   // Shows `spread`, a spread or master spread of the view's document; kFalse
   // (nothing changes) for anything else.
   virtual bool16 ShowSpread(UID spread) = 0;
+  // Asks the view to draw its spread afresh from the document. A headless
+  // view draws only when a picture is made, so it counts the requests.
+  virtual void Invalidate() = 0;
+  virtual int32 GetInvalidateCount() const = 0;
 };

@@ -10,6 +10,8 @@ class LayoutView final : public CPMUnknown<ILayoutView> {
 
   UIDRef GetCurrentSpreadRef() const override;
   bool16 ShowSpread(UID spread) override;
+  void Invalidate() override { ++invalidateCount_; }
+  int32 GetInvalidateCount() const override { return invalidateCount_; }
 
   // Set by the active context when the document opens (nullptr when it
   // closes); the view then shows the first spread.
@@ -20,4 +22,5 @@ class LayoutView final : public CPMUnknown<ILayoutView> {
 
   IDataBase* db_ = nullptr;
   UID shown_;
+  int32 invalidateCount_ = 0;
 };

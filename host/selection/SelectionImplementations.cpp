@@ -1,6 +1,8 @@
 #include "host/selection/SelectionImplementations.h"
 
 #include "host/core/HostImplementation.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IDocument.h"
 #include "host/selection/ActiveContext.h"
 #include "host/selection/IConcreteSuiteLookup.h"
 #include "host/selection/LayoutTarget.h"
@@ -8,6 +10,7 @@
 #include "host/selection/SelectionManager.h"
 #include "host/session/Session.h"
 #include "host/utils/ILayoutUtils.h"
+#include "host/utils/IRefreshUtils.h"
 #include "host/utils/ISelectionUtils.h"
 
 namespace {
@@ -52,6 +55,14 @@ class SelectionUtils final : public CPMUnknown<ISelectionUtils> {
   }
 };
 
+class RefreshUtils final : public CPMUnknown<IRefreshUtils> {
+ public:
+  using CPMUnknown<IRefreshUtils>::CPMUnknown;
+  void InvalidateViews(const IDocument* document) const override {
+    if (ILayoutView* view = Session::Get().Context().ViewOf(::GetDataBase(document))) view->Invalidate();
+  }
+};
+
 }  // namespace
 
 std::vector<ImplementationFactory> SelectionImplementationFactories() {
@@ -63,5 +74,6 @@ std::vector<ImplementationFactory> SelectionImplementationFactories() {
       MakeFactory<LayoutView>(kLayoutViewImpl),
       MakeFactory<LayoutUtils>(kLayoutUtilsImpl),
       MakeFactory<SelectionUtils>(kSelectionUtilsImpl),
+      MakeFactory<RefreshUtils>(kRefreshUtilsImpl),
   };
 }

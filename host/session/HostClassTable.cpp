@@ -55,6 +55,7 @@ const ClassTableEntry kHostClasses[] = {
       {IID_IPATHUTILS, kPathUtilsImpl},
       {IID_ILAYOUTUTILS, kLayoutUtilsImpl},
       {IID_ISELECTIONUTILS, kSelectionUtilsImpl},
+      {IID_IREFRESHUTILS, kRefreshUtilsImpl},
       {IID_ILAYERUTILS, kLayerUtilsImpl},
       {IID_ICOLORUTILS, kColorUtilsImpl},
       {IID_IPANELUTILS, kPanelUtilsImpl}}},

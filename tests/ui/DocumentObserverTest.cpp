@@ -2,6 +2,8 @@
 // ungrouping, deleting items, moving them to another spread or by an offset,
 // and deleting spreads, with the user's answers where an edit would split a
 // linkset.
+#include "host/selection/ActiveContext.h"
+#include "host/selection/ILayoutView.h"
 #include "tests/ui/DocumentTrackingFixture.h"
 
 namespace {
@@ -218,6 +220,18 @@ TEST_F(DocumentObserverTest, DeletingASpreadMovesLinksetsLyingElsewhereAndDissol
   EXPECT_EQ(Manager()->GetParentLinkset(elsewhere), kInvalidUID) << "the first page item decided";
   EXPECT_EQ(Members(s2_), (UIDs{kept, away}));
   ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, EveryLinksetChangeRedrawsTheDocumentsView) {
+  ILayoutView* view = session_->Context().ViewOf(db_);
+  ASSERT_NE(view, nullptr);
+  const int32 before = view->GetInvalidateCount();
+  UID a = Item(s1_);
+  UID linkset = Create({a}, s1_);
+  const int32 afterCreate = view->GetInvalidateCount();
+  EXPECT_GT(afterCreate, before);
+  ASSERT_EQ(Rename({linkset}, "Renamed"), kSuccess);
+  EXPECT_GT(view->GetInvalidateCount(), afterCreate);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "host/layout/ISpread.h"
 #include "host/notify/ISubject.h"
 #include "host/text/StringUtils.h"
+#include "host/utils/IRefreshUtils.h"
+#include "host/utils/UtilsBoss.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "model/resources/LinksetsStringKeys.h"
 #include "ui/resources/LinksetsUIID.h"
@@ -329,4 +331,8 @@ void LinksetsUIDocumentObserver::FollowSpreadRemoval(ICommand* command) {
 
 // ---- A. Model change broadcasts ----
 
-void LinksetsUIDocumentObserver::HandleModelChange(ClassID, void*) {}
+void LinksetsUIDocumentObserver::HandleModelChange(ClassID, void*) {
+  InterfacePtr<IDocument> document(this, UseDefaultIID());
+  InterfacePtr<IRefreshUtils> refresh(UtilsBoss::QueryUtils<IRefreshUtils>());
+  if (refresh) refresh->InvalidateViews(document);
+}
