@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/text/StringUtils.h"
+
 namespace {
 constexpr int kMaxClassDepth = 64;
 
@@ -31,7 +33,7 @@ bool ClassRegistry::Add(const ClassTableEntry& entry, std::string* error) {
     return true;
   }
   if (!definitions_.emplace(entry.classID, entry).second) {
-    if (error) *error = "class 0x" + std::to_string(entry.classID.Get()) + " is defined twice";
+    if (error) *error = "class " + StringUtils::HexID(entry.classID.Get()) + " is defined twice";
     return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/db/BufferStream.h"
 #include "host/db/IDataBase.h"
+#include "host/text/StringUtils.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ uint32 Checksum(const uchar* data, std::size_t size) {
 
 void PutU32(std::vector<uchar>& out, uint32 value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uchar>(value >> shift));
-}
-
-std::string Hex(uint32 value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%X", value);
-  return text;
 }
 
 }  // namespace
@@ -103,11 +98,12 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
     stream.XferUInt32(implementationCount);
     if (stream.IsBad()) return fail("truncated document: " + stream.BadReason());
     const UID uid(uidValue);
-    const std::string where = " (object " + std::to_string(uidValue) + " at offset " + std::to_string(objectOffset) + ")";
+    const std::string where =
+        " (object " + std::to_string(uidValue) + " at offset " + std::to_string(objectOffset) + ")";
     if (uid == kInvalidUID || uidValue >= nextUID || !seen.insert(uid).second)
       return fail("damaged document: bad or repeated UID" + where);
     const ResolvedClass* cls = model.Classes().Resolve(ClassID(classValue));
-    if (!cls || !cls->Find(IID_IPERSISTENCE)) return fail("unknown class " + Hex(classValue) + where);
+    if (!cls || !cls->Find(IID_IPERSISTENCE)) return fail("unknown class " + StringUtils::HexID(classValue) + where);
     if (!stream.CanRead(static_cast<uint64_t>(implementationCount) * 8))
       return fail("damaged document: implementation count exceeds the data" + where);
 
@@ -126,7 +122,8 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
         if (entry.implementation == ImplementationID(implementation) && factory && factory->IsPersistent())
           stored_here = true;
       }
-      if (!stored_here) return fail("implementation " + Hex(implementation) + " is not stored by its class" + where);
+      if (!stored_here)
+        return fail("implementation " + StringUtils::HexID(implementation) + " is not stored by its class" + where);
       std::vector<uchar> data(length);
       for (uchar& byte : data) stream.XferByte(byte);
       snapshot.data.emplace_back(ImplementationID(implementation), std::move(data));

@@ -6,6 +6,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/db/BufferStream.h"
 #include "host/db/ChangeRecorder.h"
+#include "host/text/StringUtils.h"
 
 ChangeRecorder::~ChangeRecorder() = default;
 
@@ -115,12 +116,12 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
     return true;
   }
   const ResolvedClass* resolved = model_.Classes().Resolve(snapshot.classID);
-  if (!resolved) return fail("unknown class 0x" + std::to_string(snapshot.classID.Get()));
+  if (!resolved) return fail("unknown class " + StringUtils::HexID(snapshot.classID.Get()));
   HostObject* object = Object(uid);
   bool fresh = !object || object->GetClass() != snapshot.classID;
   if (fresh) {
     object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
-    if (!object) return fail("class 0x" + std::to_string(snapshot.classID.Get()) + " can't be built");
+    if (!object) return fail("class " + StringUtils::HexID(snapshot.classID.Get()) + " can't be built");
   }
   for (const auto& [implementation, bytes] : snapshot.data) {
     const HostObject::Slot* target = nullptr;
@@ -128,13 +129,13 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
       if (slot.implementation == implementation && slot.factory->IsPersistent()) target = &slot;
     if (!target) {
       if (fresh) object->Release();
-      return fail("implementation 0x" + std::to_string(implementation.Get()) + " is not stored by its class");
+      return fail("implementation " + StringUtils::HexID(implementation.Get()) + " is not stored by its class");
     }
     BufferReadStream stream(bytes);
     target->factory->readWrite(target->instance, &stream, implementation);
     if (stream.IsBad() || !stream.AtEnd()) {
       if (fresh) object->Release();
-      return fail("damaged data of implementation 0x" + std::to_string(implementation.Get()) + ": " +
+      return fail("damaged data of implementation " + StringUtils::HexID(implementation.Get()) + ": " +
                   (stream.IsBad() ? stream.BadReason() : std::string("trailing bytes")));
     }
   }

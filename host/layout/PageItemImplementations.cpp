@@ -2,6 +2,7 @@
 // frame type, path, text and layer.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
@@ -235,37 +236,63 @@ class ItemGeometry final : public CPMUnknown<IGeometry> {
   PMRect bounds_;
 };
 
-// A group's bounds are its members'; moving the group moves them.
+// The page items below a group, each once, depth first in member order. A
+// damaged or hand-made file can make groups hold themselves or each other, or
+// name a member twice; visiting every object once makes the walk end.
+std::vector<UID> GroupLeaves(IDataBase* db, UID group) {
+  std::vector<UID> leaves;
+  std::set<UID> seen{group};
+  std::vector<UID> pending;
+  auto pushChildren = [&](UID node) {
+    InterfacePtr<IHierarchy> hierarchy(db, node, UseDefaultIID());
+    for (int32 i = hierarchy ? hierarchy->GetChildCount() - 1 : -1; i >= 0; --i)
+      pending.push_back(hierarchy->GetChildUID(i));
+  };
+  pushChildren(group);
+  const ClassRegistry& classes = db->Model().Classes();
+  while (!pending.empty()) {
+    UID node = pending.back();
+    pending.pop_back();
+    if (!seen.insert(node).second) continue;
+    if (classes.IsA(db->GetClass(node), kGroupItemBoss))
+      pushChildren(node);
+    else
+      leaves.push_back(node);
+  }
+  return leaves;
+}
+
+// A group's bounds are those of the page items below it; moving the group
+// moves them.
 class GroupGeometry final : public CPMUnknown<IGeometry> {
  public:
   using CPMUnknown<IGeometry>::CPMUnknown;
-  PMRect GetBounds() const override { return Walk(nullptr); }
+  PMRect GetBounds() const override {
+    PMRect result;
+    bool first = true;
+    ForEachLeaf([&](IGeometry* leaf) {
+      result = first ? leaf->GetBounds() : result.Union(leaf->GetBounds());
+      first = false;
+    });
+    return result;
+  }
   void SetBounds(const PMRect& bounds) override {
     PMRect old = GetBounds();
-    Walk([&](IGeometry* member) {
-      PMRect r = member->GetBounds();
+    ForEachLeaf([&](IGeometry* leaf) {
+      PMRect r = leaf->GetBounds();
       PMPoint lt = MapPoint({r.left, r.top}, old, bounds);
       PMPoint rb = MapPoint({r.right, r.bottom}, old, bounds);
-      member->SetBounds({lt.x, lt.y, rb.x, rb.y});
+      leaf->SetBounds({lt.x, lt.y, rb.x, rb.y});
     });
   }
 
  private:
   template <class Visit>
-  PMRect Walk(Visit visit) const {
-    PMRect result;
-    bool first = true;
+  void ForEachLeaf(Visit visit) const {
     IDataBase* db = ::GetDataBase(Boss());
-    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
-    if (!db || !hierarchy) return result;
-    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
-      InterfacePtr<IGeometry> member(db, hierarchy->GetChildUID(i), UseDefaultIID());
-      if (!member || member.get() == this) continue;
-      if constexpr (!std::is_same_v<Visit, std::nullptr_t>) visit(member.get());
-      result = first ? member->GetBounds() : result.Union(member->GetBounds());
-      first = false;
-    }
-    return result;
+    if (!db) return;
+    for (UID uid : GroupLeaves(db, ::GetUID(Boss())))
+      if (InterfacePtr<IGeometry> leaf(db, uid, UseDefaultIID()); leaf) visit(leaf.get());
   }
 };
 

@@ -1,5 +1,6 @@
 #include "host/text/StringUtils.h"
 
+#include <cstdio>
 #include <string>
 
 void StringUtils::ReplaceStringParameters(PMString* text, const PMString* p1, const PMString* p2, const PMString* p3,
@@ -20,4 +21,10 @@ void StringUtils::ReplaceStringParameters(PMString* text, const PMString* p1, co
   bool16 translatable = text->GetTranslatable();
   *text = PMString(result);
   text->SetTranslatable(translatable);
+}
+
+std::string StringUtils::HexID(uint32 value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", value);
+  return text;
 }

@@ -1,6 +1,8 @@
 // String helpers of the host.
 #pragma once
 
+#include <string>
+
 #include "host/text/PMString.h"
 
 namespace StringUtils {
@@ -8,4 +10,6 @@ namespace StringUtils {
 // parameter leaves its marker).
 void ReplaceStringParameters(PMString* text, const PMString* p1, const PMString* p2 = nullptr,
                              const PMString* p3 = nullptr, const PMString* p4 = nullptr);
+// An ID for messages: "0x181A00".
+std::string HexID(uint32 value);
 }  // namespace StringUtils

@@ -1,0 +1,22 @@
+// Opens a document file the way a user would, then uses all of it: reads every
+// object's persistent data, hierarchy, bounds and linkset lists, saves it and
+// opens the saved file again. Shared by the fuzzer, the replay of kept
+// regression inputs and the tests of damaged and hostile documents.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Session;
+
+struct ExerciseReport {
+  // Why the file was refused; empty when it opened.
+  std::string openError;
+  // Faults found: a refused file that left a document open, a save that
+  // failed, a saved file that opens with other content. Empty when sound.
+  std::vector<std::string> problems;
+};
+
+// Uses `scratchPath` for the saved copy. Every document it opens is closed
+// again before it returns.
+ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, const std::string& scratchPath);
