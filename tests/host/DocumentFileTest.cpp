@@ -1,10 +1,14 @@
 // Saving and opening document files; damaged files are refused whole.
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "host/db/DocumentFile.h"
 #include "host/layout/IHierarchy.h"
+#include "tests/support/DocumentExercise.h"
+#include "tests/support/HandMadeDocument.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/SampleDocuments.h"
 
 namespace {
 
@@ -20,8 +24,8 @@ class DocumentFileTest : public HostFixture {
   // Opens `bytes` as a file; answers the error (empty when it opened).
   std::string OpenBytes(const std::vector<uchar>& bytes) {
     std::string path = TempPath("damaged.lnk");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string error;
     std::size_t open = session_->Documents().size();
     IDataBase* db = session_->OpenDocument(path, &error);
@@ -85,6 +89,89 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAClearError) {
     std::string error = OpenBytes(bytes);
     EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
   }
+}
+
+// A refusal names the file, what is wrong and where.
+void ExpectClearRefusal(const std::string& error, const std::string& path, const std::string& what) {
+  EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << what << ": " << error;
+  EXPECT_TRUE(error.find("offset") != std::string::npos || error.find("UID") != std::string::npos)
+      << what << ": " << error;
+}
+
+TEST_F(DocumentFileTest, EveryFlippedByteIsRefused) {
+  for (std::size_t offset = 0; offset < bytes_.size(); ++offset)
+    for (uchar mask : {uchar{0x01}, uchar{0xFF}}) {
+      std::vector<uchar> bytes = bytes_;
+      bytes[offset] ^= mask;
+      ExpectClearRefusal(OpenBytes(bytes), TempPath("damaged.lnk"),
+                         "byte " + std::to_string(offset) + " ^ " + std::to_string(mask));
+    }
+}
+
+TEST_F(DocumentFileTest, EveryTruncationIsRefused) {
+  for (std::size_t length = 0; length < bytes_.size(); ++length) {
+    std::vector<uchar> bytes(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(length));
+    ExpectClearRefusal(OpenBytes(bytes), TempPath("damaged.lnk"), "cut to " + std::to_string(length));
+  }
+}
+
+TEST_F(DocumentFileTest, OtherFormatVersionsAreRefused) {
+  struct Case {
+    uint32 version;
+    const char* error;
+  };
+  const Case cases[] = {
+      {0, "unsupported document format version 0 at offset 8"},
+      {2, "unsupported document format version 2 at offset 8"},
+      {0x100, "unsupported document format version 256 at offset 8"},
+      {0xFFFFFFFF, "unsupported document format version 4294967295 at offset 8"},
+  };
+  for (const Case& c : cases) {
+    std::vector<uchar> bytes = bytes_;
+    for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<uchar>(c.version >> (8 * i));
+    DocumentFile::RepairChecksum(bytes);  // the version, not the checksum, is the reason
+    std::string error = OpenBytes(bytes);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+// Behind a repaired checksum a changed byte reaches the decoding of objects
+// and lists: the file is refused with a clear message, or it opens as a
+// document that can be read through, saved and opened again unchanged. The
+// document holds nested linksets, a host group and items on a master spread.
+TEST_F(DocumentFileTest, ChangedBytesBehindARepairedChecksumAreRefusedOrSound) {
+  const std::string path = TempPath("changed.lnk");
+  std::vector<uchar> sample;
+  {
+    HandMadeDocument doc(*session_, 2);
+    auto found = std::find_if(SampleDocuments().begin(), SampleDocuments().end(),
+                              [](const SampleDocument& s) { return s.name == "nested-linksets"; });
+    ASSERT_NE(found, SampleDocuments().end());
+    found->build(doc);
+    sample = DocumentFile::Encode(*doc.Database());
+  }
+  int refused = 0, opened = 0;
+  for (std::size_t offset = 0; offset + 4 < sample.size(); ++offset)
+    for (uchar mask : {uchar{0x01}, uchar{0xFF}}) {
+      std::vector<uchar> bytes = sample;
+      bytes[offset] ^= mask;
+      DocumentFile::RepairChecksum(bytes);
+      std::ofstream(path, std::ios::binary | std::ios::trunc)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      const std::string what = "byte " + std::to_string(offset) + " ^ " + std::to_string(mask);
+      ExerciseReport report = ExerciseDocumentFile(*session_, path, TempPath("scratch.lnk"));
+      for (const std::string& problem : report.problems) ADD_FAILURE() << what << ": " << problem;
+      if (report.openError.empty()) {
+        ++opened;
+      } else {
+        ++refused;
+        ExpectClearRefusal(report.openError, path, what);
+      }
+    }
+  std::cout << "[ changed  ] " << sample.size() << " bytes: " << refused << " refused, " << opened << " opened\n";
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(opened, 0) << "some bytes (coordinates, text) may take any value";
+  EXPECT_TRUE(session_->Documents().size() == 1) << "only the fixture's own document is open";
 }
 
 TEST_F(DocumentFileTest, MissingFileIsReported) {
