@@ -1,0 +1,51 @@
+// libFuzzer target: each input is file bytes whose checksum is repaired first,
+// so that changes reach the decoding of objects and lists; they are opened
+// as a document through the session with the plug-ins loaded, then used the
+// way DocumentExercise does. A fault the exercise finds aborts, so that
+// libFuzzer keeps the input.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/db/DocumentFile.h"
+#include "host/session/Session.h"
+#include "tests/support/DocumentExercise.h"
+
+namespace {
+
+Session* gSession = nullptr;
+std::filesystem::path gFolder;
+
+void RemoveFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(gFolder, ignored);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  gSession = new Session();
+  std::vector<std::string> errors;
+  gSession->LoadPlugIns(LINKSETS_PLUGIN_DIR, &errors);
+  for (const std::string& error : errors) std::fprintf(stderr, "plug-in: %s\n", error.c_str());
+  if (!errors.empty()) std::abort();
+  gFolder = std::filesystem::temp_directory_path() / ("linksets-fuzz-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(gFolder);
+  std::atexit(RemoveFolder);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<uchar> bytes(data, data + size);
+  DocumentFile::RepairChecksum(bytes);
+  const std::string path = (gFolder / "input.lnk").string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ExerciseReport report = ExerciseDocumentFile(*gSession, path, (gFolder / "saved.lnk").string());
+  for (const std::string& problem : report.problems) std::fprintf(stderr, "fault: %s\n", problem.c_str());
+  if (!report.problems.empty()) std::abort();
+  return 0;
+}
