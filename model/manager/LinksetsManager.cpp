@@ -46,8 +46,12 @@ IDataBase* LinksetsManager::DataBase() const { return ::GetDataBase(Boss()); }
 UID LinksetsManager::GetParentLinkset(UID item) const {
   InterfacePtr<ILinksetsGroupListData> document(Boss(), UseDefaultIID());
   if (!document) return kInvalidUID;
+  // A damaged or hand-made file may name one linkset many times; searching it
+  // again answers nothing new and would make the search quadratic.
+  Visited searched;
   for (int32 i = 0; i < document->GetCount(); ++i) {
     UIDRef entry = document->GetLinksetRef(i);
+    if (!searched.insert(entry.GetUID()).second) continue;
     InterfacePtr<ILinksetsItemListData> members(entry, UseDefaultIID());
     // A damaged entry ends the search, even if later entries would match.
     if (!members) return kInvalidUID;

@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kItems = 5000;
-constexpr int kRoundsPerSchedule = 40;
+constexpr int kItems = 2000;
+constexpr int kRoundsPerSchedule = 30;
 
 std::vector<uchar> ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -1,5 +1,8 @@
 #include "tests/support/DocumentExercise.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
 #include "host/data/IUIDData.h"
@@ -10,8 +13,14 @@
 #include "host/session/Session.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
+#include "model/manager/ILinksetsManager.h"
+#include "model/manager/ILinksetsUtils.h"
 
 namespace {
+
+// Parent and root questions cost a walk of every list each; asking them for
+// this many objects and linksets reaches every kind of list a file can hold.
+constexpr std::size_t kAskedObjects = 200;
 
 // Where the reads of ReadObject end up, so that none of them is left out.
 volatile uint64_t gReadSink = 0;
@@ -36,6 +45,90 @@ void ReadObject(IDataBase* db, UID uid, uint64_t& sink) {
     for (int32 i = 0; i < linksets->GetCount(); ++i) sink += linksets->GetLinksetRef(i).GetUID().Get();
 }
 
+// Asks the model every question about the document's linkset tree: for
+// objects (page items, linksets, spreads, names that exist nowhere) their
+// parent, root and ancestry; for every entry of the document's list its
+// items, nested linksets, bounds and copy name.
+void AskTheModel(IDataBase* db, uint64_t& sink) {
+  InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, UseDefaultIID());
+  InterfacePtr<ILinksetsGroupListData> linksets(db, kDocumentRootUID, UseDefaultIID());
+  if (!manager || !linksets) return;
+  InterfacePtr<ILinksetsUtils> utils(static_cast<ILinksetsUtils*>(Session::Get().QueryUtils(IID_ILINKSETSUTILS)));
+  std::vector<UID> asked = db->AllUIDs();
+  if (asked.size() > kAskedObjects) asked.resize(kAskedObjects);
+  asked.push_back(db->NextUID());
+  asked.push_back(kInvalidUID);
+  for (UID uid : asked) {
+    UID root = manager->GetRootLinkset(uid);
+    sink += manager->GetParentLinkset(uid).Get() + root.Get() + manager->IsInLinkset(root, uid);
+    if (utils)
+      sink += utils->GetParentLinkset(UIDRef(db, uid)).Get() + utils->GetFirstItemSpread(UIDRef(db, uid)).Get();
+  }
+  for (int32 i = 0; i < linksets->GetCount() && static_cast<std::size_t>(i) < kAskedObjects; ++i) {
+    UID linkset = linksets->GetLinksetRef(i).GetUID();
+    UIDList items(db), nested(db);
+    manager->CollectLinksetItems(linkset, &items);
+    manager->CollectNestedLinksets(linkset, &nested);
+    PMRect bounds = manager->GetLinksetBounds(linkset);
+    sink += static_cast<uint64_t>(items.Length() + nested.Length()) + static_cast<uint64_t>(bounds.Width() > 0);
+    sink += manager->GetCopyLinksetName(linkset).GetUTF8().size();
+    sink += manager->FindLinksetByName(manager->GetCopyLinksetName(linkset)).Get();
+  }
+  sink += manager->GetNewLinksetName().GetUTF8().size();
+}
+
+// The document's objects as its file holds them, without the next-UID
+// counter (undo never takes it back) and the checksum.
+std::vector<uchar> Content(IDataBase* db) {
+  std::vector<uchar> bytes = DocumentFile::Encode(*db);
+  std::fill(bytes.begin() + 12, bytes.begin() + 16, 0);
+  bytes.resize(bytes.size() - 4);
+  return bytes;
+}
+
+// Runs `change`, a model operation that makes one undo step when it
+// succeeds; then undo must give back the content before it exactly, redo the
+// content after it, and undo again the content before.
+void ChangeAndUndo(Session& session, IDataBase* db, const std::string& what, const std::function<bool()>& change,
+                   std::vector<std::string>& problems) {
+  const std::vector<uchar> before = Content(db);
+  if (!change()) {
+    if (Content(db) != before) problems.push_back(what + " failed but changed the document");
+    return;
+  }
+  const std::vector<uchar> after = Content(db);
+  if (after == before) return;  // a change of nothing leaves no undo step
+  if (!session.Processor().Undo(db)) return problems.push_back(what + " left no undo step");
+  if (Content(db) != before) return problems.push_back("undo of " + what + " does not give back the document");
+  if (!session.Processor().Redo(db)) return problems.push_back("redo of " + what + " is refused");
+  if (Content(db) != after) return problems.push_back("redo of " + what + " does not give back its change");
+  session.Processor().Undo(db);
+}
+
+// The model's changes that a user makes on any document: ungrouping every
+// linkset at once, and making a linkset of the first page items of a spread.
+void ChangeWithTheModel(Session& session, IDataBase* db, std::vector<std::string>& problems) {
+  InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, UseDefaultIID());
+  InterfacePtr<ILinksetsGroupListData> linksets(db, kDocumentRootUID, UseDefaultIID());
+  if (!manager || !linksets) return;
+  UIDList all = *linksets->GetLinksets();
+  if (!all.IsEmpty())
+    ChangeAndUndo(
+        session, db, "ungrouping all linksets", [&] { return manager->DropLinksets(all) == kSuccess; }, problems);
+  for (UID uid : db->AllUIDs()) {
+    if (!db->Model().Classes().IsA(db->GetClass(uid), kSpreadBoss)) continue;
+    InterfacePtr<IHierarchy> spread(db, uid, UseDefaultIID());
+    UIDList items(db);
+    for (int32 i = 0; spread && i < spread->GetChildCount() && items.Length() < 3; ++i)
+      items.Append(spread->GetChildUID(i));
+    if (items.IsEmpty()) continue;
+    ChangeAndUndo(
+        session, db, "making a linkset", [&] { return manager->CreateLinksetFromItems(items) != kInvalidUID; },
+        problems);
+    break;
+  }
+}
+
 }  // namespace
 
 ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, const std::string& scratchPath) {
@@ -51,7 +144,9 @@ ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, c
 
   uint64_t sink = 0;
   for (UID uid : db->AllUIDs()) ReadObject(db, uid, sink);
+  AskTheModel(db, sink);
   gReadSink = sink;
+  ChangeWithTheModel(session, db, report.problems);
 
   const std::vector<uchar> content = DocumentFile::Encode(*db);
   std::string error;

@@ -1,6 +1,7 @@
 // Opens a document file the way a user would, then uses all of it: reads every
-// object's persistent data, hierarchy, bounds and linkset lists, saves it and
-// opens the saved file again. Shared by the fuzzer, the replay of kept
+// object's persistent data, hierarchy, bounds and linkset lists, asks the
+// model's manager about its linkset tree, ungroups every linkset and makes a
+// new one (each undone and redone), saves it and opens the saved file again. Shared by the fuzzer, the replay of kept
 // regression inputs and the tests of damaged and hostile documents.
 #pragma once
 
@@ -12,8 +13,9 @@ class Session;
 struct ExerciseReport {
   // Why the file was refused; empty when it opened.
   std::string openError;
-  // Faults found: a refused file that left a document open, a save that
-  // failed, a saved file that opens with other content. Empty when sound.
+  // Faults found: a refused file that left a document open, an undo that
+  // does not give back the document, a save that failed, a saved file that
+  // opens with other content. Empty when sound.
   std::vector<std::string> problems;
 };
 

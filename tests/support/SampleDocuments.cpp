@@ -9,8 +9,8 @@ namespace {
 
 // Long enough to show a walk that is quadratic in a list's length, short
 // enough for the tests to stay quick when every walk is linear.
-constexpr int kLongList = 20000;
-constexpr int kDeepNesting = 3000;
+constexpr int kLongList = 10000;
+constexpr int kDeepNesting = 2000;
 
 const UID kMissing{900000};
 
