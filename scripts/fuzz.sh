@@ -23,6 +23,8 @@ find "$root/tests/regression" -name '*.lnk' -exec cp {} "$seeds/" \;
 # code; the fuzzer starts from the small ones.
 find "$seeds" -size +64k -delete
 
+# Each execution saves and reopens files; in memory that costs no disk flushes.
+if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 log="$build/fuzz.log"

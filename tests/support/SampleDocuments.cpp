@@ -3,6 +3,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
+#include "model/manager/ILinksetsManager.h"
 #include "tests/support/HandMadeDocument.h"
 
 namespace {
@@ -54,6 +55,24 @@ void NestedLinksets(HandMadeDocument& doc) {
   doc.SetLinksets({inner, outer, other, onMaster});
 }
 
+// Linksets made by the model's own commands: two on spread 0, one of them
+// nested in a third, and one on spread 1.
+void LinksetsMadeByTheModel(HandMadeDocument& doc) {
+  IDataBase* db = doc.Database();
+  InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, UseDefaultIID());
+  if (!manager) return;
+  auto make = [&](std::vector<UID> uids) {
+    UIDList items(db);
+    for (UID uid : uids) items.Append(uid);
+    return manager->CreateLinksetFromItems(items);
+  };
+  UID s0 = doc.Spread(0), s1 = doc.Spread(1);
+  UID first = make({doc.AddItem(s0), doc.AddItem(s0, PageItemKind::kTextFrame)});
+  make({doc.AddItem(s0, PageItemKind::kOval)});
+  make({first, doc.AddItem(s0, PageItemKind::kLine)});
+  make({doc.AddItem(s1, PageItemKind::kPolygon), doc.AddItem(s1)});
+}
+
 // `count` linksets on spread 0, each holding one fresh item; listed in the
 // document, none yet on the spread or nested.
 std::vector<UID> Linksets(HandMadeDocument& doc, int count) {
@@ -74,6 +93,7 @@ const std::vector<SampleDocument>& SampleDocuments() {
       {"empty", false, [](HandMadeDocument&) {}},
       {"every-kind-of-item", false, EveryKindOfItem},
       {"nested-linksets", false, NestedLinksets},
+      {"linksets-made-by-the-model", false, LinksetsMadeByTheModel},
       {"cycle-of-two", true,
        [](HandMadeDocument& doc) {
          auto l = Linksets(doc, 2);
