@@ -29,9 +29,12 @@ class ITreeViewMgr : public IPMUnknown {
   // Fills the node's row widget again (after its name changed).
   virtual void NodeChanged(const NodeID& node) = 0;
 
-  // The shown nodes, top to bottom, and each one's depth (0: top level).
-  virtual NodeIDList GetShownNodes() const = 0;
-  virtual int32 GetShownLevel(const NodeID& node) const = 0;
-  // The row widget of a shown node (borrowed), or nullptr.
+  // The shown rows, top to bottom: each row's node, depth (0: top level) and
+  // widget (borrowed). A damaged tree may show one node in several rows.
+  virtual int32 GetRowCount() const = 0;
+  virtual NodeID GetRowNode(int32 row) const = 0;
+  virtual int32 GetRowLevel(int32 row) const = 0;
+  virtual IControlView* GetRowWidget(int32 row) const = 0;
+  // The widget of the first row showing `node` (borrowed), or nullptr.
   virtual IControlView* GetNodeWidget(const NodeID& node) const = 0;
 };

@@ -97,16 +97,10 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
       if (row.node == node && widgets) widgets->ApplyNodeIDToWidget(row.node, row.widget, 0);
   }
 
-  NodeIDList GetShownNodes() const override {
-    NodeIDList nodes;
-    for (const Row& row : rows_) nodes.push_back(row.node);
-    return nodes;
-  }
-  int32 GetShownLevel(const NodeID& node) const override {
-    for (const Row& row : rows_)
-      if (row.node == node) return row.level;
-    return -1;
-  }
+  int32 GetRowCount() const override { return static_cast<int32>(rows_.size()); }
+  NodeID GetRowNode(int32 row) const override { return ValidRow(row) ? At(row).node : kInvalidNodeID; }
+  int32 GetRowLevel(int32 row) const override { return ValidRow(row) ? At(row).level : -1; }
+  IControlView* GetRowWidget(int32 row) const override { return ValidRow(row) ? At(row).widget.get() : nullptr; }
   IControlView* GetNodeWidget(const NodeID& node) const override {
     for (const Row& row : rows_)
       if (row.node == node) return row.widget.get();
@@ -119,6 +113,9 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     int32 level;
     InterfacePtr<IControlView> widget;
   };
+
+  bool ValidRow(int32 row) const { return row >= 0 && row < GetRowCount(); }
+  const Row& At(int32 row) const { return rows_[static_cast<std::size_t>(row)]; }
 
   void Rebuild() {
     InterfacePtr<IPanelControlData> panel(this, UseDefaultIID());

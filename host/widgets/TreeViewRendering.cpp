@@ -138,9 +138,9 @@ std::string TreeViewRendering::ShownText(IControlView* treeView) {
   InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
   std::string text;
   if (!rows) return text;
-  for (const NodeID& node : rows->GetShownNodes()) {
-    TreeNodeView view = Read(rows->GetNodeWidget(node), node, rows);
-    text += std::string(static_cast<std::size_t>(rows->GetShownLevel(node)) * 2, ' ');
+  for (int32 row = 0; row < rows->GetRowCount(); ++row) {
+    TreeNodeView view = Read(rows->GetRowWidget(row), rows->GetRowNode(row), rows);
+    text += std::string(static_cast<std::size_t>(rows->GetRowLevel(row)) * 2, ' ');
     text += view.expanderShown ? (view.expanded ? "- " : "+ ") : "  ";
     text += view.label + "\n";
   }

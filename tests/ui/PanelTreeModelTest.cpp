@@ -140,6 +140,26 @@ TEST_F(PanelTreeModelTest, NoDocumentMeansAnEmptyTree) {
   EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), "");
 }
 
+TEST_F(PanelTreeModelTest, MemberListsFormingACycleStillEndEveryWalk) {
+  UID a = Rect(s1_);
+  UID outer = Create({a}, s1_);
+  UID inner = Create({}, outer);
+  SetMembers(inner, {outer, inner, a});  // as a damaged file may hold them
+  ExpandAll();
+  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()),
+            "- Spread 1\n"
+            "  - Linkset 1\n"
+            "      <rectangle>\n"
+            "    - Linkset 2\n"
+            "      - Linkset 1\n"
+            "      - Linkset 2\n"
+            "        <rectangle>\n"
+            "  Spread 2\n"
+            "  Spread 3\n");
+  EXPECT_FALSE(FullText().empty());
+  EXPECT_TRUE(Adapter()->GetParentOf(N(inner)).IsValid());
+}
+
 TEST_F(PanelTreeModelTest, DocumentReopenedFromItsFileShowsTheSameTree) {
   UID a = Rect(s1_), b = Rect(s2_);
   UID outer = Create({a}, s1_);
