@@ -126,15 +126,17 @@ TEST_F(PanelButtonsTest, TreeIsReadAgainAfterEveryLinksetChange) {
   const int32 before = TreeReads();
   UID a = Rect(s1_);
   UID linkset = Create({a}, s1_);
-  EXPECT_EQ(TreeReads(), before + 2) << "after the command: once for the list change, once for the nested link";
-  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), "+ Spread 1\n  Spread 2\n  Spread 3\n");
-  Rows()->ExpandNode(N(linkset));
+  // The panel's observer and the front document's observer both read the
+  // tree again; the document observer opens the path to the new linkset.
+  EXPECT_EQ(TreeReads(), before + 3) << "after the command: twice for the panel, once for the document observer";
+  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()),
+            "- Spread 1\n  - Linkset 1\n      <rectangle>\n  Spread 2\n  Spread 3\n");
   ASSERT_EQ(Rename({linkset}, "Header"), kSuccess);
-  EXPECT_EQ(TreeReads(), before + 3);
+  EXPECT_EQ(TreeReads(), before + 5);
   EXPECT_EQ(TreeViewRendering::ShownText(TreeView()),
             "- Spread 1\n  - Header\n      <rectangle>\n  Spread 2\n  Spread 3\n");
   ASSERT_TRUE(session_->Processor().Undo(db_));
-  EXPECT_EQ(TreeReads(), before + 4) << "undo notifies again";
+  EXPECT_EQ(TreeReads(), before + 7) << "undo notifies again";
   EXPECT_EQ(Label(linkset), "Linkset 1");
 }
 
@@ -149,7 +151,7 @@ TEST_F(PanelButtonsTest, PanelFollowsTheFrontDocument) {
   EXPECT_EQ(TreeReads(), reads) << "the first document no longer refreshes the panel";
   db_ = second;
   Create({}, SpreadUID(second, 1));
-  EXPECT_EQ(TreeReads(), reads + 1);
+  EXPECT_EQ(TreeReads(), reads + 2) << "the panel's observer and the document's observer";
   session_->CloseDocument(second);
   EXPECT_EQ(FullText(), "Spread 1\n  Linkset 1\n    <rectangle>\nSpread 2\n  Linkset 2\n    <rectangle>\nSpread 3\n");
   session_->CloseDocument(first);

@@ -1,5 +1,7 @@
 #include "ui/tracking/LinksetsUIDocumentObserver.h"
 
+#include <set>
+
 #include "host/alerts/CAlert.h"
 #include "host/command/ErrorUtils.h"
 #include "host/core/InterfacePtr.h"
@@ -12,12 +14,21 @@
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/notify/ISubject.h"
+#include "host/selection/IActiveContext.h"
+#include "host/session/ISession.h"
 #include "host/text/StringUtils.h"
 #include "host/utils/IRefreshUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/widgets/IControlView.h"
+#include "host/widgets/IPanelControlData.h"
+#include "host/widgets/IPanelUtils.h"
+#include "host/widgets/ITreeViewHierarchyAdapter.h"
+#include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/UIDNodeID.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "model/resources/LinksetsStringKeys.h"
 #include "ui/resources/LinksetsUIID.h"
+#include "ui/resources/LinksetsUIPlugIn.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
 
@@ -33,6 +44,8 @@ constexpr int16 kCancellable = 1;
 constexpr int16 kNotCancellable = 0;
 constexpr int16 kWarningIcon = 2;
 constexpr int16 kOfferDontShowAgain = 1;
+// How deep the panel is searched for its tree view.
+constexpr int32 kTreeSearchDepth = 9999;
 // WarningAlertWithDontShowAgain answers 3 (or more) for cancel.
 constexpr int16 kCancelled = 3;
 
@@ -59,6 +72,13 @@ LinksetsUIDocumentObserver::LinksetsUIDocumentObserver(IPMUnknown* boss)
     : CObserver(boss, IID_ILINKSETSUIDOCUMENTOBSERVER) {}
 
 IDataBase* LinksetsUIDocumentObserver::DocumentDataBase() const { return ::GetDataBase(this); }
+
+bool LinksetsUIDocumentObserver::IsFrontDocument() const {
+  ISession* session = LinksetsUISession();
+  IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+  IDocument* front = context ? context->GetContextDocument() : nullptr;
+  return front && ::GetDataBase(front) == DocumentDataBase();
+}
 
 void LinksetsUIDocumentObserver::AutoAttach() {
   CObserver::AutoAttach();
@@ -331,8 +351,40 @@ void LinksetsUIDocumentObserver::FollowSpreadRemoval(ICommand* command) {
 
 // ---- A. Model change broadcasts ----
 
-void LinksetsUIDocumentObserver::HandleModelChange(ClassID, void*) {
+void LinksetsUIDocumentObserver::HandleModelChange(ClassID change, void* changedBy) {
+  InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
+  InterfacePtr<IControlView> panel(panels ? panels->QueryPanelByWidgetID(kLinksetsUIPanelWidgetID) : nullptr);
+  // The panel shows the front document: a change of another document must
+  // not open nodes of its UIDs in the front document's tree.
+  if (panel && IsFrontDocument()) {
+    InterfacePtr<IPanelControlData> widgets(panel, UseDefaultIID());
+    IControlView* treeWidget = widgets ? widgets->FindWidget(kLinksetsUITreeViewWidgetID, kTreeSearchDepth) : nullptr;
+    InterfacePtr<ITreeViewMgr> treeView(treeWidget, UseDefaultIID());
+    if (!treeView) return;
+    // The rows are rebuilt with the tree selection kept: a linkset change
+    // does not take away what the user selected in the panel.
+    treeView->ChangeRoot(kTrue);
+    if (change == kLinksetsCreateGroupCmdBoss && changedBy)
+      for (UID created : static_cast<const UIDList*>(changedBy)->UIDs())
+        OpenNodePath(UIDNodeID::Create(created), treeView);
+  }
   InterfacePtr<IDocument> document(this, UseDefaultIID());
   InterfacePtr<IRefreshUtils> refresh(UtilsBoss::QueryUtils<IRefreshUtils>());
   if (refresh) refresh->InvalidateViews(document);
+}
+
+void LinksetsUIDocumentObserver::OpenNodePath(const NodeID& node, ITreeViewMgr* treeView) {
+  if (!treeView) return;
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(treeView, UseDefaultIID());
+  // A chain of parents in a damaged document may come round again.
+  std::set<UID> opened;
+  for (NodeID current = node; current != NodeID();) {
+    const UIDNodeID* uidNode = UIDNodeID::From(current);
+    if (uidNode && !opened.insert(uidNode->GetUID()).second) return;
+    if (!treeView->IsNodeExpanded(current)) treeView->ExpandNode(current);
+    if (!adapter) return;
+    NodeID parent = adapter->GetParentOf(current);
+    if (parent == adapter->GetRoot()) return;
+    current = parent;
+  }
 }

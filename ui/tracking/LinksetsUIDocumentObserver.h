@@ -57,4 +57,6 @@ class LinksetsUIDocumentObserver final : public CObserver {
   void BroadcastGroupListChange();
 
   IDataBase* DocumentDataBase() const;
+  // Whether the observer's document is the one the panel shows.
+  bool IsFrontDocument() const;
 };

@@ -1,0 +1,46 @@
+// The document observer keeps the Linksets panel in step: after each linkset
+// change the tree is read again, and a created linkset is revealed.
+#include "host/selection/ActiveContext.h"
+#include "host/selection/ILayoutView.h"
+#include "tests/ui/PanelFixture.h"
+
+namespace {
+
+class DocumentObserverPanelTest : public PanelFixture {
+ protected:
+  std::string Shown() const { return TreeViewRendering::ShownText(TreeView()); }
+};
+
+TEST_F(DocumentObserverPanelTest, ACreatedLinksetIsOpenedWithEveryAncestor) {
+  UID a = AddItem(db_, s1_);
+  UID middle = Create({a}, s1_);
+  UID outer = Create({middle}, s1_);
+  Rows()->CollapseNode(N(outer));
+  Rows()->CollapseNode(N(middle));
+  Rows()->CollapseNode(N(s1_));
+  UID created = Create({}, middle);
+  ASSERT_NE(created, kInvalidUID);
+  for (UID open : {created, middle, outer, s1_}) EXPECT_TRUE(Rows()->IsNodeExpanded(N(open))) << open;
+  EXPECT_EQ(Shown(),
+            "- Spread 1\n  - Linkset 2\n    - Linkset 1\n        <square>\n        Linkset 3\n  Spread 2\n  Spread 3\n");
+}
+
+TEST_F(DocumentObserverPanelTest, AChangeOfADocumentBehindLeavesTheFrontTreeAlone) {
+  IDataBase* first = db_;
+  IDataBase* second = NewDocument({.spreads = 2});
+  const std::string front = Shown();
+  db_ = first;
+  ASSERT_NE(Create({AddItem(first, s2_)}, s2_), kInvalidUID);
+  EXPECT_EQ(Shown(), front);
+  for (int32 i = 0; i < 2; ++i) EXPECT_FALSE(Rows()->IsNodeExpanded(N(SpreadUID(second, i))));
+}
+
+TEST_F(DocumentObserverPanelTest, WithThePanelHiddenOnlyTheViewIsRefreshed) {
+  HidePanel();
+  ILayoutView* view = session_->Context().ViewOf(db_);
+  const int32 before = view->GetInvalidateCount();
+  ASSERT_NE(Create({AddItem(db_, s1_)}, s1_), kInvalidUID);
+  EXPECT_GT(view->GetInvalidateCount(), before);
+}
+
+}  // namespace
