@@ -139,6 +139,9 @@ constexpr ServiceID kBeforeCloseDocSignalResponderService{0xE19};  // a document
 constexpr ServiceID kBeforeSaveDocSignalResponderService{0xE10};  // a document is about to be saved
 constexpr ServiceID kAfterSaveDocSignalResponderService{0xE12};  // a document has been saved
 constexpr ServiceID kFailedSaveDocSignalResponderService{0xE14};  // saving a document failed; it is unchanged
+constexpr ServiceID kDrawEventHandlerService{0x1602};  // draw-event handlers (IDrawEventHandler)
+constexpr PMIID IID_IDRAWEVENTHANDLER{0x161E};
+constexpr PMIID IID_ISHAPE{0x16CA};  // how a page item draws itself
 
 // ---- Implementations ----
 constexpr ImplementationID kStringDataImpl{0x100B};            // not persistent (commands)
@@ -224,3 +227,9 @@ constexpr ImplementationID kLayerUtilsImpl{0x2DCC};
 constexpr ImplementationID kColorUtilsImpl{0x2DCD};
 constexpr ImplementationID kIntDataImpl{0x2DCE};
 constexpr ImplementationID kPointDataImpl{0x2DCF};
+constexpr ImplementationID kPageItemShapeImpl{0x2D50};
+
+
+// ---- Events ----
+// Sent for each page item drawn, after the spread's content (DrawEventData).
+constexpr ClassID kDrawPageItemEvent{0x293A};

@@ -5,6 +5,7 @@
 #include "host/core/HostIDs.h"
 #include "host/core/ObjectModel.h"
 #include "host/data/DataImplementations.h"
+#include "host/drawing/DrawingImplementations.h"
 #include "host/layout/LayoutCommands.h"
 #include "host/layout/LayoutImplementations.h"
 #include "host/notify/Subject.h"
@@ -39,7 +40,7 @@ const ClassTableEntry kHostClasses[] = {
     {Kind::kNew,
      kPageItemBaseBoss,
      kHierarchyBaseBoss,
-     {{IID_IGEOMETRY, kGeometryImpl}, {IID_IPAGEITEMLAYER, kPageItemLayerImpl}}},
+     {{IID_IGEOMETRY, kGeometryImpl}, {IID_IPAGEITEMLAYER, kPageItemLayerImpl}, {IID_ISHAPE, kPageItemShapeImpl}}},
     {Kind::kNew,
      kSplineItemBoss,
      kPageItemBaseBoss,
@@ -119,7 +120,7 @@ void RegisterHostClasses(ObjectModel& model) {
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
                          UtilityImplementationFactories(), SelectionImplementationFactories(),
                          SignalImplementationFactories(),
-                         WidgetImplementationFactories()})
+                         WidgetImplementationFactories(), DrawingImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());

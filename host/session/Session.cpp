@@ -46,6 +46,7 @@ Session::~Session() {
   while (!documents_.empty()) CloseDocument(documents_.back()->db.get());
   if (utilities_) utilities_->Release();
   utilities_ = nullptr;
+  drawEvents_.Stop();
   services_.Clear();
   plugIns_.NotifyUnloading();
   plugIns_.SetSession(nullptr);
@@ -84,6 +85,7 @@ IDataBase* Session::Adopt(std::unique_ptr<IDataBase> db, const std::string& path
   auto record = std::make_unique<OpenDocumentRecord>();
   record->db = std::move(db);
   record->path = path;
+  record->number = ++lastNumber_;
   IDataBase* raw = record->db.get();
   documents_.push_back(std::move(record));
   context_->AddDocument(raw);
@@ -175,6 +177,17 @@ UndoHistory* Session::HistoryFor(const IDataBase* db) {
 std::string Session::PathOf(const IDataBase* db) const {
   const OpenDocumentRecord* record = Find(db);
   return record ? record->path : std::string();
+}
+
+uint32 Session::NumberOf(const IDataBase* db) const {
+  const OpenDocumentRecord* record = Find(db);
+  return record ? record->number : 0;
+}
+
+IDataBase* Session::ByNumber(uint32 number) const {
+  for (const auto& record : documents_)
+    if (record->number == number) return record->db.get();
+  return nullptr;
 }
 
 void Session::SetFrontDocument(IDataBase* db) {

@@ -10,6 +10,7 @@
 #include "host/command/CommandProcessor.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/ObjectModel.h"
+#include "host/drawing/DrawEventService.h"
 #include "host/plugin/PlugInManager.h"
 #include "host/service/ServiceRegistry.h"
 #include "host/text/StringTables.h"
@@ -45,6 +46,8 @@ class Session {
   AlertService& Alerts() { return alerts_; }
   ServiceRegistry& Services() { return services_; }
   PanelManager& Panels() { return panels_; }
+  // The draw-event service; its handlers are installed when it is first asked for.
+  DrawEventService& DrawEvents() { return drawEvents_; }
 
   // Loads every plug-in of `folder`; problems are described in `errors`.
   void LoadPlugIns(const std::string& folder, std::vector<std::string>* errors);
@@ -71,6 +74,11 @@ class Session {
   bool IsOpen(const IDataBase* db) const;
   UndoHistory* HistoryFor(const IDataBase* db);
   std::string PathOf(const IDataBase* db) const;
+  // A number that names an open document for the whole session and is never
+  // given to another (a pointer may be: a new document can take a closed one's
+  // memory); 0 when `db` is not open. ByNumber answers nullptr once closed.
+  uint32 NumberOf(const IDataBase* db) const;
+  IDataBase* ByNumber(uint32 number) const;
 
   IDataBase* FrontDocument() const { return front_; }
   void SetFrontDocument(IDataBase* db);
@@ -91,6 +99,7 @@ class Session {
     std::unique_ptr<IDataBase> db;
     UndoHistory history;
     std::string path;
+    uint32 number = 0;
   };
   OpenDocumentRecord* Find(const IDataBase* db);
   const OpenDocumentRecord* Find(const IDataBase* db) const;
@@ -103,8 +112,10 @@ class Session {
   AlertService alerts_;
   ServiceRegistry services_{model_};
   PanelManager panels_;
+  DrawEventService drawEvents_{services_};
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;
+  uint32 lastNumber_ = 0;
   HostObject* utilities_ = nullptr;
   HostObject* sessionObject_ = nullptr;
   ISession* sessionInterface_ = nullptr;

@@ -1,0 +1,20 @@
+// Pictures of spreads: a spread drawn by the host's drawing walk, with every
+// draw-event handler, through cairo into a PNG or SVG file.
+#pragma once
+
+#include <string>
+
+#include "host/db/UID.h"
+
+class DrawEventDispatcher;
+class IDataBase;
+
+namespace SpreadPicture {
+// Draws `spread` of `db` at `scale` pixels (SVG: points) per point into
+// `path`, PNG or SVG by its extension. The picture shows the spread's pages
+// and every item on or beside them, on the pasteboard. False with a message
+// when the type is unknown or the file can't be written (an earlier file
+// stays as it was).
+bool Write(IDataBase* db, UID spread, double scale, DrawEventDispatcher* dispatcher, const std::string& path,
+           std::string* error);
+}  // namespace SpreadPicture

@@ -1,0 +1,17 @@
+#include "app/script/Bindings.h"
+
+#include "app/script/Views.h"
+
+namespace script {
+
+void InstallBindings(duk_context* ctx) {
+  InstallViews(ctx);
+  InstallProgramBindings(ctx);
+  InstallDocumentBindings(ctx);
+  InstallSpreadBindings(ctx);
+  InstallLinksetBindings(ctx);
+  InstallAlertBindings(ctx);
+  InstallPictureBindings(ctx);
+}
+
+}  // namespace script

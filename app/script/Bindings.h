@@ -1,0 +1,26 @@
+// The sections of the script API, each installed by its own function (one
+// file per section). InstallBindings installs them all, in this order.
+#pragma once
+
+#include <string>
+
+#include <duktape.h>
+
+namespace script {
+
+void InstallBindings(duk_context* ctx);
+
+void InstallProgramBindings(duk_context* ctx);   // print, args, app
+void InstallDocumentBindings(duk_context* ctx);  // documents, undo, save
+void InstallSpreadBindings(duk_context* ctx);    // spreads and page items
+void InstallLinksetBindings(duk_context* ctx);   // linksets, doc.dump()
+void InstallAlertBindings(duk_context* ctx);     // app.alerts
+void InstallPictureBindings(duk_context* ctx);   // doc.render, doc.strokes
+
+// Sets the global `args` from the engine's state.
+void InstallArgs(duk_context* ctx);
+// The text the console shows for the value at `index`: "" for undefined,
+// JSON for plain data, the view's text for views.
+std::string DescribeValue(duk_context* ctx, duk_idx_t index);
+
+}  // namespace script

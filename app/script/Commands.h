@@ -1,0 +1,17 @@
+// Running the host's commands for script calls: a failed command has been
+// rolled back by the processor, and its failure becomes a ScriptError.
+#pragma once
+
+#include <string>
+
+#include "host/command/ICommand.h"
+#include "host/core/InterfacePtr.h"
+
+namespace script {
+
+// A new command of `cls`; throws when the host has no such command.
+InterfacePtr<ICommand> NewCommand(ClassID cls, const char* what);
+// Processes `command`; throws "`what` failed (error N)" when it fails.
+void Process(ICommand* command, const char* what);
+
+}  // namespace script

@@ -1,0 +1,103 @@
+// The pictures section: doc.render draws a spread into a PNG or SVG file,
+// doc.strokes answers what the draw-event handlers stroke on it.
+#include "app/render/SpreadPicture.h"
+#include "app/script/Binding.h"
+#include "app/script/Bindings.h"
+#include "app/script/Views.h"
+#include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
+#include "host/drawing/RecordingPort.h"
+#include "host/drawing/SpreadDrawing.h"
+#include "host/layout/ISpread.h"
+#include "host/layout/ISpreadList.h"
+#include "host/session/Session.h"
+
+namespace script {
+
+namespace {
+
+constexpr double kMaxScale = 16;
+
+// The spread at `index`: a spread's index in doc.spreads, or a Spread view
+// (which may be a master spread).
+UID SpreadArgument(duk_context* ctx, IDataBase* db, duk_idx_t index) {
+  ViewKind kind;
+  if (ViewKindAt(ctx, index, &kind)) {
+    ViewRef spread = GetView(ctx, index, ViewKind::kSpread, "spread");
+    if (spread.db != db) throw ScriptError("spread: it belongs to another document");
+    return spread.uid;
+  }
+  InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, IID_ISPREADLIST);
+  int count = spreads ? spreads->GetSpreadCount() : 0;
+  if (count == 0) throw ScriptError("the document has no spreads");
+  return spreads->GetNthSpreadUID(ArgInt(ctx, index, "spread", 0, count - 1));
+}
+
+duk_ret_t Render(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  std::string path = ArgString(ctx, 0, "the path");
+  RequireObjectOrMissing(ctx, 1, "the options");
+  UID spread = kInvalidUID;
+  double scale = 1;
+  if (HasOption(ctx, 1, "spread")) {
+    duk_get_prop_string(ctx, 1, "spread");
+    spread = SpreadArgument(ctx, db, -1);
+    duk_pop(ctx);
+  } else {
+    duk_push_int(ctx, 0);
+    spread = SpreadArgument(ctx, db, -1);
+    duk_pop(ctx);
+  }
+  if (HasOption(ctx, 1, "scale")) {
+    duk_get_prop_string(ctx, 1, "scale");
+    scale = ArgNumber(ctx, -1, "scale");
+    duk_pop(ctx);
+    if (scale <= 0 || scale > kMaxScale) throw ScriptError("scale must be above 0 and at most 16");
+  }
+  std::string error;
+  if (!SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error))
+    throw ScriptError(error);
+  return 0;
+}
+
+void PutNumber(duk_context* ctx, const char* name, double value) {
+  duk_push_number(ctx, value);
+  duk_put_prop_string(ctx, -2, name);
+}
+
+duk_ret_t Strokes(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UID spread = SpreadArgument(ctx, db, 0);
+  InterfacePtr<ISpread> geometry(db, spread, UseDefaultIID());
+  PMPoint origin = geometry ? geometry->GetOrigin() : PMPoint{};
+
+  RecordingPort port;
+  port.Translate(-origin.x, -origin.y);  // records in the spread's coordinates
+  SpreadDrawingOptions options;
+  options.drawContent = false;
+  options.beforeDrawEvent = [&port](UID item) { port.SetItem(item); };
+  SpreadDrawing::Draw(db, spread, &port, &Session::Get().DrawEvents().Dispatcher(), options);
+
+  duk_push_array(ctx);
+  duk_uarridx_t i = 0;
+  for (const RecordedStroke& stroke : port.Strokes()) {
+    duk_push_object(ctx);
+    PushObjectView(ctx, db, stroke.item);
+    duk_put_prop_string(ctx, -2, "item");
+    PushRect(ctx, stroke.rect.left, stroke.rect.top, stroke.rect.right, stroke.rect.bottom);
+    duk_put_prop_string(ctx, -2, "rect");
+    PutNumber(ctx, "width", stroke.width);
+    PushNumberArray(ctx, {stroke.rgb[0], stroke.rgb[1], stroke.rgb[2]});
+    duk_put_prop_string(ctx, -2, "rgb");
+    duk_put_prop_index(ctx, -2, i++);
+  }
+  return 1;
+}
+
+}  // namespace
+
+void InstallPictureBindings(duk_context* ctx) {
+  DefineMethods(ctx, Target::kDocument, {{"render", Guarded<Render>, 2}, {"strokes", Guarded<Strokes>, 1}});
+}
+
+}  // namespace script

@@ -1,0 +1,21 @@
+#include "host/drawing/InnerCoordinates.h"
+
+#include "host/core/InterfacePtr.h"
+#include "host/layout/IGeometry.h"
+
+PMPoint InnerOrigin(const IPMUnknown* item) {
+  InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
+  return geometry ? geometry->GetBounds().Center() : PMPoint{};
+}
+
+void TransformPasteboardRectToInner(const IPMUnknown* item, PMRect* rect) {
+  if (!rect) return;
+  PMPoint origin = InnerOrigin(item);
+  *rect = rect->Offset(-origin.x, -origin.y);
+}
+
+void TransformInnerRectToPasteboard(const IPMUnknown* item, PMRect* rect) {
+  if (!rect) return;
+  PMPoint origin = InnerOrigin(item);
+  *rect = rect->Offset(origin.x, origin.y);
+}

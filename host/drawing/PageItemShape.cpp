@@ -1,0 +1,263 @@
+// The host's drawing of page items by kind: shapes filled and outlined in
+// their layer's colours, frames with their frame edges and contents, text
+// frames with their text wrapped at the frame's width, buttons with a label.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/db/IDataBase.h"
+#include "host/drawing/DrawingImplementations.h"
+#include "host/drawing/GraphicsContext.h"
+#include "host/drawing/IGraphicsPort.h"
+#include "host/drawing/IShape.h"
+#include "host/layout/IFrameType.h"
+#include "host/layout/IGeometry.h"
+#include "host/layout/ILayerList.h"
+#include "host/layout/IPathGeometry.h"
+#include "host/layout/ITextFrame.h"
+#include "host/layout/TextModel.h"
+#include "host/text/Utf8.h"
+
+namespace {
+
+struct RGB {
+  PMReal r, g, b;
+};
+
+struct LayerColours {
+  RGB fill;
+  RGB edge;
+};
+
+// Each layer has its colours, so that items show which layer they lie on.
+constexpr std::array<LayerColours, 4> kLayerColours = {{
+    {{0.64, 0.79, 0.93}, {0.17, 0.40, 0.66}},  // blue
+    {{0.98, 0.79, 0.56}, {0.78, 0.42, 0.10}},  // orange
+    {{0.71, 0.87, 0.66}, {0.22, 0.52, 0.22}},  // green
+    {{0.85, 0.75, 0.93}, {0.49, 0.29, 0.65}},  // violet
+}};
+
+constexpr PMReal kTextSize = 11;
+constexpr PMReal kTextInset = 5;
+constexpr PMReal kFrameEdgeWidth = 0.75;
+// Bezier control distance of a quarter ellipse, as a share of its radius.
+constexpr PMReal kEllipseKappa = 0.5522847498;
+
+void SetColour(IGraphicsPort* port, RGB c) { port->SetRGBColor(c.r, c.g, c.b); }
+
+LayerColours ColoursOf(const IPMUnknown* item) {
+  IDataBase* db = ::GetDataBase(item);
+  InterfacePtr<IPageItemLayer> layer(item, UseDefaultIID());
+  InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
+  int32 index = layer && layers ? layers->GetLayerIndex(layer->GetLayerUID()) : 0;
+  return kLayerColours[static_cast<std::size_t>(std::max(index, 0)) % kLayerColours.size()];
+}
+
+void TraceEllipse(IGraphicsPort* port, const PMRect& r) {
+  PMPoint c = r.Center();
+  PMReal rx = r.Width() / 2, ry = r.Height() / 2, kx = rx * kEllipseKappa, ky = ry * kEllipseKappa;
+  port->MoveTo({c.x, r.top});
+  port->CurveTo({c.x + kx, r.top}, {r.right, c.y - ky}, {r.right, c.y});
+  port->CurveTo({r.right, c.y + ky}, {c.x + kx, r.bottom}, {c.x, r.bottom});
+  port->CurveTo({c.x - kx, r.bottom}, {r.left, c.y + ky}, {r.left, c.y});
+  port->CurveTo({r.left, c.y - ky}, {c.x - kx, r.top}, {c.x, r.top});
+  port->ClosePath();
+}
+
+// Traces the item's outline; false when it has none to trace.
+bool TraceOutline(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds) {
+  const std::vector<PMPoint>& points = path->GetPoints();
+  if (points.size() < 2) return false;
+  if (path->IsCurved()) {
+    TraceEllipse(port, bounds);
+    return true;
+  }
+  port->NewPath();
+  port->MoveTo(points[0]);
+  for (std::size_t i = 1; i < points.size(); ++i) port->LineTo(points[i]);
+  if (path->IsClosed()) port->ClosePath();
+  return true;
+}
+
+void Cross(IGraphicsPort* port, const PMRect& r) {
+  port->MoveTo({r.left, r.top});
+  port->LineTo({r.right, r.bottom});
+  port->MoveTo({r.right, r.top});
+  port->LineTo({r.left, r.bottom});
+  port->StrokePath();
+}
+
+void FrameEdge(IGraphicsPort* port, const PMRect& r, RGB colour) {
+  SetColour(port, colour);
+  port->SetLineWidth(kFrameEdgeWidth);
+  port->StrokeRect(r);
+}
+
+// A placed graphic: a small landscape under a sun, scaled to the frame.
+void Landscape(IGraphicsPort* port, const PMRect& r) {
+  port->Save();
+  port->ClipRect(r);
+  SetColour(port, {0.85, 0.91, 0.97});
+  port->FillRect(r);
+  PMReal w = r.Width(), h = r.Height();
+  SetColour(port, {0.98, 0.80, 0.25});
+  PMReal sun = std::min(w, h) * 0.12;
+  TraceEllipse(port,
+               {r.left + w * 0.72 - sun, r.top + h * 0.28 - sun, r.left + w * 0.72 + sun, r.top + h * 0.28 + sun});
+  port->FillPath();
+  SetColour(port, {0.42, 0.62, 0.40});
+  port->MoveTo({r.left, r.bottom});
+  port->LineTo({r.left + w * 0.35, r.top + h * 0.45});
+  port->LineTo({r.left + w * 0.55, r.top + h * 0.70});
+  port->LineTo({r.left + w * 0.75, r.top + h * 0.55});
+  port->LineTo({r.right, r.bottom});
+  port->ClosePath();
+  port->FillPath();
+  port->Restore();
+}
+
+// Breaks `text` into lines no wider than `width`: at line ends, and between
+// words; a word wider than the frame stands on a line of its own.
+std::vector<std::string> WrapText(IGraphicsPort* port, const std::string& text, PMReal width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line;
+    std::size_t pos = 0;
+    while (pos < paragraph.size()) {
+      std::size_t space = paragraph.find(' ', pos);
+      std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+      pos = space == std::string::npos ? paragraph.size() : space + 1;
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && port->TextWidth(candidate) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+void DrawText(IGraphicsPort* port, const ITextFrame* frame, const PMRect& r) {
+  const TextModel* story = frame->GetTextModel();
+  if (!story) return;
+  const std::u32string& chars = story->Chars();
+  auto start = static_cast<std::size_t>(std::clamp(frame->TextStart(), 0, story->TotalLength()));
+  auto span = static_cast<std::size_t>(std::max(frame->TextSpan(), 0));
+  std::u32string shown = chars.substr(start, span);
+  port->Save();
+  port->ClipRect(r);
+  port->SetFontSize(kTextSize);
+  SetColour(port, {0.08, 0.08, 0.10});
+  PMReal baseline = r.top + kTextInset + kTextSize;
+  for (const std::string& line : WrapText(port, utf8::Encode(shown), r.Width() - 2 * kTextInset)) {
+    if (baseline - kTextSize > r.bottom) break;
+    port->ShowText({r.left + kTextInset, baseline}, line);
+    baseline += kTextSize * 1.25;
+  }
+  port->Restore();
+}
+
+void DrawButton(IGraphicsPort* port, const PMRect& r) {
+  SetColour(port, {0.24, 0.47, 0.78});
+  port->FillRect(r);
+  SetColour(port, {0.10, 0.25, 0.50});
+  port->SetLineWidth(1);
+  port->StrokeRect(r);
+  const std::string label = "Button";
+  port->SetFontSize(kTextSize);
+  SetColour(port, {1, 1, 1});
+  PMPoint c = r.Center();
+  port->ShowText({c.x - port->TextWidth(label) / 2, c.y + kTextSize * 0.35}, label);
+}
+
+class PageItemShape final : public CPMUnknown<IShape> {
+ public:
+  using CPMUnknown<IShape>::CPMUnknown;
+
+  void Draw(GraphicsContext* context, uint32) const override {
+    IGraphicsPort* port = context ? context->port : nullptr;
+    InterfacePtr<IGeometry> geometry(this, UseDefaultIID());
+    InterfacePtr<IPathGeometry> path(this, UseDefaultIID());
+    if (!port || !geometry || !path) return;  // groups and items without an outline
+    PMRect bounds = geometry->GetBounds();
+    LayerColours colours = ColoursOf(this);
+    port->Save();
+    if (GetClass(this) == kPushButtonItemBoss) {
+      DrawButton(port, bounds);
+    } else {
+      InterfacePtr<IFrameType> frameType(this, UseDefaultIID());
+      DrawSpline(port, path, bounds, colours, frameType ? frameType->GetFrameTypeCode() : IFrameType::kNotAFrame);
+    }
+    port->Restore();
+  }
+
+ private:
+  void DrawSpline(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, LayerColours colours,
+                  int32 frameCode) const {
+    switch (frameCode) {
+      case IFrameType::kGraphicFrame:
+        Landscape(port, bounds);
+        FrameEdge(port, bounds, colours.edge);
+        return;
+      case IFrameType::kEmptyGraphicFrame:
+        FrameEdge(port, bounds, colours.edge);
+        Cross(port, bounds);
+        return;
+      case IFrameType::kPlaceholderFrame:
+        SetColour(port, {1.0, 0.97, 0.82});
+        port->FillRect(bounds);
+        FrameEdge(port, bounds, colours.edge);
+        Cross(port, bounds);
+        return;
+      case IFrameType::kTextFrame:
+      case IFrameType::kTextFrameWithoutStory: {
+        SetColour(port, {1, 1, 1});
+        port->FillRect(bounds);
+        FrameEdge(port, bounds, colours.edge);
+        InterfacePtr<ITextFrame> text(this, UseDefaultIID());
+        if (text) DrawText(port, text, bounds);
+        return;
+      }
+      default:
+        DrawShape(port, path, bounds, colours);
+    }
+  }
+
+  static void DrawShape(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, LayerColours colours) {
+    const std::vector<PMPoint>& points = path->GetPoints();
+    if (points.size() == 1) {  // a point: a dot that can be seen
+      SetColour(port, colours.edge);
+      TraceEllipse(port, {points[0].x - 2, points[0].y - 2, points[0].x + 2, points[0].y + 2});
+      port->FillPath();
+      return;
+    }
+    if (path->IsClosed() && TraceOutline(port, path, bounds)) {
+      SetColour(port, colours.fill);
+      port->FillPath();
+    }
+    if (TraceOutline(port, path, bounds)) {
+      SetColour(port, colours.edge);
+      port->SetLineWidth(path->IsClosed() ? 1.0 : 2.0);
+      port->StrokePath();
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<ImplementationFactory> DrawingImplementationFactories() {
+  return {MakeFactory<PageItemShape>(kPageItemShapeImpl)};
+}
