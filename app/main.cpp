@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   CLI::App cli{
       "linksets-host: runs JavaScript scripts against documents with linksets, with the Linksets "
       "plug-ins loaded.\nWithout a command it opens an interactive console."};
+  cli.name("linksets-host");
   cli.set_version_flag("--version", std::string("linksets-host ") + LINKSETS_VERSION);
   std::string plugins = LINKSETS_PLUGIN_DIR;
   cli.add_option("--plugins", plugins, "the folder of plug-ins to load")->capture_default_str();

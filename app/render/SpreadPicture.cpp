@@ -78,7 +78,9 @@ bool SpreadPicture::Write(IDataBase* db, UID spread, double scale, DrawEventDisp
   PMRect area = PictureArea(db, spread);
   double width = std::ceil(area.Width() * scale), height = std::ceil(area.Height() * scale);
   if (width < 1 || height < 1 || width > kMaxPixels || height > kMaxPixels) {
-    *error = "can't draw " + path + " at scale " + std::to_string(scale) + ": the picture would be " +
+    char scaleText[32];
+    std::snprintf(scaleText, sizeof scaleText, "%g", scale);
+    *error = "can't draw " + path + " at scale " + scaleText + ": the picture would be " +
              std::to_string(static_cast<long long>(width)) + " by " + std::to_string(static_cast<long long>(height)) +
              " (at most " + std::to_string(static_cast<int>(kMaxPixels)) + " a side)";
     return false;

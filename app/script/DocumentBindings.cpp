@@ -59,7 +59,7 @@ duk_ret_t Open(duk_context* ctx) {
   std::string path = ArgString(ctx, 0, "the path");
   std::string error;
   IDataBase* db = Session::Get().OpenDocument(path, &error);
-  if (!db) throw ScriptError("can't open " + path + ": " + error);
+  if (!db) throw ScriptError(error);
   PushDocument(ctx, db);
   return 1;
 }
@@ -89,7 +89,7 @@ duk_ret_t Save(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
   std::string path = ArgString(ctx, 0, "the path");
   std::string error;
-  if (!Session::Get().SaveDocument(db, path, &error)) throw ScriptError("can't save " + path + ": " + error);
+  if (!Session::Get().SaveDocument(db, path, &error)) throw ScriptError(error);
   return 0;
 }
 

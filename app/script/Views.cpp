@@ -167,7 +167,9 @@ ViewRef GetView(duk_context* ctx, duk_idx_t index, ViewKind kind, const char* wh
   if (pushedThis) duk_pop(ctx);
   if (!isView || actual != kind) throw ScriptError(std::string(what) + " must be a " + KindName(kind));
   IDataBase* db = Session::Get().ByNumber(number);
-  if (!db) throw ScriptError(std::string(what) + ": its document is closed");
+  if (!db)
+    throw ScriptError(kind == ViewKind::kDocument ? std::string(what) + " is closed"
+                                                  : std::string(what) + ": its document is closed");
   if (!IsKind(db, uid, kind))
     throw ScriptError(std::string(what) + ": the " + KindName(kind) + " " + std::to_string(uid.Get()) +
                       " no longer exists");

@@ -1,0 +1,8 @@
+# The pictures are real PNG and SVG files; refused renders wrote nothing.
+set -eu
+[[ "$(head -c 8 "$WORK/spread.png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]]
+[[ "$(head -c 8 "$WORK/master.PNG" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]]
+grep -q "<svg" "$WORK/spread.svg"
+# Width and height of the PNG (bytes 16 to 23): the spread at half size with the pasteboard around it.
+[[ "$(head -c 24 "$WORK/spread.png" | tail -c 8 | od -An -tu1 | tr -s ' ')" == " 0 0 2 174 0 0 1 164" ]]
+! ls "$WORK" | grep -q -e bad -e tmp -e jpg
