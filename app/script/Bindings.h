@@ -10,12 +10,13 @@ namespace script {
 
 void InstallBindings(duk_context* ctx);
 
-void InstallProgramBindings(duk_context* ctx);   // print, args, app
-void InstallDocumentBindings(duk_context* ctx);  // documents, undo, save
-void InstallSpreadBindings(duk_context* ctx);    // spreads and page items
-void InstallLinksetBindings(duk_context* ctx);   // linksets, doc.dump()
-void InstallAlertBindings(duk_context* ctx);     // app.alerts
-void InstallPictureBindings(duk_context* ctx);   // doc.render, doc.strokes
+void InstallProgramBindings(duk_context* ctx);    // print, args, app
+void InstallDocumentBindings(duk_context* ctx);   // documents, undo, save
+void InstallSpreadBindings(duk_context* ctx);     // spreads and page items
+void InstallLinksetBindings(duk_context* ctx);    // linksets, doc.dump()
+void InstallSelectionBindings(duk_context* ctx);  // layout selection
+void InstallAlertBindings(duk_context* ctx);      // app.alerts
+void InstallPictureBindings(duk_context* ctx);    // doc.render, doc.strokes
 
 // Sets the global `args` from the engine's state.
 void InstallArgs(duk_context* ctx);

@@ -229,7 +229,6 @@ constexpr ImplementationID kIntDataImpl{0x2DCE};
 constexpr ImplementationID kPointDataImpl{0x2DCF};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
-
 // ---- Events ----
 // Sent for each page item drawn, after the spread's content (DrawEventData).
 constexpr ClassID kDrawPageItemEvent{0x293A};

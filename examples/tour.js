@@ -1,0 +1,95 @@
+// A tour of linksets: a document with spreads and page items on two layers,
+// linksets and nested linksets made from layout selections, undo and redo,
+// saving and opening again, the stored linkset data, and a picture.
+//
+//   linksets-host run examples/tour.js [OUTPUT_FOLDER]     (default: build)
+var out = args.length > 0 ? args[0] : "build";
+
+function describe(item) {
+  var words = item.type === "textFrame" ? item.text.split(" ") : [];
+  var text = words.length === 0 ? "" : ' "' + words.slice(0, 4).join(" ") + (words.length > 4 ? '..."' : '"');
+  return item.type + text + " on " + item.layer;
+}
+function show(linkset, indent) {
+  print(indent + '"' + linkset.name + '" (' + linkset.members.length + " members)");
+  linkset.members.forEach(function (m) {
+    if (m.members) show(m, indent + "  ");
+    else print(indent + "  " + describe(m));
+  });
+}
+function section(title) {
+  print("");
+  print("== " + title);
+}
+
+section("A document with three spreads and two layers");
+var doc = app.newDocument({spreads: 3, layers: ["Artwork", "Text"]});
+var first = doc.spreads[0];
+// The left page: a story with its picture and caption.
+var headline = first.addItem({type: "textFrame", bounds: [54, 54, 558, 126], layer: "Text",
+                              text: "Linksets keep things together"});
+var photo = first.addItem({type: "graphicFrame", bounds: [54, 144, 558, 450], layer: "Artwork"});
+var caption = first.addItem({type: "textFrame", bounds: [54, 460, 558, 520], layer: "Text",
+                             text: "The picture and its caption move as one, yet stay on their own layers."});
+var body = first.addItem({type: "textFrame", bounds: [54, 540, 558, 738], layer: "Text",
+                          text: "A linkset is a named group of page items of one spread that belong together " +
+                                "without becoming a group: each member keeps its layer and its place in the " +
+                                "page-item hierarchy. Selecting one member selects the whole linkset.\n" +
+                                "Linksets nest: a linkset may hold page items and other linksets."});
+// The right page: a badge of shapes, and a placeholder.
+var disc = first.addItem({type: "circle", bounds: [700, 80, 880, 260], layer: "Artwork"});
+var star = first.addItem({type: "polygon", bounds: [745, 125, 835, 215], sides: 5, layer: "Text"});
+var label = first.addItem({type: "textFrame", bounds: [690, 270, 890, 300], layer: "Text", text: "New this season"});
+var rule = first.addItem({type: "line", bounds: [666, 330, 1170, 330], layer: "Artwork"});
+var slot = first.addItem({type: "placeholderFrame", bounds: [666, 360, 1170, 600], layer: "Artwork"});
+var button = first.addItem({type: "button", bounds: [1030, 690, 1170, 730], layer: "Text"});
+var second = doc.spreads[1];
+var chart = second.addItem({type: "rectangle", bounds: [72, 72, 300, 240], layer: "Artwork"});
+var note = second.addItem({type: "textFrame", bounds: [72, 250, 300, 320], layer: "Text", text: "Figure 2"});
+doc.spreads.forEach(function (s) {
+  print("spread " + (s.index + 1) + ": " + s.pages + " pages, " + s.items.length + " page items");
+});
+print("page items of spread 1:");
+first.items.forEach(function (item) {
+  var bounds = item.bounds.map(function (v) { return Math.round(v); });
+  print("  " + describe(item) + " at [" + bounds.join(", ") + "]");
+});
+
+section("Linksets from the layout selection");
+function makeLinkset(items, what) {
+  app.select(items);
+  var code = app.createLinkset();
+  var made = doc.linksets[doc.linksets.length - 1];
+  print("selected " + what + ": createLinkset() answers " + code + (code === 0 ? ', made "' + made.name + '"' : ""));
+}
+makeLinkset([photo, caption], "the picture and its caption");
+makeLinkset([headline, body], "the headline and the story");
+makeLinkset([disc, star, label], "the badge's circle, star and label");
+// A member stands for its linkset: selecting the picture and the story
+// nests the two story linksets in a new one.
+makeLinkset([photo, body], "a member of each story linkset");
+makeLinkset([chart, note], "the chart and its note on spread 2");
+print("top-level linksets of spread 1: " + first.linksets.map(function (l) { return '"' + l.name + '"'; }).join(", "));
+first.linksets.forEach(function (l) { show(l, "  "); });
+
+section("Undo and redo");
+print('undo "' + doc.undoName + '": ' + doc.undo() + "; linksets now " + doc.linksets.length);
+print('redo "' + doc.redoName + '": ' + doc.redo() + "; linksets now " + doc.linksets.length);
+
+section("Saving and opening again");
+var path = out + "/tour.lnk";
+var dumpBefore = doc.dump();
+doc.save(path);
+print("saved " + path + "; modified: " + doc.modified);
+var reopened = app.open(path);
+print("opened it again: " + reopened.linksets.length + " linksets, the same data as saved: " +
+      (reopened.dump() === dumpBefore));
+
+section("The stored linkset data");
+print(reopened.dump());
+
+section("A picture");
+var picture = out + "/tour-spread1.png";
+reopened.render(picture, {spread: 0, scale: 1});
+var outlines = reopened.strokes(0).length;
+print("wrote " + picture + " (" + outlines + " outline strokes from draw-event handlers)");
