@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Console.h"
+#include "app/render/SpreadPicture.h"
 #include "app/script/ScriptEngine.h"
 #include "host/session/Session.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
       status = Console::Run(engine, std::cin, isatty(STDIN_FILENO) != 0);
     }
   }
+  SpreadPicture::ReleaseCaches();
   std::fflush(stdout);
   return status;
 }

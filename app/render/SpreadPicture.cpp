@@ -2,6 +2,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,4 +101,9 @@ bool SpreadPicture::Write(IDataBase* db, UID spread, double scale, DrawEventDisp
   }
   cairo_surface_destroy(surface);
   return Finish(status, temp, path, error);
+}
+
+void SpreadPicture::ReleaseCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }

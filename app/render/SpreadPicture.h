@@ -17,4 +17,7 @@ namespace SpreadPicture {
 // stays as it was).
 bool Write(IDataBase* db, UID spread, double scale, DrawEventDispatcher* dispatcher, const std::string& path,
            std::string* error);
+// Frees what cairo and fontconfig keep for the whole process (font caches), at
+// the end of the program when no picture is being drawn.
+void ReleaseCaches();
 }  // namespace SpreadPicture
