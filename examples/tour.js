@@ -93,3 +93,19 @@ var picture = out + "/tour-spread1.png";
 reopened.render(picture, {spread: 0, scale: 1});
 var outlines = reopened.strokes(0).length;
 print("wrote " + picture + " (" + outlines + " outline strokes from draw-event handlers)");
+
+// ---- The Linksets panel (user-interface plug-in) ----
+section("The Linksets panel");
+app.activeDocument = reopened;
+app.panel.show();
+var third = reopened.spreads[2];
+var banner = third.addItem({type: "textFrame", bounds: [54, 54, 558, 126], layer: "Text", text: "Coming soon!"});
+var frame = third.addItem({type: "rectangle", bounds: [54, 140, 558, 300], layer: "Artwork"});
+app.select([banner, frame]);
+app.panel.selectNodes([third]);
+print('"Create New Linkset" button enabled: ' + app.panel.buttonEnabled("create") +
+      "; pressed: " + app.panel.press("create"));
+reopened.spreads.forEach(function (spread) { app.panel.expand(spread); });
+reopened.linksets.forEach(function (linkset) { app.panel.expand(linkset); });
+print("the panel's tree, as its rows show it:");
+print(app.panel.text());

@@ -19,6 +19,8 @@ const char* StashKey(Target target) {
       return "PageItem";
     case Target::kLinkset:
       return "Linkset";
+    case Target::kPanel:
+      return "panel";
   }
   return "";
 }

@@ -30,9 +30,10 @@ duk_ret_t Guarded(duk_context* ctx) {
   return duk_throw(ctx);
 }
 
-// The objects that bindings attach to: the global `app`, `app.alerts`, and the
+// The objects that bindings attach to: the global `app`, `app.alerts`,
+// `app.panel`, and the
 // prototypes of the live views.
-enum class Target { kApp, kAlerts, kDocument, kSpread, kPageItem, kLinkset };
+enum class Target { kApp, kAlerts, kDocument, kSpread, kPageItem, kLinkset, kPanel };
 
 struct Method {
   const char* name;

@@ -13,6 +13,7 @@ void InstallBindings(duk_context* ctx) {
   InstallSelectionBindings(ctx);
   InstallAlertBindings(ctx);
   InstallPictureBindings(ctx);
+  InstallPanelBindings(ctx);
 }
 
 }  // namespace script

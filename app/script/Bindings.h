@@ -17,6 +17,7 @@ void InstallLinksetBindings(duk_context* ctx);    // linksets, doc.dump()
 void InstallSelectionBindings(duk_context* ctx);  // layout selection
 void InstallAlertBindings(duk_context* ctx);      // app.alerts
 void InstallPictureBindings(duk_context* ctx);    // doc.render, doc.strokes
+void InstallPanelBindings(duk_context* ctx);      // app.panel
 
 // Sets the global `args` from the engine's state.
 void InstallArgs(duk_context* ctx);
