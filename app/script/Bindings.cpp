@@ -9,6 +9,7 @@ void InstallBindings(duk_context* ctx) {
   InstallProgramBindings(ctx);
   InstallDocumentBindings(ctx);
   InstallSpreadBindings(ctx);
+  InstallEditingBindings(ctx);
   InstallLinksetBindings(ctx);
   InstallSelectionBindings(ctx);
   InstallAlertBindings(ctx);

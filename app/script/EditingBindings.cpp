@@ -1,0 +1,201 @@
+// The editing section: the host's own commands for grouping, ungrouping,
+// deleting and moving page items and for deleting, moving and duplicating
+// spreads, run as the user's menu commands and drags run them (observers
+// follow them and may refuse them).
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/script/Binding.h"
+#include "app/script/Bindings.h"
+#include "app/script/Commands.h"
+#include "app/script/Views.h"
+#include "host/command/CmdUtils.h"
+#include "host/command/ErrorUtils.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/data/IIntData.h"
+#include "host/data/IPointData.h"
+#include "host/data/IUIDRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ISpreadList.h"
+
+namespace script {
+
+namespace {
+
+// Far beyond any pasteboard; keeps absurd offsets out of the document.
+constexpr double kMaxOffset = 1e6;
+
+// The views of an array argument, all of `kind` and of this document.
+UIDList ArgObjects(duk_context* ctx, duk_idx_t index, IDataBase* db, ViewKind kind, const char* what) {
+  UIDList objects(db);
+  ForEachElement(ctx, index, what, [&](int) {
+    ViewRef view = GetView(ctx, -1, kind, "each of the items");
+    if (view.db != db) throw ScriptError(std::string(what) + " must belong to this document");
+    if (objects.Contains(view.uid)) throw ScriptError(std::string(what) + " name one " + KindName(kind) + " twice");
+    objects.Append(view.uid);
+  });
+  if (objects.IsEmpty()) throw ScriptError(std::string(what) + " must not be empty");
+  return objects;
+}
+
+UID ParentOf(IDataBase* db, UID item) {
+  InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+  return node ? node->GetParentUID() : kInvalidUID;
+}
+
+bool IsGroup(IDataBase* db, UID item) { return db->Model().Classes().IsA(db->GetClass(item), kGroupItemBoss); }
+bool IsMaster(IDataBase* db, UID spread) { return db->Model().Classes().IsA(db->GetClass(spread), kMasterPagesBoss); }
+
+void PushItems(duk_context* ctx, const UIDList& items) {
+  duk_push_array(ctx);
+  for (int32 i = 0; i < items.Length(); ++i) {
+    PushView(ctx, ViewKind::kPageItem, items.GetDataBase(), items[i]);
+    duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
+  }
+}
+
+duk_ret_t Group(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UIDList items = ArgObjects(ctx, 0, db, ViewKind::kPageItem, "the items");
+  if (items.Length() < 2) throw ScriptError("group: a group needs at least two page items");
+  for (UID item : items.UIDs())
+    if (ParentOf(db, item) != ParentOf(db, items[0]))
+      throw ScriptError("group: the items must lie side by side, in one spread or one group");
+  InterfacePtr<ICommand> command = NewCommand(kGroupCmdBoss, "group");
+  command->SetItemList(items);
+  Process(command, "group");
+  PushView(ctx, ViewKind::kPageItem, db, command->GetItemList()->At(0));
+  return 1;
+}
+
+duk_ret_t Ungroup(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  ViewRef group = GetView(ctx, 0, ViewKind::kPageItem, "the group");
+  if (group.db != db) throw ScriptError("ungroup: the group must belong to this document");
+  if (!IsGroup(db, group.uid)) throw ScriptError("ungroup: the item is not a group");
+  InterfacePtr<ICommand> command = NewCommand(kUngroupCmdBoss, "ungroup");
+  command->SetItemList(UIDList(UIDRef(db, group.uid)));
+  Process(command, "ungroup");
+  PushItems(ctx, *command->GetItemList());
+  return 1;
+}
+
+duk_ret_t DeleteItems(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  InterfacePtr<ICommand> command = NewCommand(kDeletePageItemCmdBoss, "deleteItems");
+  command->SetItemList(ArgObjects(ctx, 0, db, ViewKind::kPageItem, "the items"));
+  Process(command, "deleteItems");
+  return 0;
+}
+
+duk_ret_t MoveItems(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UIDList items = ArgObjects(ctx, 0, db, ViewKind::kPageItem, "the items");
+  ViewRef spread = GetView(ctx, 1, ViewKind::kSpread, "the spread");
+  if (spread.db != db) throw ScriptError("moveItems: the spread must belong to this document");
+  for (UID item : items.UIDs())
+    if (IsKind(db, ParentOf(db, item), ViewKind::kPageItem))
+      throw ScriptError("moveItems: an item inside a group moves only with its group");
+  InterfacePtr<ICommand> command = NewCommand(kMoveToSpreadCmdBoss, "moveItems");
+  InterfacePtr<IUIDRefData> target(command, IID_ITARGETSPREADDATA);
+  target->Set(UIDRef(db, spread.uid));
+  command->SetItemList(items);
+  Process(command, "moveItems");
+  return 0;
+}
+
+double ArgOffset(duk_context* ctx, duk_idx_t index, const char* what) {
+  double value = ArgNumber(ctx, index, what);
+  if (!std::isfinite(value) || std::fabs(value) > kMaxOffset)
+    throw ScriptError(std::string(what) + " must be a number between -1000000 and 1000000");
+  return value;
+}
+
+duk_ret_t MoveItemsBy(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UIDList items = ArgObjects(ctx, 0, db, ViewKind::kPageItem, "the items");
+  PMPoint offset{ArgOffset(ctx, 1, "dx"), ArgOffset(ctx, 2, "dy")};
+  InterfacePtr<ICommand> command = NewCommand(kMovePageItemsCmdBoss, "moveItemsBy");
+  InterfacePtr<IPointData> data(command, UseDefaultIID());
+  data->Set(offset);
+  command->SetItemList(items);
+  Process(command, "moveItemsBy");
+  return 0;
+}
+
+// Spreads and master spreads go through their own commands; given both, the
+// two commands make one undo step, and a refusal of either takes both back.
+duk_ret_t DeleteSpreads(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UIDList all = ArgObjects(ctx, 0, db, ViewKind::kSpread, "the spreads");
+  UIDList spreads(db), masters(db);
+  for (UID uid : all.UIDs()) (IsMaster(db, uid) ? masters : spreads).Append(uid);
+  InterfacePtr<ISpreadList> spreadList(db, kDocumentRootUID, IID_ISPREADLIST);
+  if (spreadList && spreads.Length() >= spreadList->GetSpreadCount())
+    throw ScriptError("deleteSpreads: a document keeps at least one spread");
+  std::vector<InterfacePtr<ICommand>> commands;
+  if (!spreads.IsEmpty()) commands.push_back(NewCommand(kDeleteSpreadCmdBoss, "deleteSpreads"));
+  if (!masters.IsEmpty()) commands.push_back(NewCommand(kDeleteMasterSpreadCmdBoss, "deleteSpreads"));
+  if (!spreads.IsEmpty()) commands.front()->SetItemList(spreads);
+  if (!masters.IsEmpty()) commands.back()->SetItemList(masters);
+  if (commands.size() == 1) {
+    Process(commands.front(), "deleteSpreads");
+    return 0;
+  }
+  PMString name("Delete Spreads");
+  ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+  sequence->SetName(name);
+  ErrorCode code = kSuccess;
+  for (const auto& command : commands)
+    if (code == kSuccess) code = CmdUtils::ProcessCommand(command);
+  ErrorUtils::PMSetGlobalErrorCode(code);  // a failure ends the sequence rolled back
+  CmdUtils::EndCommandSequence(sequence);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  if (code != kSuccess) throw ScriptError("deleteSpreads failed (error " + std::to_string(code) + ")");
+  return 0;
+}
+
+duk_ret_t MoveSpread(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
+  if (spread.db != db) throw ScriptError("moveSpread: the spread must belong to this document");
+  InterfacePtr<ISpreadList> list(db, kDocumentRootUID,
+                                 IsMaster(db, spread.uid) ? IID_IMASTERSPREADLIST : IID_ISPREADLIST);
+  int index = ArgInt(ctx, 1, "the index", 0, list ? list->GetSpreadCount() - 1 : 0);
+  InterfacePtr<ICommand> command = NewCommand(kMoveSpreadCmdBoss, "moveSpread");
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  data->Set(index);
+  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
+  Process(command, "moveSpread");
+  return 0;
+}
+
+duk_ret_t DuplicateSpread(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
+  if (spread.db != db) throw ScriptError("duplicateSpread: the spread must belong to this document");
+  InterfacePtr<ICommand> command = NewCommand(kDuplicateSpreadCmdBoss, "duplicateSpread");
+  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
+  Process(command, "duplicateSpread");
+  PushView(ctx, ViewKind::kSpread, db, command->GetItemList()->At(0));
+  return 1;
+}
+
+}  // namespace
+
+void InstallEditingBindings(duk_context* ctx) {
+  DefineMethods(ctx, Target::kDocument,
+                {{"group", Guarded<Group>, 1},
+                 {"ungroup", Guarded<Ungroup>, 1},
+                 {"deleteItems", Guarded<DeleteItems>, 1},
+                 {"moveItems", Guarded<MoveItems>, 2},
+                 {"moveItemsBy", Guarded<MoveItemsBy>, 3},
+                 {"deleteSpreads", Guarded<DeleteSpreads>, 1},
+                 {"moveSpread", Guarded<MoveSpread>, 2},
+                 {"duplicateSpread", Guarded<DuplicateSpread>, 1}});
+}
+
+}  // namespace script
