@@ -18,6 +18,25 @@ namespace {
 
 constexpr double kMaxScale = 16;
 
+// Draw-event handlers read the document they draw for from the active
+// context, as a layout view in front would have it: the drawn document is
+// the front one while it is drawn, and the earlier front one comes back.
+class FrontWhileDrawing {
+ public:
+  explicit FrontWhileDrawing(IDataBase* db) : session_(Session::Get()), earlier_(session_.FrontDocument()) {
+    if (earlier_ != db) session_.SetFrontDocument(db);
+  }
+  ~FrontWhileDrawing() {
+    if (session_.FrontDocument() != earlier_ && session_.IsOpen(earlier_)) session_.SetFrontDocument(earlier_);
+  }
+  FrontWhileDrawing(const FrontWhileDrawing&) = delete;
+  FrontWhileDrawing& operator=(const FrontWhileDrawing&) = delete;
+
+ private:
+  Session& session_;
+  IDataBase* earlier_;
+};
+
 // The spread at `index`: a spread's index in doc.spreads, or a Spread view
 // (which may be a master spread).
 UID SpreadArgument(duk_context* ctx, IDataBase* db, duk_idx_t index) {
@@ -55,8 +74,12 @@ duk_ret_t Render(duk_context* ctx) {
     if (scale <= 0 || scale > kMaxScale) throw ScriptError("scale must be above 0 and at most 16");
   }
   std::string error;
-  if (!SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error))
-    throw ScriptError(error);
+  bool written = false;
+  {
+    FrontWhileDrawing front(db);
+    written = SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error);
+  }
+  if (!written) throw ScriptError(error);
   return 0;
 }
 
@@ -76,7 +99,10 @@ duk_ret_t Strokes(duk_context* ctx) {
   SpreadDrawingOptions options;
   options.drawContent = false;
   options.beforeDrawEvent = [&port](UID item) { port.SetItem(item); };
-  SpreadDrawing::Draw(db, spread, &port, &Session::Get().DrawEvents().Dispatcher(), options);
+  {
+    FrontWhileDrawing front(db);
+    SpreadDrawing::Draw(db, spread, &port, &Session::Get().DrawEvents().Dispatcher(), options);
+  }
 
   duk_push_array(ctx);
   duk_uarridx_t i = 0;

@@ -6,3 +6,4 @@ grep -q "<svg" "$WORK/spread.svg"
 # Width and height of the PNG (bytes 16 to 23): the spread at half size with the pasteboard around it.
 [[ "$(head -c 24 "$WORK/spread.png" | tail -c 8 | od -An -tu1 | tr -s ' ')" == " 0 0 2 174 0 0 1 164" ]]
 ! ls "$WORK" | grep -q -e bad -e tmp -e jpg
+[[ -s "$WORK/again.png" ]]

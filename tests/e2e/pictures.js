@@ -26,3 +26,8 @@ print("strokes without handlers:", JSON.stringify(doc.strokes(1)));
     print(c[0] + ": " + e.message);
   }
 });
+
+// Drawing a document that is not in front leaves the front one in front.
+var front = app.newDocument();
+doc.render(work + "/again.png", {spread: 0, scale: 0.1});
+print("strokes of the other document:", doc.strokes(0).length, "front stays:", app.activeDocument.equals(front));
