@@ -12,6 +12,8 @@
 #include "ui/resources/LinksetsUIResources.h"
 #include "ui/tracking/LinksetsUIDocumentObserver.h"
 #include "ui/tracking/LinksetsUIDocumentSelectionObserver.h"
+#include "ui/tracking/LinksetsUIDrwEvtHandler.h"
+#include "ui/tracking/LinksetsUIDrwEvtServiceProvider.h"
 #include "ui/tracking/LinksetsUIResponder.h"
 #include "ui/tracking/LinksetsUIResponderServiceProvider.h"
 
@@ -29,6 +31,8 @@ class LinksetsUIPlugIn final : public PlugIn {
     registry.Register(MakeFactory<LinksetsUIResponder>(kLinksetsUIResponderImpl));
     registry.Register(MakeFactory<LinksetsUIResponderServiceProvider>(kLinksetsUIResponderServiceProviderImpl));
     registry.Register(MakeFactory<LinksetsUIDocumentSelectionObserver>(kLinksetsUIDocumentSelectionObserverImpl));
+    registry.Register(MakeFactory<LinksetsUIDrwEvtHandler>(kLinksetsUIDrwEvtHandlerImpl));
+    registry.Register(MakeFactory<LinksetsUIDrwEvtServiceProvider>(kLinksetsUIDrwEvtServiceProviderImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewAdapter>(kLinksetsUIGroupsTreeViewAdapterImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewWidgetMgr>(kLinksetsUIGroupsTreeViewWidgetMgrImpl));
     registry.Register(MakePersistentFactory<LinksetsUIGroupsPanelControlView>(kLinksetsUIGroupsPanelControlViewImpl));

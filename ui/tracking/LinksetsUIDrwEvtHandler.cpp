@@ -1,0 +1,75 @@
+#include "ui/tracking/LinksetsUIDrwEvtHandler.h"
+
+#include <vector>
+
+#include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
+#include "host/drawing/DrawEventData.h"
+#include "host/drawing/DrawEventDispatcher.h"
+#include "host/drawing/GraphicsContext.h"
+#include "host/drawing/IGraphicsPort.h"
+#include "host/drawing/IShape.h"
+#include "host/drawing/InnerCoordinates.h"
+#include "host/layout/IDocument.h"
+#include "host/selection/IActiveContext.h"
+#include "host/session/ISession.h"
+#include "host/utils/IColorUtils.h"
+#include "host/utils/ILayerUtils.h"
+#include "host/utils/UtilsBoss.h"
+#include "ui/resources/LinksetsUIPlugIn.h"
+#include "ui/tracking/LinksetsUIModelCommands.h"
+
+namespace {
+
+constexpr int32 kOutlinePriority = 3;
+
+// The front document, or nullptr.
+IDocument* FrontDocument() {
+  ISession* session = LinksetsUISession();
+  IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+  return context ? context->GetContextDocument() : nullptr;
+}
+
+}  // namespace
+
+void LinksetsUIDrwEvtHandler::Register(DrawEventDispatcher* dispatcher) {
+  if (dispatcher) dispatcher->RegisterHandler(kDrawPageItemEvent, this, kOutlinePriority);
+}
+
+void LinksetsUIDrwEvtHandler::Unregister(DrawEventDispatcher* dispatcher) {
+  if (dispatcher) dispatcher->UnregisterHandler(kDrawPageItemEvent, this);
+}
+
+bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventData) {
+  const auto* event = static_cast<const DrawEventData*>(eventData);
+  if (eventClass != kDrawPageItemEvent || !event || (event->flags & kDrawFlagOutput)) return kFalse;
+
+  IDocument* document = FrontDocument();
+  IDataBase* db = ::GetDataBase(document);
+  if (!db) return kFalse;
+  InterfacePtr<IShape> shape(event->item, IID_ISHAPE);
+  InterfacePtr<ILinksetsManager> manager = LinksetsUIModelCommands::DocumentManager(db);
+  if (!shape || !manager) return kFalse;
+  const UID root = manager->GetRootLinkset(::GetUID(shape));
+  if (root == kInvalidUID) return kFalse;
+
+  PMRect outline = manager->GetLinksetBounds(root);
+  TransformPasteboardRectToInner(shape, &outline);
+
+  InterfacePtr<ILayerUtils> layerUtils(UtilsBoss::QueryUtils<ILayerUtils>());
+  InterfacePtr<IColorUtils> colorUtils(UtilsBoss::QueryUtils<IColorUtils>());
+  if (!layerUtils || !colorUtils) return kFalse;
+  InterfacePtr<IPMUnknown> layer(layerUtils->QueryActiveLayer(document));
+  const UID colored = ::GetUID(layer);
+  if (colored == kInvalidUID) return kFalse;
+  const std::vector<PMReal> rgb = colorUtils->GetColorComponents(db, colored);
+  if (rgb.size() != 3) return kFalse;
+
+  IGraphicsPort* port = event->context ? event->context->port : nullptr;
+  if (!port) return kFalse;
+  port->NewPath();
+  port->SetRGBColor(rgb[0], rgb[1], rgb[2]);
+  port->SetLineWidth(0.0);
+  port->StrokeRect(outline);
+  return kFalse;
+}
