@@ -167,7 +167,8 @@ TEST_F(DrawEventTest, AHandlerThatClaimsTheEventStopsTheOthers) {
 
 TEST_F(DrawEventTest, StoppingTheServiceUnregistersEveryHandler) {
   DrawEventDispatcher& dispatcher = session_->DrawEvents().Dispatcher();
-  EXPECT_EQ(dispatcher.HandlerCount(kDrawPageItemEvent), 2);
+  // The two test handlers, and the UI plug-in's outline handler.
+  EXPECT_EQ(dispatcher.HandlerCount(kDrawPageItemEvent), 3);
   session_->DrawEvents().Stop();
   EXPECT_EQ(dispatcher.HandlerCount(kDrawPageItemEvent), 0);
   std::sort(gUnregistered.begin(), gUnregistered.end());
