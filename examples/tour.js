@@ -109,3 +109,52 @@ reopened.spreads.forEach(function (spread) { app.panel.expand(spread); });
 reopened.linksets.forEach(function (linkset) { app.panel.expand(linkset); });
 print("the panel's tree, as its rows show it:");
 print(app.panel.text());
+
+// ---- Host edits that linksets follow (user-interface plug-in) ----
+section("Host edits that linksets follow");
+var edits = app.newDocument({spreads: 3, layers: ["Artwork", "Text"]});
+var e1 = edits.spreads[0], e2 = edits.spreads[1], e3 = edits.spreads[2];
+function linksetOf(items) {
+  app.select(items);
+  app.createLinkset();
+  return edits.linksets[edits.linksets.length - 1];
+}
+function members(linkset) {
+  return linkset.members.map(function (m) { return m.members ? '"' + m.name + '"' : m.type; }).join(", ");
+}
+var title = e1.addItem({type: "textFrame", bounds: [54, 54, 558, 100], layer: "Text", text: "Grouped or not"});
+var art = e1.addItem({type: "graphicFrame", bounds: [54, 110, 558, 400], layer: "Artwork"});
+var credit = e1.addItem({type: "textFrame", bounds: [54, 410, 558, 440], layer: "Text", text: "Photo credit"});
+var story = linksetOf([title, art, credit]);
+print('"' + story.name + '": ' + members(story));
+var group = edits.group([art, credit]);
+print('grouping the picture and its credit with the host\'s Group: "' + story.name + '" now holds ' + members(story));
+
+var left = e1.addItem({type: "rectangle", bounds: [680, 60, 840, 180], layer: "Artwork"});
+var right = e1.addItem({type: "oval", bounds: [860, 60, 1000, 180], layer: "Artwork"});
+var pair = linksetOf([left, right]);
+app.alerts.clear();
+edits.moveItems([right], e2);
+print('moving one member of "' + pair.name + '" to spread 2 splits it; the user is told:');
+app.alerts.log.forEach(function (alert) { print("  [" + alert.kind + "] " + alert.text); });
+edits.linksets.forEach(function (l) { print('  "' + l.name + '" on spread ' + (l.spread.index + 1) + ": " + members(l)); });
+
+var doomed = linksetOf([e3.addItem({type: "circle", bounds: [60, 60, 200, 200], layer: "Artwork"})]);
+var doomedName = doomed.name, before = edits.linksets.length;
+edits.deleteSpreads([e3]);
+print('deleting spread 3 dissolves "' + doomedName + '": linksets ' + before + " -> " + edits.linksets.length);
+
+app.select([title]);
+print("selecting the title alone selects its whole linkset: " +
+      app.selection.map(function (item) { return item.type; }).join(", "));
+var editsPicture = out + "/tour-edits.png";
+edits.render(editsPicture, {spread: 0, scale: 1});
+print("wrote " + editsPicture + " (" + edits.strokes(0).length + " outline strokes)");
+
+section("Opening a document whose linksets need repair");
+// Saved by examples/make-needs-repair.js without the user-interface plug-in,
+// so nothing followed its edits: a deleted member, two members grouped, part
+// of a linkset moved to another spread, a linkset whose spread was deleted.
+var repaired = app.open("examples/needs-repair.lnk");
+print("opened and repaired (modified: " + repaired.modified + ', undo: "' + repaired.undoName + '"):');
+print(repaired.dump());
