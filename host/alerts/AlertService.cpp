@@ -18,7 +18,13 @@ int32 AlertService::Show(const AlertRequest& request) {
   }
   int32 position = std::clamp<int32>(request.defaultButton, 1, static_cast<int32>(request.buttons.size()));
   bool dontShowAgain = false;
-  if (!queue_.empty()) {
+  if (presenter_) {
+    AlertAnswer answer = presenter_(request);
+    if (answer.button >= 1 && answer.button <= static_cast<int32>(request.buttons.size())) {
+      position = answer.button;
+      dontShowAgain = answer.dontShowAgain;
+    }
+  } else if (!queue_.empty()) {
     Answer answer = queue_.front();
     queue_.pop_front();
     auto found = std::find(request.buttons.begin(), request.buttons.end(), answer.button);

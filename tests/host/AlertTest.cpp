@@ -38,6 +38,33 @@ TEST_F(AlertTest, DontShowAgainIsRememberedPerAlertID) {
   EXPECT_EQ(alerts.Log().back().buttons, (std::vector<std::string>{"OK"}));
 }
 
+TEST_F(AlertTest, APresenterAnswersInsteadOfTheQueueUntilRemoved) {
+  AlertService& alerts = session_->Alerts();
+  std::vector<AlertRequest> shown;
+  AlertAnswer reply{2, false};
+  alerts.SetPresenter([&](const AlertRequest& request) {
+    shown.push_back(request);
+    return reply;
+  });
+  alerts.QueueAnswer("Yes");
+  EXPECT_EQ(CAlert::ModalAlert("Go on?", "Yes", "No", kNullString, 1, 2), 2);  // the user said No
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"Yes", "No"}));
+  EXPECT_EQ(alerts.Log().back().answer, "No");
+
+  reply = {7, true};  // no such button: the default answers, nothing is remembered
+  EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(5, "Careful", 1, 2, "", "", "", 1), 1);
+  reply = {2, true};  // Cancel, switched off
+  EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(5, "Careful", 1, 2, "", "", "", 1), 3);
+  EXPECT_TRUE(shown.back().offersDontShowAgain);
+  EXPECT_EQ(CAlert::WarningAlertWithDontShowAgain(5, "Careful", 1, 2, "", "", "", 1), 3);  // suppressed
+  EXPECT_EQ(shown.size(), 3u);
+
+  alerts.SetPresenter({});
+  EXPECT_FALSE(alerts.HasPresenter());
+  EXPECT_EQ(CAlert::ModalAlert("Go on?", "Yes", "No", kNullString, 2, 2), 1);  // the queued Yes is still there
+}
+
 TEST_F(AlertTest, StringParametersAreReplaced) {
   PMString text("^1 was separate to two linksets. Original ^1 and ^2.");
   PMString a("Linkset 1"), b("Linkset 1 copy");
