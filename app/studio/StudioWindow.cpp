@@ -1,0 +1,297 @@
+#include "app/studio/StudioWindow.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include <string>
+
+#include "app/studio/HostEdits.h"
+#include "app/studio/LayoutCanvas.h"
+#include "host/command/UndoHistory.h"
+#include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/IMasterSpreadName.h"
+#include "host/layout/ISpreadList.h"
+#include "host/selection/IActiveContext.h"
+#include "host/selection/ILayoutView.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/session/Session.h"
+
+namespace {
+
+const char* kFileFilter = "Linksets documents (*.lnk);;All files (*)";
+
+QString StepName(const PMString* name) {
+  return name ? QString::fromStdString(name->Translated().GetUTF8()) : QString();
+}
+
+QString DocumentName(Session& session, IDataBase* db) {
+  std::string path = session.PathOf(db);
+  if (!path.empty()) return QFileInfo(QString::fromStdString(path)).fileName();
+  return QObject::tr("Untitled");
+}
+
+UIDList SelectedItems(Session& session) {
+  IActiveContext* context = session.ActiveContextInterface();
+  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+  return selection ? selection->GetSelectedPageItems() : UIDList();
+}
+
+}  // namespace
+
+StudioWindow::StudioWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), canvas_(new LayoutCanvas(session)), spreads_(new QListWidget) {
+  setObjectName("studioWindow");
+  canvas_->setObjectName("layoutCanvas");
+  setCentralWidget(canvas_);
+  connect(canvas_, &LayoutCanvas::HostChanged, this, &StudioWindow::Refresh);
+
+  auto* spreadDock = new QDockWidget(tr("Spreads"), this);
+  spreadDock->setObjectName("spreadDock");
+  spreadDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  spreads_->setObjectName("spreadList");
+  spreads_->setMinimumWidth(130);
+  spreadDock->setWidget(spreads_);
+  addDockWidget(Qt::LeftDockWidgetArea, spreadDock);
+  connect(spreads_, &QListWidget::currentRowChanged, this, &StudioWindow::ShowSpreadAt);
+
+  BuildFileMenu();
+  BuildEditMenu();
+  BuildWindowMenu();
+  statusBar();
+  resize(1180, 760);
+  Refresh();
+}
+
+StudioWindow::~StudioWindow() = default;
+
+QAction* StudioWindow::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+IDataBase* StudioWindow::Front() const { return session_.FrontDocument(); }
+
+void StudioWindow::BuildFileMenu() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  auto add = [&](const char* name, const QString& text, QKeySequence keys, auto slot) {
+    QAction* action = file->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  add("fileNew", tr("&New"), QKeySequence::New, [this] { NewDocument(); });
+  add("fileOpen", tr("&Open..."), QKeySequence::Open, [this] { OpenDocument(); });
+  file->addSeparator();
+  add("fileSave", tr("&Save"), QKeySequence::Save, [this] { SaveDocument(); });
+  add("fileSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveDocumentAs(); });
+  add("fileClose", tr("&Close"), QKeySequence::Close, [this] { CloseDocument(); });
+  file->addSeparator();
+  add("fileQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+}
+
+void StudioWindow::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  undo_ = edit->addAction(tr("&Undo"));
+  undo_->setObjectName("editUndo");
+  undo_->setShortcut(QKeySequence::Undo);
+  connect(undo_, &QAction::triggered, this, &StudioWindow::Undo);
+  redo_ = edit->addAction(tr("&Redo"));
+  redo_->setObjectName("editRedo");
+  redo_->setShortcut(QKeySequence::Redo);
+  connect(redo_, &QAction::triggered, this, &StudioWindow::Redo);
+  edit->addSeparator();
+  QAction* group = edit->addAction(tr("&Group"));
+  group->setObjectName("editGroup");
+  group->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  connect(group, &QAction::triggered, this, [this] { EditSelection(&HostEdits::Group, tr("Group")); });
+  QAction* ungroup = edit->addAction(tr("U&ngroup"));
+  ungroup->setObjectName("editUngroup");
+  ungroup->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+  connect(ungroup, &QAction::triggered, this, [this] { EditSelection(&HostEdits::Ungroup, tr("Ungroup")); });
+  QAction* remove = edit->addAction(tr("&Delete"));
+  remove->setObjectName("editDelete");
+  remove->setShortcuts({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)});
+  connect(remove, &QAction::triggered, this, [this] { EditSelection(&HostEdits::Delete, tr("Delete")); });
+  edit->addSeparator();
+  QAction* all = edit->addAction(tr("Select &All"));
+  all->setObjectName("editSelectAll");
+  all->setShortcut(QKeySequence::SelectAll);
+  connect(all, &QAction::triggered, this, [this] {
+    IActiveContext* context = session_.ActiveContextInterface();
+    ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+    if (!selection || canvas_->ShownSpread() == kInvalidUID) return;
+    selection->SelectPageItems(canvas_->TopLevelItems(), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+    Refresh();
+  });
+}
+
+void StudioWindow::BuildWindowMenu() {
+  windowMenu_ = menuBar()->addMenu(tr("&Window"));
+  windowMenu_->setObjectName("windowMenu");
+  connect(windowMenu_, &QMenu::aboutToShow, this, &StudioWindow::FillWindowMenu);
+  FillWindowMenu();
+}
+
+void StudioWindow::FillWindowMenu() {
+  windowMenu_->clear();
+  for (IDataBase* db : session_.Documents()) {
+    QAction* entry = windowMenu_->addAction(DocumentName(session_, db));
+    entry->setCheckable(true);
+    entry->setChecked(db == Front());
+    connect(entry, &QAction::triggered, this, [this, number = session_.NumberOf(db)] {
+      if (IDataBase* chosen = session_.ByNumber(number)) session_.SetFrontDocument(chosen);
+      Refresh();
+    });
+  }
+}
+
+void StudioWindow::Refresh() {
+  IDataBase* db = Front();
+  canvas_->SetDocument(db);
+  setWindowTitle(db ? DocumentName(session_, db) + "[*] - " + tr("Linksets Studio") : tr("Linksets Studio"));
+  setWindowModified(db && db->IsModified());
+
+  UndoHistory* history = db ? session_.HistoryFor(db) : nullptr;
+  QString undoName = history ? StepName(history->UndoName()) : QString();
+  QString redoName = history ? StepName(history->RedoName()) : QString();
+  undo_->setText(history && history->CanUndo() ? tr("&Undo %1").arg(undoName) : tr("&Undo"));
+  undo_->setEnabled(history && history->CanUndo());
+  redo_->setText(history && history->CanRedo() ? tr("&Redo %1").arg(redoName) : tr("&Redo"));
+  redo_->setEnabled(history && history->CanRedo());
+
+  UIDList selected = db ? SelectedItems(session_) : UIDList();
+  Action("editGroup")->setEnabled(HostEdits::CanGroup(selected));
+  Action("editUngroup")->setEnabled(!HostEdits::GroupsAmong(selected).IsEmpty());
+  Action("editDelete")->setEnabled(!selected.IsEmpty());
+  Action("editSelectAll")->setEnabled(db != nullptr);
+  for (const char* name : {"fileSave", "fileSaveAs", "fileClose"}) Action(name)->setEnabled(db != nullptr);
+
+  RefreshSpreadList();
+  statusBar()->showMessage(db ? tr("%n item(s) selected", nullptr, selected.Length()) : tr("No document open"));
+}
+
+void StudioWindow::RefreshSpreadList() {
+  refreshingSpreads_ = true;
+  spreads_->clear();
+  IDataBase* db = Front();
+  UID shown = canvas_->ShownSpread();
+  if (db) {
+    auto addList = [&](PMIID listID, bool masters) {
+      InterfacePtr<ISpreadList> list(db, kDocumentRootUID, listID);
+      for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) {
+        UID spread = list->GetNthSpreadUID(i);
+        QString label = tr("Spread %1").arg(i + 1);
+        if (masters) {
+          InterfacePtr<IMasterSpreadName> master(db, spread, UseDefaultIID());
+          PMString name;
+          if (master) master->GetName(&name);
+          label = QString::fromStdString(name.GetUTF8());
+        }
+        auto* row = new QListWidgetItem(label, spreads_);
+        row->setData(Qt::UserRole, static_cast<qulonglong>(spread.Get()));
+        if (masters) row->setForeground(palette().color(QPalette::PlaceholderText));
+        if (spread == shown) spreads_->setCurrentItem(row);
+      }
+    };
+    addList(IID_ISPREADLIST, false);
+    addList(IID_IMASTERSPREADLIST, true);
+  }
+  refreshingSpreads_ = false;
+}
+
+void StudioWindow::ShowSpreadAt(int row) {
+  if (refreshingSpreads_ || row < 0) return;
+  IActiveContext* context = session_.ActiveContextInterface();
+  ILayoutView* view = context ? context->GetContextView() : nullptr;
+  QListWidgetItem* item = spreads_->item(row);
+  if (!view || !item) return;
+  view->ShowSpread(UID(static_cast<uint32>(item->data(Qt::UserRole).toULongLong())));
+  Refresh();
+}
+
+void StudioWindow::Undo() {
+  if (IDataBase* db = Front()) session_.Processor().Undo(db);
+  Refresh();
+}
+
+void StudioWindow::Redo() {
+  if (IDataBase* db = Front()) session_.Processor().Redo(db);
+  Refresh();
+}
+
+void StudioWindow::EditSelection(ErrorCode (*edit)(const UIDList&), const QString& what) {
+  if (!Front()) return;
+  if (edit(SelectedItems(session_)) != kSuccess) statusBar()->showMessage(tr("%1 was not done").arg(what), 4000);
+  Refresh();
+}
+
+void StudioWindow::ShowError(const QString& title, const QString& message) {
+  QMessageBox::warning(this, title, message);
+}
+
+bool StudioWindow::NewDocument() {
+  session_.NewDocument();
+  Refresh();
+  return true;
+}
+
+bool StudioWindow::OpenDocument(QString path) {
+  if (path.isEmpty()) path = QFileDialog::getOpenFileName(this, tr("Open Document"), {}, tr(kFileFilter));
+  if (path.isEmpty()) return false;
+  std::string error;
+  IDataBase* db = session_.OpenDocument(path.toStdString(), &error);
+  if (!db) ShowError(tr("Open Document"), tr("Can't open %1:\n%2").arg(path, QString::fromStdString(error)));
+  Refresh();
+  return db != nullptr;
+}
+
+bool StudioWindow::SaveDocument() {
+  IDataBase* db = Front();
+  if (!db) return false;
+  std::string path = session_.PathOf(db);
+  return path.empty() ? SaveDocumentAs() : SaveDocumentAs(QString::fromStdString(path));
+}
+
+bool StudioWindow::SaveDocumentAs(QString path) {
+  IDataBase* db = Front();
+  if (!db) return false;
+  if (path.isEmpty()) path = QFileDialog::getSaveFileName(this, tr("Save Document"), {}, tr(kFileFilter));
+  if (path.isEmpty()) return false;
+  std::string error;
+  bool saved = session_.SaveDocument(db, path.toStdString(), &error);
+  if (!saved) ShowError(tr("Save Document"), tr("Can't save %1:\n%2").arg(path, QString::fromStdString(error)));
+  Refresh();
+  return saved;
+}
+
+bool StudioWindow::CloseDocument() {
+  IDataBase* db = Front();
+  if (!db) return false;
+  if (db->IsModified()) {
+    auto choice = QMessageBox::question(this, tr("Close Document"),
+                                        tr("Save the changes to %1 before closing?").arg(DocumentName(session_, db)),
+                                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                        QMessageBox::Save);
+    if (choice == QMessageBox::Cancel) return false;
+    if (choice == QMessageBox::Save && !SaveDocument()) return false;
+  }
+  session_.CloseDocument(db);
+  Refresh();
+  return true;
+}
+
+void StudioWindow::closeEvent(QCloseEvent* event) {
+  while (Front()) {
+    if (!CloseDocument()) {
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
+}

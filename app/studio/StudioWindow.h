@@ -1,0 +1,75 @@
+// The studio's main window over one host session: the layout of the front
+// document in the middle, the list of its spreads docked at the left, and the
+// File, Edit and Window menus. Every gesture goes to the host (documents,
+// host commands, the layout selection and view, undo); afterwards the window
+// reads the host again, so what it shows is always the host's state.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "host/core/HostTypes.h"
+
+class UIDList;
+
+class IDataBase;
+class LayoutCanvas;
+class QAction;
+class QListWidget;
+class QMenu;
+class Session;
+
+class StudioWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit StudioWindow(Session& session, QWidget* parent = nullptr);
+  ~StudioWindow() override;
+
+  LayoutCanvas* Canvas() const { return canvas_; }
+  QListWidget* SpreadList() const { return spreads_; }
+  // The action of a menu entry by its object name ("fileNew", "editUndo",
+  // "editGroup", ...), for tests and scripts of the window.
+  QAction* Action(const QString& objectName) const;
+
+  // File commands. Open and SaveAs ask for a path when given none; each
+  // reports a failure in a message box and answers whether it succeeded.
+  bool NewDocument();
+  bool OpenDocument(QString path = {});
+  bool SaveDocument();
+  bool SaveDocumentAs(QString path = {});
+  // Asks about unsaved changes first (Save, Discard, Cancel); false when the
+  // user cancelled or saving failed.
+  bool CloseDocument();
+
+ public slots:
+  // Reads the host again: title, menus' enabled states and names, spread
+  // list, layout.
+  void Refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  IDataBase* Front() const;
+  void BuildFileMenu();
+  void BuildEditMenu();
+  void BuildWindowMenu();
+  void FillWindowMenu();
+  void RefreshSpreadList();
+  void ShowSpreadAt(int row);
+  void Undo();
+  void Redo();
+  // Runs a host edit on the layout selection; a refused edit leaves the
+  // document as it was and says so in the status bar.
+  void EditSelection(ErrorCode (*edit)(const UIDList&), const QString& what);
+  void ShowError(const QString& title, const QString& message);
+
+  Session& session_;
+  LayoutCanvas* canvas_;
+  QListWidget* spreads_;
+  QMenu* windowMenu_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  bool refreshingSpreads_ = false;
+};

@@ -1,0 +1,28 @@
+// A document for looking at in linksets-studio: a story whose picture and
+// caption form a linkset nested in a larger one, a badge linkset, and a
+// second spread.
+//
+//   linksets-studio --script examples/studio-showcase.js [--screenshot PATH]
+var doc = app.activeDocument || app.newDocument({spreads: 2, layers: ["Artwork", "Text"]});
+if (doc.spreads.length < 2) doc.addSpread();
+var first = doc.spreads[0];
+var headline = first.addItem({type: "textFrame", bounds: [54, 54, 558, 126], text: "Linksets keep things together"});
+var photo = first.addItem({type: "graphicFrame", bounds: [54, 144, 558, 450]});
+var caption = first.addItem({type: "textFrame", bounds: [54, 460, 558, 520],
+                             text: "The picture and its caption move as one."});
+var body = first.addItem({type: "textFrame", bounds: [54, 540, 558, 738],
+                          text: "Selecting one member selects the whole linkset; linksets nest."});
+var disc = first.addItem({type: "circle", bounds: [700, 80, 880, 260]});
+var star = first.addItem({type: "polygon", bounds: [745, 125, 835, 215], sides: 5});
+var label = first.addItem({type: "textFrame", bounds: [690, 270, 890, 300], text: "New this season"});
+first.addItem({type: "placeholderFrame", bounds: [666, 360, 1170, 600]});
+doc.spreads[1].addItem({type: "rectangle", bounds: [72, 72, 300, 240]});
+
+app.select([photo, caption]);
+app.createLinkset();             // Linkset 1: the picture and its caption
+app.select([photo, headline]);   // the whole of Linkset 1 comes with the picture
+app.createLinkset();             // Linkset 2: the headline and Linkset 1
+app.select([disc, star, label]);
+app.createLinkset();             // Linkset 3: the badge
+app.select([body]);
+doc.linksets.forEach(function (l) { print(l.name + ": " + l.members.length + " members"); });
