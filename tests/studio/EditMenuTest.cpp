@@ -1,0 +1,102 @@
+// The Edit menu: Group, Ungroup and Delete run the host's commands on the
+// layout selection, are enabled only where they can run, and Undo and Redo
+// name the steps as the host's undo history does.
+#include <QAction>
+#include <QMessageBox>
+
+#include "app/studio/StudioWindow.h"
+#include "host/command/UndoHistory.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/layout/IHierarchy.h"
+#include "tests/studio/StudioFixture.h"
+
+namespace {
+
+using EditMenuTest = StudioFixture;
+
+UID ParentOf(IDataBase* db, UID item) {
+  InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+  return node ? node->GetParentUID() : kInvalidUID;
+}
+
+TEST_F(EditMenuTest, GroupUngroupAndDeleteFollowTheSelection) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
+  EXPECT_FALSE(Window().Action("editGroup")->isEnabled());
+  EXPECT_FALSE(Window().Action("editDelete")->isEnabled());
+  Click(On(a));
+  EXPECT_FALSE(Window().Action("editGroup")->isEnabled());  // one item
+  EXPECT_FALSE(Window().Action("editUngroup")->isEnabled());
+  Click(On(b), Qt::ShiftModifier);
+
+  Choose("editGroup");
+  UID group = ParentOf(Front(), a);
+  ASSERT_NE(group, Spread(0));
+  EXPECT_EQ(ParentOf(Front(), b), group);
+  EXPECT_TRUE(Front()->Model().Classes().IsA(Front()->GetClass(group), kGroupItemBoss));
+  Click(On(a));  // a click picks the group as a whole
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), group)));
+  EXPECT_TRUE(Window().Action("editUngroup")->isEnabled());
+
+  Choose("editUngroup");
+  EXPECT_EQ(ParentOf(Front(), a), Spread(0));
+  EXPECT_FALSE(Front()->IsValidUID(group));
+
+  Click(On(a));
+  Choose("editDelete");
+  EXPECT_FALSE(Front()->IsValidUID(a));
+  EXPECT_TRUE(Front()->IsValidUID(b));
+  EXPECT_TRUE(Selected().IsEmpty());
+}
+
+TEST_F(EditMenuTest, UndoAndRedoShowTheHostsStepNames) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
+  Click(On(a));
+  Click(On(b), Qt::ShiftModifier);
+  Choose("editGroup");
+  UndoHistory* history = session_->HistoryFor(Front());
+  QString groupName = QString::fromStdString(history->UndoName()->Translated().GetUTF8());
+  ASSERT_FALSE(groupName.isEmpty());
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo " + groupName);
+  EXPECT_EQ(Window().Action("editRedo")->text(), "&Redo");
+  EXPECT_FALSE(Window().Action("editRedo")->isEnabled());
+
+  Choose("editUndo");
+  EXPECT_EQ(ParentOf(Front(), a), Spread(0));
+  EXPECT_EQ(Window().Action("editRedo")->text(), "&Redo " + groupName);
+  Choose("editRedo");
+  EXPECT_NE(ParentOf(Front(), a), Spread(0));
+}
+
+TEST_F(EditMenuTest, GroupingPartsOfALinksetAndOtherItemsAsksTheUser) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160}), c = Item({60, 400, 160, 500});
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  UID linkset = RootLinksetOf(a);
+  ASSERT_NE(linkset, kInvalidUID);
+  ASSERT_EQ(RootLinksetOf(b), linkset);
+  Click(On(a));  // with b, its linkset partner
+  Click(On(c), Qt::ShiftModifier);
+  int32 steps = session_->HistoryFor(Front())->UndoCount();
+
+  QString question;
+  WhenDialogShows([&](QMessageBox* box) {
+    question = box->text();
+    Press(box, "No");
+  });
+  Choose("editGroup");
+  EXPECT_FALSE(question.isEmpty());
+  EXPECT_EQ(ParentOf(Front(), a), Spread(0));  // the user refused: no group
+  EXPECT_EQ(session_->HistoryFor(Front())->UndoCount(), steps);
+  EXPECT_EQ(RootLinksetOf(a), linkset);
+  ASSERT_FALSE(session_->Alerts().Log().empty());
+  EXPECT_EQ(session_->Alerts().Log().back().answer, "No");
+
+  WhenDialogShows([](QMessageBox* box) { Press(box, "Yes"); });
+  Choose("editGroup");
+  EXPECT_NE(ParentOf(Front(), a), Spread(0));
+  EXPECT_EQ(RootLinksetOf(a), kInvalidUID);  // unlinked as the question said
+}
+
+}  // namespace
