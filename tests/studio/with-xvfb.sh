@@ -11,4 +11,6 @@ xvfb=$!
 read -r -t 20 number <"$dir/display" || { echo "with-xvfb.sh: Xvfb did not start:" >&2; cat "$dir/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir"
 unset QT_QPA_PLATFORMTHEME
+# Under LeakSanitizer, leave out what the system libraries under Qt keep.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
 "$@"
