@@ -10,6 +10,7 @@
 
 #include "app/script/ScriptEngine.h"
 #include "app/studio/AlertDialog.h"
+#include "app/studio/PanelDock.h"
 #include "app/studio/StudioWindow.h"
 #include "host/session/Session.h"
 
@@ -46,6 +47,11 @@ int StudioRun::Start(const Options& options) {
       std::cerr << "linksets-studio: can't open " << options.document.toStdString() << ": " << error << "\n";
       return 1;
     }
+  }
+  // The plug-ins' panels start out shown, docked beside the layout.
+  for (PanelDock* panel : window_->Panels()) {
+    std::string error;
+    if (!panel->ShowPanel(&error)) std::cerr << "linksets-studio: can't show a panel: " << error << "\n";
   }
   window_->Refresh();
   window_->show();

@@ -23,7 +23,7 @@ class StudioRun {
   StudioRun(const StudioRun&) = delete;
   StudioRun& operator=(const StudioRun&) = delete;
 
-  // Shows the window with the document, then runs the script and saves the
+  // Shows the window with the document and the plug-ins' panels, then runs the script and saves the
   // screenshot. Answers the exit status so far: 0, or 1 after a document that
   // can't be opened, a failed script or a screenshot that can't be written
   // (each reported on standard error).

@@ -10,10 +10,12 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <string>
 
 #include "app/studio/HostEdits.h"
 #include "app/studio/LayoutCanvas.h"
+#include "app/studio/PanelDock.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
@@ -57,16 +59,19 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   spreadDock->setObjectName("spreadDock");
   spreadDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   spreads_->setObjectName("spreadList");
-  spreads_->setMinimumWidth(130);
+  spreads_->setMinimumWidth(100);
   spreadDock->setWidget(spreads_);
   addDockWidget(Qt::LeftDockWidgetArea, spreadDock);
   connect(spreads_, &QListWidget::currentRowChanged, this, &StudioWindow::ShowSpreadAt);
 
+  BuildPanels();
   BuildFileMenu();
   BuildEditMenu();
   BuildWindowMenu();
   statusBar();
   resize(1180, 760);
+  resizeDocks({spreadDock}, {120}, Qt::Horizontal);
+  for (PanelDock* panel : panels_) resizeDocks({panel}, {290}, Qt::Horizontal);
   Refresh();
 }
 
@@ -138,8 +143,43 @@ void StudioWindow::BuildWindowMenu() {
   FillWindowMenu();
 }
 
+void StudioWindow::BuildPanels() {
+  std::vector<PanelRecordEntry> records = session_.Panels().Panels();
+  std::stable_sort(records.begin(), records.end(),
+                   [](const PanelRecordEntry& a, const PanelRecordEntry& b) { return a.menuPosition < b.menuPosition; });
+  for (const PanelRecordEntry& record : records) {
+    auto* dock = new PanelDock(session_, record.showAction, this);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    connect(dock, &PanelDock::HostChanged, this, &StudioWindow::Refresh);
+    panels_.push_back(dock);
+    // The Window-menu entry: the last part of the record's menu path, a
+    // string key translated by the host.
+    std::string path = record.menuPath;
+    std::string key = path.substr(path.rfind(':') == std::string::npos ? 0 : path.rfind(':') + 1);
+    QAction* entry = new QAction(QString::fromStdString(PMString(key.c_str()).Translated().GetUTF8()), this);
+    entry->setObjectName(QString("windowPanel-%1").arg(record.showAction.Get(), 0, 16));
+    entry->setCheckable(true);
+    connect(entry, &QAction::triggered, this, [this, dock](bool show) {
+      if (show) {
+        std::string error;
+        if (!dock->ShowPanel(&error)) ShowError(tr("Show Panel"), QString::fromStdString(error));
+      } else {
+        dock->HidePanel();
+      }
+      Refresh();
+    });
+    panelEntries_.push_back(entry);
+  }
+}
+
 void StudioWindow::FillWindowMenu() {
   windowMenu_->clear();
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    panelEntries_[i]->setChecked(panels_[i]->IsPanelShown());
+    windowMenu_->addAction(panelEntries_[i]);
+  }
+  if (!panels_.empty()) windowMenu_->addSeparator();
   for (IDataBase* db : session_.Documents()) {
     QAction* entry = windowMenu_->addAction(DocumentName(session_, db));
     entry->setCheckable(true);
@@ -173,6 +213,7 @@ void StudioWindow::Refresh() {
   for (const char* name : {"fileSave", "fileSaveAs", "fileClose"}) Action(name)->setEnabled(db != nullptr);
 
   RefreshSpreadList();
+  for (PanelDock* panel : panels_) panel->Refresh();
   statusBar()->showMessage(db ? tr("%n item(s) selected", nullptr, selected.Length()) : tr("No document open"));
 }
 

@@ -1,6 +1,8 @@
 // The studio's main window over one host session: the layout of the front
-// document in the middle, the list of its spreads docked at the left, and the
-// File, Edit and Window menus. Every gesture goes to the host (documents,
+// document in the middle, the list of its spreads docked at the left, the
+// plug-ins' panels docked at the right, and the File, Edit and Window menus
+// (the Window menu lists the panels of the panel records, then the open
+// documents). Every gesture goes to the host (documents,
 // host commands, the layout selection and view, undo); afterwards the window
 // reads the host again, so what it shows is always the host's state.
 #pragma once
@@ -8,12 +10,15 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <vector>
+
 #include "host/core/HostTypes.h"
 
 class UIDList;
 
 class IDataBase;
 class LayoutCanvas;
+class PanelDock;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -28,6 +33,8 @@ class StudioWindow : public QMainWindow {
 
   LayoutCanvas* Canvas() const { return canvas_; }
   QListWidget* SpreadList() const { return spreads_; }
+  // The docks of the plug-ins' panels, one per panel record entry.
+  const std::vector<PanelDock*>& Panels() const { return panels_; }
   // The action of a menu entry by its object name ("fileNew", "editUndo",
   // "editGroup", ...), for tests and scripts of the window.
   QAction* Action(const QString& objectName) const;
@@ -55,6 +62,7 @@ class StudioWindow : public QMainWindow {
   void BuildFileMenu();
   void BuildEditMenu();
   void BuildWindowMenu();
+  void BuildPanels();
   void FillWindowMenu();
   void RefreshSpreadList();
   void ShowSpreadAt(int row);
@@ -68,6 +76,8 @@ class StudioWindow : public QMainWindow {
   Session& session_;
   LayoutCanvas* canvas_;
   QListWidget* spreads_;
+  std::vector<PanelDock*> panels_;
+  std::vector<QAction*> panelEntries_;  // the panels' Window-menu entries
   QMenu* windowMenu_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

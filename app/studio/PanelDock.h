@@ -1,0 +1,79 @@
+// A panel of a plug-in's panel record as a dock widget. The panel itself is
+// the host's: showing the dock shows the panel through the host's panel
+// manager (which builds it from its layout and attaches its observers), and
+// closing the dock hides it there. The dock renders the host's widget tree:
+// each tree view as a Qt tree whose rows, names, expanders and fonts come
+// from the host tree's rows and node widgets, and each button as a tool
+// button with the button's tip and enabled state. Gestures go back to the
+// host: selecting rows sets the host tree's selection (as the user's),
+// expanding and collapsing a row expands or collapses its node, a click on a
+// button presses the host button.
+#pragma once
+
+#include <QDockWidget>
+
+#include <vector>
+
+#include "host/core/IDs.h"
+#include "host/widgets/NodeID.h"
+
+class IControlView;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QToolButton;
+class Session;
+
+class PanelDock : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  PanelDock(Session& session, ActionID showAction, QWidget* parent = nullptr);
+  ~PanelDock() override;
+
+  ActionID ShowAction() const { return showAction_; }
+  // Shows the panel in the host and the dock; false (and a message in
+  // `error`) when the host can't build it.
+  bool ShowPanel(std::string* error = nullptr);
+  void HidePanel();
+  bool IsPanelShown() const;
+
+  QTreeWidget* Tree() const { return tree_; }
+  const std::vector<QToolButton*>& Buttons() const { return buttons_; }
+  // The host node shown by a row of the Qt tree (kInvalidNodeID for none).
+  NodeID NodeOf(const QTreeWidgetItem* item) const;
+  QTreeWidgetItem* ItemOf(const NodeID& node) const;
+
+ public slots:
+  // Reads the host's panel again: whether it is shown (the dock follows),
+  // rows, selection, buttons.
+  void Refresh();
+
+ signals:
+  // After a gesture in the panel went to the host.
+  void HostChanged();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  IControlView* Panel() const;
+  IControlView* TreeView() const;
+  // The first widget of the shown panel with `id`, or nullptr.
+  IControlView* FindWidget(WidgetID id) const;
+  void BuildButtons();
+  void RefreshRows();
+  void RefreshButtons();
+  void TreeSelectionChanged();
+  void RowExpanded(QTreeWidgetItem* item, bool expanded);
+
+  Session& session_;
+  ActionID showAction_;
+  QTreeWidget* tree_;
+  QWidget* buttonBar_;
+  std::vector<QToolButton*> buttons_;
+  std::vector<WidgetID> buttonIDs_;
+  std::vector<NodeID> rowNodes_;              // by row index, as the host shows them
+  std::vector<QTreeWidgetItem*> rowItems_;
+  bool built_ = false;  // the buttons are those of the shown panel
+  bool refreshing_ = false;
+};
