@@ -213,7 +213,10 @@ void StudioWindow::Refresh() {
   for (const char* name : {"fileSave", "fileSaveAs", "fileClose"}) Action(name)->setEnabled(db != nullptr);
 
   RefreshSpreadList();
-  for (PanelDock* panel : panels_) panel->Refresh();
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    panels_[i]->Refresh();
+    panelEntries_[i]->setChecked(panels_[i]->IsPanelShown());
+  }
   statusBar()->showMessage(db ? tr("%n item(s) selected", nullptr, selected.Length()) : tr("No document open"));
 }
 
