@@ -48,6 +48,10 @@ constexpr ClassID kMoveSpreadCmdBoss{0x507};          // moves a spread in its l
 constexpr ClassID kDuplicateSpreadCmdBoss{0x509};     // copies a spread with its page items
 constexpr ClassID kDocumentSignalMgrBoss{0x2DC0};     // the signal of a document's life sent to responders
 
+// Actions and menus.
+constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
+constexpr ClassID kMenuManagerBoss{0x2DA0};          // the application's menu object
+
 // Session, active context and selection.
 constexpr ClassID kActiveContextBoss{0x2D60};  // the session's active context
 constexpr ClassID kLayoutViewBoss{0x2D61};     // a document's layout view
@@ -97,6 +101,10 @@ constexpr PMIID IID_ITREEVIEWWIDGETMGR{0x672};
 constexpr PMIID IID_ITREEVIEWHIERARCHYADAPTER{0x673};
 constexpr PMIID IID_IPANELUTILS{0x682};
 constexpr PMIID IID_ITIPTEXTDATA{0x2D80};
+// Actions and menus.
+constexpr PMIID IID_IACTIONCOMPONENT{0xD201};
+constexpr PMIID IID_ICONTEXTMENUSERVICE{0xD204};
+constexpr PMIID IID_IAPPLICATION{0x2DA0};
 // Session, active context and selection. IID_IACTIVECONTEXT is also the
 // protocol of the context's broadcasts, IID_ISELECTIONMANAGER that of a
 // selection's.
@@ -202,6 +210,9 @@ constexpr ImplementationID kTreeViewControllerImpl{0x2D88};
 constexpr ImplementationID kTreeViewMgrImpl{0x2D89};
 constexpr ImplementationID kTreeNodeIDDataImpl{0x2D8A};
 constexpr ImplementationID kPanelUtilsImpl{0x2D8B};
+// Actions and menus.
+constexpr ImplementationID kApplicationImpl{0x2DA0};
+constexpr ImplementationID kContextMenuServiceImpl{0x2DA1};
 
 // ---- Messages (changes broadcast by widgets) ----
 constexpr ClassID kTrueStateMessage{0x767};                   // a button was pressed

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "host/actions/ActionImplementations.h"
 #include "host/core/HostIDs.h"
 #include "host/core/ObjectModel.h"
 #include "host/data/DataImplementations.h"
@@ -74,7 +75,10 @@ const ClassTableEntry kHostClasses[] = {
      kInvalidClass,
      {{IID_ICOMMAND, kNewPageItemCmdImpl}, {IID_INEWPAGEITEMDATA, kNewPageItemDataImpl}}},
     {Kind::kNew, kDeleteCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteCmdImpl}}},
-    {Kind::kNew, kSessionBoss, kInvalidClass, {{IID_ISESSION, kSessionImpl}}},
+    {Kind::kNew, kSessionBoss, kInvalidClass, {{IID_ISESSION, kSessionImpl}, {IID_IAPPLICATION, kApplicationImpl}}},
+    // Plug-ins derive their action components from it.
+    {Kind::kNew, kBaseActionComponentBoss, kInvalidClass, {}},
+    {Kind::kNew, kMenuManagerBoss, kInvalidClass, {{IID_ICONTEXTMENUSERVICE, kContextMenuServiceImpl}}},
     {Kind::kNew,
      kActiveContextBoss,
      kInvalidClass,
@@ -119,8 +123,8 @@ void RegisterHostClasses(ObjectModel& model) {
   ImplementationRegistry& implementations = model.Implementations();
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
                          UtilityImplementationFactories(), SelectionImplementationFactories(),
-                         SignalImplementationFactories(),
-                         WidgetImplementationFactories(), DrawingImplementationFactories()})
+                         SignalImplementationFactories(), WidgetImplementationFactories(),
+                         DrawingImplementationFactories(), ActionImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());

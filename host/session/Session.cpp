@@ -21,7 +21,9 @@ const std::string* TranslateKey(const std::string& key) {
 }  // namespace
 
 Session::Session()
-    : plugIns_(model_, strings_), processor_([this](IDataBase* db) { return HistoryFor(db); }) {
+    : plugIns_(model_, strings_),
+      processor_([this](IDataBase* db) { return HistoryFor(db); }),
+      actions_(model_, [this] { return ActiveContextInterface(); }) {
   assert(!gSession && "one session at a time");
   gSession = this;
   RegisterHostClasses(model_);
@@ -43,10 +45,14 @@ Session::~Session() {
   // Objects built from plug-in code go before the plug-ins' libraries; the
   // panels first, as their observers watch the documents.
   panels_.HideAll();
+  menus_.Clear();
   while (!documents_.empty()) CloseDocument(documents_.back()->db.get());
   if (utilities_) utilities_->Release();
   utilities_ = nullptr;
   drawEvents_.Stop();
+  if (menuObject_) menuObject_->Release();
+  menuObject_ = nullptr;
+  actions_.Clear();
   services_.Clear();
   plugIns_.NotifyUnloading();
   plugIns_.SetSession(nullptr);
@@ -67,6 +73,8 @@ Session* Session::Current() { return gSession; }
 
 void Session::LoadPlugIns(const std::string& folder, std::vector<std::string>* errors) {
   plugIns_.LoadFolder(folder, errors);
+  actions_.Load(plugIns_, errors);
+  menus_.Load(plugIns_, errors);
 }
 
 Session::OpenDocumentRecord* Session::Find(const IDataBase* db) {
@@ -197,6 +205,11 @@ void Session::SetFrontDocument(IDataBase* db) {
 }
 
 IActiveContext* Session::ActiveContextInterface() const { return context_; }
+
+IPMUnknown* Session::QueryMenuObject() {
+  if (!menuObject_) menuObject_ = model_.NewObject(kMenuManagerBoss);
+  return menuObject_ ? menuObject_->Query(IHostObject::kDefaultIID) : nullptr;
+}
 
 IPMUnknown* Session::QueryUtils(PMIID iid) {
   if (!utilities_) utilities_ = model_.NewObject(kUtilsBoss);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/actions/ActionManager.h"
+#include "host/actions/MenuManager.h"
 #include "host/alerts/AlertService.h"
 #include "host/command/CommandProcessor.h"
 #include "host/command/UndoHistory.h"
@@ -48,6 +50,8 @@ class Session {
   PanelManager& Panels() { return panels_; }
   // The draw-event service; its handlers are installed when it is first asked for.
   DrawEventService& DrawEvents() { return drawEvents_; }
+  ActionManager& Actions() { return actions_; }
+  MenuManager& Menus() { return menus_; }
 
   // Loads every plug-in of `folder`; problems are described in `errors`.
   void LoadPlugIns(const std::string& folder, std::vector<std::string>* errors);
@@ -93,6 +97,9 @@ class Session {
 
   // The utilities object (class 0x1C9), made on first use.
   IPMUnknown* QueryUtils(PMIID iid);
+  // The application's menu object (class kMenuManagerBoss), made on first
+  // use, with a reference for the caller.
+  IPMUnknown* QueryMenuObject();
 
  private:
   struct OpenDocumentRecord {
@@ -113,6 +120,9 @@ class Session {
   ServiceRegistry services_{model_};
   PanelManager panels_;
   DrawEventService drawEvents_{services_};
+  ActionManager actions_;
+  MenuManager menus_{actions_};
+  HostObject* menuObject_ = nullptr;
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;
   uint32 lastNumber_ = 0;
