@@ -3,6 +3,7 @@
 
 #include "host/core/ImplementationRegistry.h"
 #include "host/plugin/PlugIn.h"
+#include "ui/actions/LinksetsUIActionComponent.h"
 #include "ui/panel/LinksetsUIGroupsPanelControlView.h"
 #include "ui/panel/LinksetsUIGroupsTreeViewAdapter.h"
 #include "ui/panel/LinksetsUIGroupsTreeViewWidgetMgr.h"
@@ -27,6 +28,7 @@ class LinksetsUIPlugIn final : public PlugIn {
   const PlugInResources& GetResources() const override { return LinksetsUIResources(); }
   void RegisterImplementations(ImplementationRegistry& registry) const override {
     // In the order of the plug-in's factory list.
+    registry.Register(MakeFactory<LinksetsUIActionComponent>(kLinksetsUIActionComponentImpl));
     registry.Register(MakeFactory<LinksetsUIDocumentObserver>(kLinksetsUIDocumentObserverImpl));
     registry.Register(MakeFactory<LinksetsUIResponder>(kLinksetsUIResponderImpl));
     registry.Register(MakeFactory<LinksetsUIResponderServiceProvider>(kLinksetsUIResponderServiceProviderImpl));
