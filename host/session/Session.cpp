@@ -74,6 +74,23 @@ Session* Session::Current() { return gSession; }
 void Session::LoadPlugIns(const std::string& folder, std::vector<std::string>* errors) {
   plugIns_.LoadFolder(folder, errors);
   actions_.Load(plugIns_, errors);
+  // The Window-menu entry of each panel shows it, or hides it when it is
+  // shown (the entry is checked then).
+  for (const PanelRecordEntry& panel : panels_.Panels()) {
+    ActionID action = panel.showAction;
+    std::string nameKey = panel.menuPath.substr(panel.menuPath.rfind(':') + 1);
+    actions_.AddHostAction(
+        action, nameKey,
+        {[this, action]() -> int16 {
+           return IActionStateList::kEnabledAction | (panels_.IsShown(action) ? IActionStateList::kCheckedAction : 0);
+         },
+         [this, action] {
+           if (panels_.IsShown(action))
+             panels_.Hide(action);
+           else
+             panels_.Show(action);
+         }});
+  }
   menus_.Load(plugIns_, errors);
 }
 
