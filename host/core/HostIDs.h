@@ -105,6 +105,9 @@ constexpr PMIID IID_ITIPTEXTDATA{0x2D80};
 constexpr PMIID IID_IACTIONCOMPONENT{0xD201};
 constexpr PMIID IID_ICONTEXTMENUSERVICE{0xD204};
 constexpr PMIID IID_IAPPLICATION{0x2DA0};
+// Pointer events and inline editing on widgets.
+constexpr PMIID IID_IEVENTHANDLER{0x108};  // also the protocol of a tree view's double-click news
+constexpr PMIID IID_IINLINEEDITEDITINGATTRIBUTES{0x68F};
 // Session, active context and selection. IID_IACTIVECONTEXT is also the
 // protocol of the context's broadcasts, IID_ISELECTIONMANAGER that of a
 // selection's.
@@ -213,11 +216,17 @@ constexpr ImplementationID kPanelUtilsImpl{0x2D8B};
 // Actions and menus.
 constexpr ImplementationID kApplicationImpl{0x2DA0};
 constexpr ImplementationID kContextMenuServiceImpl{0x2DA1};
+// Pointer events and inline editing on widgets.
+constexpr ImplementationID kTreeViewEventHandlerImpl{0x2DB0};
+constexpr ImplementationID kTreeNodeEventHandlerImpl{0x2DB1};
+constexpr ImplementationID kInLineEditEditingAttributesImpl{0x2DB2};
+constexpr ImplementationID kInLineEditObserverImpl{0x2DB3};
 
 // ---- Messages (changes broadcast by widgets) ----
 constexpr ClassID kTrueStateMessage{0x767};                   // a button was pressed
 constexpr ClassID kListSelectionChangedMessage{0x76B};        // the tree selection changed
 constexpr ClassID kListSelectionChangedByUserMessage{0x76C};  // ... by the user's gesture
+constexpr ClassID kInLineEditCommittedMessage{0x774};         // an inline edit was committed
 constexpr ClassID kTextChangedMessage{0x2D90};                // a text widget was given a new text
 
 // ---- Widget IDs the host gives its own widgets ----

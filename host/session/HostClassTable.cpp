@@ -14,6 +14,7 @@
 #include "host/session/SessionObject.h"
 #include "host/service/SignalImplementations.h"
 #include "host/utils/UtilityImplementations.h"
+#include "host/widgets/InteractionImplementations.h"
 #include "host/widgets/WidgetImplementations.h"
 
 namespace {
@@ -124,7 +125,8 @@ void RegisterHostClasses(ObjectModel& model) {
   for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
                          UtilityImplementationFactories(), SelectionImplementationFactories(),
                          SignalImplementationFactories(), WidgetImplementationFactories(),
-                         DrawingImplementationFactories(), ActionImplementationFactories()})
+                         DrawingImplementationFactories(), ActionImplementationFactories(),
+                         InteractionImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());
@@ -136,4 +138,5 @@ void RegisterHostClasses(ObjectModel& model) {
     [[maybe_unused]] bool added = model.Classes().Add(entry, nullptr);
     assert(added && "host widget class defined twice");
   }
+  for (const ClassTableEntry& entry : InteractionClassAddIns()) model.Classes().Add(entry, nullptr);
 }

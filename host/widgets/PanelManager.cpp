@@ -11,6 +11,7 @@
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/WLocaleSetting.h"
 #include "host/widgets/WidgetBuilder.h"
+#include "host/widgets/WidgetObservers.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ bool PanelManager::Show(ActionID showAction, std::string* error) {
       slot->factory->readWrite(slot->instance, &in, slot->implementation);
     }
   shown_.push_back({showAction, panel, definition->autoAttachObservers});
+  WidgetObservers::AutoAttach(panel);
   for (PMIID iid : definition->autoAttachObservers)
     if (InterfacePtr<IObserver> observer(panel, iid); observer) observer->AutoAttach();
   ReadTrees(panel, 0);
@@ -87,6 +89,7 @@ void PanelManager::Hide(ActionID showAction) {
   shown_.erase(found);
   for (PMIID iid : gone.observers)
     if (InterfacePtr<IObserver> observer(gone.panel, iid); observer) observer->AutoDetach();
+  WidgetObservers::AutoDetach(gone.panel);
   if (const HostObject::Slot* slot = ViewSlot(gone.panel)) {
     BufferWriteStream out;
     slot->factory->readWrite(slot->instance, &out, slot->implementation);

@@ -11,6 +11,7 @@
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/ITreeViewWidgetMgr.h"
+#include "host/widgets/WidgetObservers.h"
 
 namespace widget_detail {
 std::vector<ImplementationFactory> TreeViewFactories();
@@ -119,6 +120,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
 
   void Rebuild() {
     InterfacePtr<IPanelControlData> panel(this, UseDefaultIID());
+    for (const Row& row : rows_) WidgetObservers::AutoDetach(row.widget);
     if (panel) panel->RemoveAll();
     rows_.clear();
     InterfacePtr<ITreeViewHierarchyAdapter> adapter(this, UseDefaultIID());
@@ -144,6 +146,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
         *top += frame.Height();
         panel->AddWidget(widget);
         rows_.push_back({child, level, widget});
+        WidgetObservers::AutoAttach(widget);
       }
       // A node already on the path would repeat it without end.
       if (IsNodeExpanded(child) && level + 1 < kMaxTreeDepth && !Contains(*path, child)) {
