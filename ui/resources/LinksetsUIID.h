@@ -66,6 +66,9 @@ constexpr ActionID kLinksetsUIUnlinkObjectsActionID{0x181B0D};
 constexpr ActionID kLinksetsUIUngroupActionID{0x181B0E};
 constexpr ActionID kLinksetsUIUngroupAllActionID{0x181B0F};
 
+// Messages: a double-click in the tree, broadcast on the tree view's subject.
+constexpr ClassID kLinksetsUIDoubleClickMessage{0x181B0A};
+
 // Widgets.
 constexpr WidgetID kLinksetsUITreeViewWidgetID{0x181B00};
 constexpr WidgetID kLinksetsUIDeleteButtonWidgetID{0x181B01};

@@ -5,11 +5,16 @@
 #include "host/plugin/PlugIn.h"
 #include "ui/actions/LinksetsUIActionComponent.h"
 #include "ui/panel/LinksetsUIGroupsPanelControlView.h"
+#include "ui/panel/LinksetsUIGroupsTreeNodeEventHandler.h"
 #include "ui/panel/LinksetsUIGroupsTreeViewAdapter.h"
+#include "ui/panel/LinksetsUIGroupsTreeViewEventHandler.h"
+#include "ui/panel/LinksetsUIGroupsTreeViewObserver.h"
 #include "ui/panel/LinksetsUIGroupsTreeViewWidgetMgr.h"
 #include "ui/panel/LinksetsUIPanelSelectionObserver.h"
 #include "ui/panel/LinksetsUIPanelWidgetObserver.h"
 #include "ui/resources/LinksetsUIID.h"
+#include "ui/panel/LinksetsUITextInLineEditEditingAttributes.h"
+#include "ui/panel/LinksetsUITextInLineEditObserver.h"
 #include "ui/resources/LinksetsUIResources.h"
 #include "ui/tracking/LinksetsUIDocumentObserver.h"
 #include "ui/tracking/LinksetsUIDocumentSelectionObserver.h"
@@ -37,6 +42,12 @@ class LinksetsUIPlugIn final : public PlugIn {
     registry.Register(MakeFactory<LinksetsUIDrwEvtServiceProvider>(kLinksetsUIDrwEvtServiceProviderImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewAdapter>(kLinksetsUIGroupsTreeViewAdapterImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewWidgetMgr>(kLinksetsUIGroupsTreeViewWidgetMgrImpl));
+    registry.Register(MakeFactory<LinksetsUIGroupsTreeViewEventHandler>(kLinksetsUIGroupsTreeViewEventHandlerImpl));
+    registry.Register(MakeFactory<LinksetsUIGroupsTreeViewObserver>(kLinksetsUIGroupsTreeViewObserverImpl));
+    registry.Register(MakeFactory<LinksetsUIGroupsTreeNodeEventHandler>(kLinksetsUIGroupsTreeNodeEventHandlerImpl));
+    registry.Register(MakeFactory<LinksetsUITextInLineEditObserver>(kLinksetsUITextInLineEditObserverImpl));
+    registry.Register(MakePersistentFactory<LinksetsUITextInLineEditEditingAttributes>(
+        kLinksetsUITextInLineEditEditingAttributesImpl));
     registry.Register(MakePersistentFactory<LinksetsUIGroupsPanelControlView>(kLinksetsUIGroupsPanelControlViewImpl));
     registry.Register(MakeFactory<LinksetsUIPanelWidgetObserver>(kLinksetsUIPanelWidgetObserverImpl));
     registry.Register(MakeFactory<LinksetsUIPanelSelectionObserver>(kLinksetsUIPanelSelectionObserverImpl));

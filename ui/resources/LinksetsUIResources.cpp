@@ -62,9 +62,18 @@ std::vector<ClassTableEntry> ClassTable() {
        kLinksetsUITreeViewWidgetBoss,
        kTreeViewWidgetBoss,
        {{IID_ITREEVIEWHIERARCHYADAPTER, kLinksetsUIGroupsTreeViewAdapterImpl},
-        {IID_ITREEVIEWWIDGETMGR, kLinksetsUIGroupsTreeViewWidgetMgrImpl}}},
-      {Kind::kNew, kLinksetsUITreeNodeWidgetBoss, kTreeNodeWidgetBoss, {}},
-      {Kind::kNew, kLinksetsUIInLineEditTextWidgetBoss, kInLineEditTextWidgetBoss, {}},
+        {IID_ITREEVIEWWIDGETMGR, kLinksetsUIGroupsTreeViewWidgetMgrImpl},
+        {IID_IEVENTHANDLER, kLinksetsUIGroupsTreeViewEventHandlerImpl},
+        {IID_IOBSERVER, kLinksetsUIGroupsTreeViewObserverImpl}}},
+      {Kind::kNew,
+       kLinksetsUITreeNodeWidgetBoss,
+       kTreeNodeWidgetBoss,
+       {{IID_IEVENTHANDLER, kLinksetsUIGroupsTreeNodeEventHandlerImpl}}},
+      {Kind::kNew,
+       kLinksetsUIInLineEditTextWidgetBoss,
+       kInLineEditTextWidgetBoss,
+       {{IID_IOBSERVER, kLinksetsUITextInLineEditObserverImpl},
+        {IID_IINLINEEDITEDITINGATTRIBUTES, kLinksetsUITextInLineEditEditingAttributesImpl}}},
   };
 }
 
