@@ -12,7 +12,7 @@ class ActionComponentTest : public ActionFixture {
 
 TEST_F(ActionComponentTest, MenusListTheirEntriesByPosition) {
   UID a = Rect(s1_);
-  SelectItems({a});
+  SelectExactly({a});
   EXPECT_EQ(Menu(From::kLayout), (std::vector<std::string>{"-", "Create New Linkset on", "Link to Linkset off",
                                                             "Unlink Objects off", "Ungroup off"}));
   EXPECT_EQ(Menu(From::kPanel),
@@ -53,7 +53,7 @@ TEST_F(ActionComponentTest, CreateWithNothingSelectedMakesAnEmptyLinksetOnTheSho
 
 TEST_F(ActionComponentTest, CreateTakesTheSpreadOfTheFirstSelectedItem) {
   UID onTwo = Rect(s2_), onOne = Rect(s1_);
-  SelectItems({onTwo, onOne});
+  SelectExactly({onTwo, onOne});
   EXPECT_TRUE(Invoke("Create New Linkset", From::kLayout));
   ASSERT_EQ(DocumentList().size(), 1u);
   EXPECT_EQ(SpreadOf(DocumentList()[0]), s2_);
@@ -63,7 +63,7 @@ TEST_F(ActionComponentTest, CreateTakesTheSpreadOfTheFirstSelectedItem) {
 TEST_F(ActionComponentTest, CreateFromThePanelMenuIsTheCreateButton) {
   UID a = Rect(s1_), b = Rect(s1_);
   UID outer = Create({a}, s1_);
-  SelectItems({b});
+  SelectExactly({b});
   SelectNodes({outer});
   EXPECT_TRUE(Invoke("Create New Linkset", From::kPanel));
   ASSERT_EQ(Members(outer).size(), 2u) << "the button nests the new linkset in the selected one";
@@ -106,7 +106,7 @@ TEST_F(ActionComponentTest, LinkToLinksetIsEnabledForAFreeItemOnTheLinksetsSprea
       SelectNodes(c.nodes);
       HidePanel();
     }
-    SelectItems(c.layout);
+    SelectExactly(c.layout);
     EXPECT_EQ(IsEnabled("Link to Linkset", From::kLayout), c.enabled) << c.name;
     if (c.panelShown) {
       EXPECT_EQ(IsEnabled("Link to Linkset", From::kPanel), c.enabled) << c.name << ", panel menu";
@@ -114,7 +114,7 @@ TEST_F(ActionComponentTest, LinkToLinksetIsEnabledForAFreeItemOnTheLinksetsSprea
   }
   ShowPanel();
   SelectNodes({linkset});
-  SelectItems({free1});
+  SelectExactly({free1});
   EXPECT_TRUE(Invoke("Link to Linkset", From::kLayout));
   EXPECT_EQ(Members(linkset), (UIDs{a, free1}));
   EXPECT_EQ(UndoName(), "Link To Linkset");
@@ -126,14 +126,14 @@ TEST_F(ActionComponentTest, TreeContextMenuUnlinksTheLayoutSelectionNotTheNodes)
   UID first = Create({x, x2}, s1_);
   UID second = Create({y, y2}, s1_);
   SelectNodes({x});
-  SelectItems({y});
+  SelectExactly({y});
   EXPECT_TRUE(IsEnabled("Unlink Objects", From::kTree));
   EXPECT_TRUE(Invoke("Unlink Objects", From::kTree));
   EXPECT_EQ(Members(first), (UIDs{x, x2}));
   EXPECT_EQ(Members(second), (UIDs{y2}));
   EXPECT_EQ(UndoName(), "Unlink From Linkset");
 
-  SelectItems({Rect(s1_)});
+  SelectExactly({Rect(s1_)});
   EXPECT_FALSE(IsEnabled("Unlink Objects", From::kLayout)) << "a free item";
   ExpectInvariants();
 }
@@ -142,7 +142,7 @@ TEST_F(ActionComponentTest, PanelMenuUnlinksTheSelectedMemberNodes) {
   UID a = Rect(s1_), b = Rect(s1_), c = Rect(s1_), d = Rect(s1_);
   UID top = Create({a, b, c}, s1_);
   UID other = Create({d}, s1_);
-  SelectItems({d});
+  SelectExactly({d});
   SelectNodes({s1_, other, a, b});
   EXPECT_TRUE(IsEnabled("Unlink Objects", From::kPanel));
   EXPECT_TRUE(Invoke("Unlink Objects", From::kPanel));
@@ -159,7 +159,7 @@ TEST_F(ActionComponentTest, PanelMenuUngroupsTheSelectedLinksetNodes) {
   UID first = Create({a}, s1_);
   UID second = Create({b}, s1_);
   UID kept = Create({c}, s1_);
-  SelectItems({c});
+  SelectExactly({c});
   SelectNodes({s1_, a, first, second});
   EXPECT_TRUE(IsEnabled("Ungroup", From::kPanel));
   EXPECT_TRUE(Invoke("Ungroup", From::kPanel));
@@ -191,7 +191,7 @@ TEST_F(ActionComponentTest, LayoutUngroupDropsTheFullySelectedLinksets) {
       {"a free item", {Rect(s1_)}, {}},
   };
   for (const Case& cs : cases) {
-    SelectItems(cs.selected);
+    SelectExactly(cs.selected);
     EXPECT_EQ(IsEnabled("Ungroup", From::kLayout), !cs.dropped.empty()) << cs.name;
     UIDs before = DocumentList();
     Invoke("Ungroup", From::kLayout);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/actions/MenuManager.h"
+#include "host/data/IBoolData.h"
 #include "tests/ui/PanelFixture.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
 
@@ -57,6 +58,14 @@ class ActionFixture : public PanelFixture {
   }
   bool Invoke(const std::string& text, From from) {
     return session_->Menus().Choose(MenuPath(from), text, {}, WidgetFor(from));
+  }
+
+  // Selects exactly `items` on the layout, as the panel does (with the
+  // panel-made selection flag raised), so that the document's selection
+  // observer does not widen a part of a linkset to the whole.
+  void SelectExactly(const UIDs& items) {
+    InterfacePtr<IBoolData>(db_, kDocumentRootUID, IID_ILINKSETSUIPANELMADESELECTION)->Set(kTrue);
+    SelectItems(items);
   }
 
   std::string UndoName() const {

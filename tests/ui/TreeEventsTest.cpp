@@ -8,35 +8,6 @@
 
 namespace {
 
-// Reads the panel-made selection flag whenever the layout selection changes.
-class FlagReader final : public IObserver {
- public:
-  FlagReader(IDataBase* db, ISelectionManager* selection) : db_(db), subject_(selection, UseDefaultIID()) {
-    subject_->AttachObserver(this, IID_ISELECTIONMANAGER, IID_IOBSERVER);
-  }
-  ~FlagReader() override { subject_->DetachObserver(this, IID_ISELECTIONMANAGER, IID_IOBSERVER); }
-  std::vector<bool> seen;
-
-  void Update(const ClassID&, ISubject*, const PMIID&, void*) override {
-    InterfacePtr<IBoolData> flag(db_, kDocumentRootUID, IID_ILINKSETSUIPANELMADESELECTION);
-    seen.push_back(flag && flag->GetBool());
-  }
-  IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
-  void AddRef() const override {}
-  void Release() const override {}
-  void AutoAttach() override {}
-  void AutoDetach() override {}
-  void SetAttachIID(const PMIID&) override {}
-  PMIID GetAttachIID() const override { return IID_IOBSERVER; }
-  void SetEnabled(bool16) override {}
-  bool16 IsEnabled() const override { return kTrue; }
-  void LazyUpdate(ISubject*, const PMIID&, const LazyNotificationData*) override {}
-
- private:
-  IDataBase* db_;
-  InterfacePtr<ISubject> subject_;
-};
-
 class TreeEventsTest : public ActionFixture {
  protected:
   IControlView* Row(UID uid) {
@@ -45,6 +16,10 @@ class TreeEventsTest : public ActionFixture {
   }
   bool Click(UID uid, bool shift = false) {
     return WidgetEvents::Send(Row(uid), MouseEvent(MouseEvent::kLButtonDn, {}, shift));
+  }
+  bool PanelMadeFlag() const {
+    InterfacePtr<IBoolData> flag(db_, kDocumentRootUID, IID_ILINKSETSUIPANELMADESELECTION);
+    return flag && flag->GetBool();
   }
   bool DoubleClick() { return WidgetEvents::Send(TreeView(), MouseEvent(MouseEvent::kButtonDblClk, {})); }
   UIDs LayoutSelection() const { return Context()->GetContextSelection()->GetSelectedPageItems().UIDs(); }
@@ -71,7 +46,7 @@ TEST_F(TreeEventsTest, ClicksOnRowsSelectNodes) {
 TEST_F(TreeEventsTest, RightClickOpensTheLinksetsMenuAtThePointer) {
   UID a = Rect(s1_), b = Rect(s1_);
   UID linkset = Create({a, b}, s1_);
-  SelectItems({b});
+  SelectExactly({b});
   // On a row: the row leaves it to the tree view.
   EXPECT_TRUE(WidgetEvents::Send(Row(linkset), MouseEvent(MouseEvent::kRButtonDn, {300, 420})));
   const ShownContextMenu* menu = session_->Menus().OpenContextMenu();
@@ -110,16 +85,18 @@ TEST_F(TreeEventsTest, DoubleClickSelectsThePageItemsBehindTheSelectedNodes) {
       {"a linkset: its items and those of its nested linksets; a host group as itself", {outer}, {a1, group, n1}},
       {"a linkset and a page item of another linkset", {nested, m2}, {n1, m2}},
       {"an item reached twice is selected once", {other, m1}, {m1, m2}},
+      {"one member: the selection is left as the panel made it", {m2}, {m2}},
   };
   ASSERT_NE(other, kInvalidUID);
   for (const Case& c : cases) {
     SelectItems({});
     SelectNodes(c.nodes);
-    FlagReader reader(db_, Context()->GetContextSelection());
     DoubleClick();
     EXPECT_EQ(LayoutSelection(), c.selected) << c.name;
-    EXPECT_EQ(reader.seen, std::vector<bool>{true}) << c.name << ": the flag is up when the selection changes";
+    EXPECT_FALSE(PanelMadeFlag()) << c.name << ": the document's selection observer took the flag down";
   }
+  SelectItems({m2});
+  EXPECT_EQ(LayoutSelection(), (UIDs{m2, m1})) << "a selection the user makes takes in the whole linkset";
 }
 
 TEST_F(TreeEventsTest, DoubleClickOnASpreadNodeSelectsNothing) {
@@ -127,12 +104,9 @@ TEST_F(TreeEventsTest, DoubleClickOnASpreadNodeSelectsNothing) {
   Create({a}, s1_);
   SelectItems({a});
   SelectNodes({s1_});
-  FlagReader reader(db_, Context()->GetContextSelection());
   DoubleClick();
   EXPECT_EQ(LayoutSelection(), UIDs{a});
-  EXPECT_TRUE(reader.seen.empty());
-  InterfacePtr<IBoolData> flag(db_, kDocumentRootUID, IID_ILINKSETSUIPANELMADESELECTION);
-  EXPECT_FALSE(flag->GetBool());
+  EXPECT_FALSE(PanelMadeFlag());
 }
 
 }  // namespace
