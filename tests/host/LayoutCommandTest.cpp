@@ -301,4 +301,35 @@ TEST_F(LayoutCommandTest, DeletePageItemsTakesWhatLiesBelowThem) {
   EXPECT_EQ(Children(s), (std::vector<UID>{c}));
 }
 
+TEST_F(LayoutCommandTest, DeletingEveryMemberOfAGroupDeletesTheGroupAndSaysSo) {
+  UID s = Spread(0);
+  UID a = Item(s, {0, 0, 10, 10});
+  UID b = Item(s, {20, 0, 30, 10});
+  UID c = Item(s, {40, 0, 50, 10});
+  InterfacePtr<ICommand> inner = Make(kGroupCmdBoss, {a, b});
+  ASSERT_EQ(CmdUtils::ProcessCommand(inner), kSuccess);
+  UID g1 = inner->GetItemList()->At(0);
+  InterfacePtr<ICommand> outer = Make(kGroupCmdBoss, {g1, c});
+  ASSERT_EQ(CmdUtils::ProcessCommand(outer), kSuccess);
+  UID g2 = outer->GetItemList()->At(0);
+
+  // Only a and b: the inner group goes with them, the outer one keeps c.
+  InterfacePtr<ICommand> remove = Make(kDeletePageItemCmdBoss, {b, a});
+  std::vector<UID> heard;
+  CommandRecorder recorder(db_);
+  recorder.OnNote([&](std::size_t index) {
+    if (index == 0) heard = remove->GetItemList()->UIDs();
+  });
+  ASSERT_EQ(CmdUtils::ProcessCommand(remove), kSuccess);
+  EXPECT_EQ(heard, (std::vector<UID>{b, a, g1}));
+  EXPECT_FALSE(db_->IsValidUID(g1));
+  EXPECT_EQ(Children(g2), (std::vector<UID>{c}));
+
+  // The last member: both levels go.
+  InterfacePtr<ICommand> last = Make(kDeletePageItemCmdBoss, {c});
+  ASSERT_EQ(CmdUtils::ProcessCommand(last), kSuccess);
+  EXPECT_EQ(last->GetItemList()->UIDs(), (std::vector<UID>{c, g2}));
+  EXPECT_TRUE(Children(s).empty());
+}
+
 }  // namespace
