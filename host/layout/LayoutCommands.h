@@ -17,6 +17,7 @@
 //   kNewMasterSpreadCmdBoss (0x1404)   the same for a master spread, named by
 //                                      its string data
 //   kDeletePageItemCmdBoss (0xF03)     deletes page items with what lies below
+//                                      (and groups they leave empty)
 //   kGroupCmdBoss (0x405)              groups page items of one parent
 //                                      (IID_IGROUPCMDDATA lists them);
 //                                      afterwards the item list is the group
