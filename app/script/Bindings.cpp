@@ -15,6 +15,7 @@ void InstallBindings(duk_context* ctx) {
   InstallAlertBindings(ctx);
   InstallPictureBindings(ctx);
   InstallPanelBindings(ctx);
+  InstallMenuBindings(ctx);
 }
 
 }  // namespace script
