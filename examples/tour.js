@@ -110,6 +110,41 @@ reopened.linksets.forEach(function (linkset) { app.panel.expand(linkset); });
 print("the panel's tree, as its rows show it:");
 print(app.panel.text());
 
+// ---- Menus, the tree's gestures and renaming (user-interface plug-in) ----
+section("Menus, double-click and renaming in the tree");
+function entries(menu) {
+  return menu.map(function (e) { return e.text + (e.enabled ? "" : " (disabled)"); }).join(" | ");
+}
+function names(list) { return list.map(function (x) { return x.name || x.type; }).join(", "); }
+var coming = reopened.linksets[reopened.linksets.length - 1];
+var sticker = third.addItem({type: "circle", bounds: [400, 320, 520, 440], layer: "Artwork"});
+app.select([sticker]);
+app.panel.selectNodes([coming]);
+print("layout context menu: " + entries(app.menu("RtMouseLayout")));
+print('"Link to Linkset" links the selected circle into "' + coming.name + '": ' +
+      app.invoke("Link to Linkset", "layout") + " -> " + names(coming.members));
+app.panel.selectNodes([sticker]);
+print('"Unlink Objects" from the panel menu takes the circle out again: ' + app.invoke("Unlink Objects", "panel") +
+      " -> " + names(coming.members));
+app.select([]);
+app.panel.selectNodes([coming]);
+app.panel.doubleClick();
+print('double-clicking "' + coming.name + '" in the tree selects on the layout: ' + names(app.selection));
+var other = reopened.linksets[0];
+app.alerts.clear();
+app.panel.rename(coming, other.name);
+print('renaming "' + coming.name + '" to "' + other.name + '" is refused: ' +
+      app.alerts.log.map(function (a) { return a.text; }).join(" / "));
+app.panel.rename(coming, "Coming soon");
+print('renamed to "' + coming.name + '" (undo: "' + reopened.undoName + '")');
+app.select([banner]);
+print('"Ungroup" with the whole of "' + coming.name + '" selected (clicking a member selects it all): ' +
+      app.invoke("Ungroup", "layout") + "; linksets left: " + names(reopened.linksets));
+print('"Ungroup All Linksets" from the panel menu: ' + app.invoke("Ungroup All Linksets", "panel") +
+      "; linksets left: " + reopened.linksets.length + "; now " + entries(app.menu("LinksetsPanel")));
+reopened.undo();
+print('undo brings them back: ' + names(reopened.linksets));
+
 // ---- Host edits that linksets follow (user-interface plug-in) ----
 section("Host edits that linksets follow");
 var edits = app.newDocument({spreads: 3, layers: ["Artwork", "Text"]});
