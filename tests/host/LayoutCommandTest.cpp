@@ -7,6 +7,7 @@
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ILayerList.h"
+#include "host/layout/IMasterSpreadName.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "tests/support/CommandRecorder.h"
@@ -284,6 +285,23 @@ TEST_F(LayoutCommandTest, DuplicateSpreadCopiesItemsRightAfterTheOriginal) {
   // The originals are untouched.
   EXPECT_EQ(Children(g), (std::vector<UID>{a, b}));
   EXPECT_EQ(Bounds(plain), (PMRect{10, 10, 110, 110}));
+}
+
+TEST_F(LayoutCommandTest, DuplicatedMasterSpreadsGetNamesNotInUse) {
+  UID master = MasterSpreadUID(db_, 0);
+  std::vector<std::string> names;
+  for (int i = 0; i < 2; ++i) {
+    InterfacePtr<ICommand> duplicate = Make(kDuplicateSpreadCmdBoss, {master});
+    ASSERT_EQ(CmdUtils::ProcessCommand(duplicate), kSuccess);
+    InterfacePtr<IMasterSpreadName> name(db_, duplicate->GetItemList()->At(0), UseDefaultIID());
+    PMString text;
+    name->GetName(&text);
+    names.push_back(text.GetUTF8());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"A-Master copy", "A-Master copy 2"}));
+  InterfacePtr<ISpreadList> masters(db_, kDocumentRootUID, IID_IMASTERSPREADLIST);
+  EXPECT_EQ(masters->GetSpreadIndex(master), 0);
+  EXPECT_EQ(masters->GetSpreadCount(), 3);
 }
 
 TEST_F(LayoutCommandTest, DeletePageItemsTakesWhatLiesBelowThem) {

@@ -1,9 +1,12 @@
 // kDuplicateSpreadCmdBoss (0x509): copies a spread, or a master spread, with
 // copies of all its page items, and puts the copy right after it in its list.
-// A master copy is named after the original with " copy" appended. Linkset or
+// A master copy is named after the original with " copy" appended (" copy 2",
+// " copy 3", ... when that name is taken). Linkset or
 // other plug-in data of the spread is not copied. Item list: the one spread;
 // afterwards the copy. Observers hear the class notification once the copy is
 // done and notified (state kDoneAndNotified), not before.
+#include <string>
+
 #include "host/command/ErrorUtils.h"
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
@@ -17,6 +20,23 @@
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
 namespace {
+
+std::string MasterName(IDataBase* db, UID master) {
+  PMString name;
+  if (InterfacePtr<IMasterSpreadName> masterName(db, master, UseDefaultIID()); masterName) masterName->GetName(&name);
+  return name.GetUTF8();
+}
+
+// "<name> copy", or "<name> copy 2", "<name> copy 3", ... when that is taken.
+std::string CopyName(IDataBase* db, const ISpreadList* masters, const std::string& original) {
+  for (int32 n = 1;; ++n) {
+    std::string candidate = original + " copy" + (n > 1 ? " " + std::to_string(n) : std::string());
+    bool taken = false;
+    for (int32 i = 0; i < masters->GetSpreadCount() && !taken; ++i)
+      taken = MasterName(db, masters->GetNthSpreadUID(i)) == candidate;
+    if (!taken) return candidate;
+  }
+}
 
 class DuplicateSpreadCmd final : public HostCommand {
  public:
@@ -36,10 +56,7 @@ class DuplicateSpreadCmd final : public HostCommand {
     const int32 after = spreads->GetSpreadIndex(original) + 1;
     UID copy;
     if (list == IID_IMASTERSPREADLIST) {
-      PMString name;
-      if (InterfacePtr<IMasterSpreadName> masterName(db, original, UseDefaultIID()); masterName)
-        masterName->GetName(&name);
-      copy = LayoutBuilder::AddMasterSpread(db, name.GetUTF8() + " copy");
+      copy = LayoutBuilder::AddMasterSpread(db, CopyName(db, spreads, MasterName(db, original)));
       spreads->RemoveSpread(copy);
       spreads->InsertSpread(copy, after);
     } else {
