@@ -1,10 +1,13 @@
 #include "app/studio/PanelDock.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -12,10 +15,16 @@
 #include <functional>
 
 #include "app/studio/HostFonts.h"
+#include "app/studio/HostMenu.h"
 #include "host/core/InterfacePtr.h"
 #include "host/session/Session.h"
 #include "host/widgets/IButtonStateData.h"
 #include "host/widgets/IControlView.h"
+#include "host/widgets/IInLineEditEditingAttributes.h"
+#include "host/widgets/IPanelMenuData.h"
+#include "host/widgets/InLineEdit.h"
+#include "host/widgets/MouseEvent.h"
+#include "host/widgets/WidgetEvents.h"
 #include "host/widgets/IPanelControlData.h"
 #include "host/widgets/IPanelInfo.h"
 #include "host/widgets/ITipTextData.h"
@@ -36,6 +45,19 @@ bool Walk(IControlView* widget, const std::function<bool(IControlView*)>& visit)
   return false;
 }
 
+// Opens an editor only where the host's inline edit may start now.
+class HostEditDelegate final : public QStyledItemDelegate {
+ public:
+  HostEditDelegate(std::function<bool(const QModelIndex&)> mayEdit, QObject* parent)
+      : QStyledItemDelegate(parent), mayEdit_(std::move(mayEdit)) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return mayEdit_(index) ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
+  }
+
+ private:
+  std::function<bool(const QModelIndex&)> mayEdit_;
+};
+
 QString Translated(const PMString& text) { return QString::fromStdString(text.Translated().GetUTF8()); }
 
 }  // namespace
@@ -53,10 +75,30 @@ PanelDock::PanelDock(Session& session, ActionID showAction, QWidget* parent)
   connect(tree_, &QTreeWidget::itemSelectionChanged, this, &PanelDock::TreeSelectionChanged);
   connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { RowExpanded(item, true); });
   connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { RowExpanded(item, false); });
+  // A double-click is the host's (its node handler decides); F2 or a click on
+  // a selected row starts the host's inline edit where it may start.
+  tree_->setExpandsOnDoubleClick(false);
+  tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  tree_->viewport()->installEventFilter(this);
+  connect(tree_, &QTreeWidget::itemChanged, this, &PanelDock::RowEdited);
+  tree_->setItemDelegate(new HostEditDelegate(
+      [this](const QModelIndex& index) {
+        return InLineEdit::MayStartEditing(EditableText(RowWidget(index.data(Qt::UserRole).toInt())));
+      },
+      tree_));
+  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tree_, &QTreeWidget::customContextMenuRequested, this, &PanelDock::TreeContextMenu);
 
   auto* bar = new QHBoxLayout(buttonBar_);
   bar->setContentsMargins(4, 2, 4, 2);
   bar->setSpacing(2);
+  menuButton_ = new QToolButton;
+  menuButton_->setObjectName("panelMenuButton");
+  menuButton_->setAutoRaise(true);
+  menuButton_->setArrowType(Qt::DownArrow);
+  menuButton_->setToolTip(tr("Panel menu"));
+  connect(menuButton_, &QToolButton::clicked, this, &PanelDock::ShowPanelMenu);
+  bar->addWidget(menuButton_);
   bar->addStretch(1);
 
   auto* body = new QWidget;
@@ -158,6 +200,7 @@ void PanelDock::RefreshRows() {
   InterfacePtr<ITreeViewController> selection(treeView, UseDefaultIID());
   refreshing_ = true;
   int scroll = tree_->verticalScrollBar() ? tree_->verticalScrollBar()->value() : 0;
+  NodeID current = NodeOf(tree_->currentItem());
   tree_->clear();
   rowNodes_.clear();
   rowItems_.clear();
@@ -174,6 +217,8 @@ void PanelDock::RefreshRows() {
     item->setChildIndicatorPolicy(view.expanderShown ? QTreeWidgetItem::ShowIndicator
                                                      : QTreeWidgetItem::DontShowIndicatorWhenChildless);
     item->setData(0, Qt::UserRole, row);
+    InterfacePtr<IInLineEditEditingAttributes> editing(EditableText(rows->GetRowWidget(row)), UseDefaultIID());
+    if (editing && editing->IsNameEditable()) item->setFlags(item->flags() | Qt::ItemIsEditable);
     rowNodes_.push_back(node);
     rowItems_.push_back(item);
     parents.push_back(item);
@@ -182,11 +227,14 @@ void PanelDock::RefreshRows() {
     if (rows->IsNodeExpanded(rowNodes_[row])) rowItems_[row]->setExpanded(true);
     if (selection && selection->IsSelected(rowNodes_[row])) rowItems_[row]->setSelected(true);
   }
+  if (QTreeWidgetItem* item = ItemOf(current)) tree_->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
   if (tree_->verticalScrollBar()) tree_->verticalScrollBar()->setValue(scroll);
   refreshing_ = false;
 }
 
 void PanelDock::RefreshButtons() {
+  InterfacePtr<IPanelMenuData> menu(Panel(), UseDefaultIID());
+  menuButton_->setVisible(menu && !menu->GetMenuName().IsEmpty());
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     IControlView* widget = FindWidget(buttonIDs_[i]);
     if (!widget) continue;
@@ -231,4 +279,75 @@ void PanelDock::RowExpanded(QTreeWidgetItem* item, bool expanded) {
   else
     rows->CollapseNode(node);
   emit HostChanged();
+}
+
+IControlView* PanelDock::RowWidget(const QTreeWidgetItem* item) const {
+  bool ok = false;
+  int row = item ? item->data(0, Qt::UserRole).toInt(&ok) : -1;
+  return ok ? RowWidget(row) : nullptr;
+}
+
+IControlView* PanelDock::RowWidget(int row) const {
+  InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
+  return rows && row >= 0 && row < rows->GetRowCount() ? rows->GetRowWidget(row) : nullptr;
+}
+
+IControlView* PanelDock::EditableText(IControlView* rowWidget) {
+  IControlView* found = nullptr;
+  Walk(rowWidget, [&](IControlView* widget) {
+    InterfacePtr<IInLineEditEditingAttributes> editing(widget, UseDefaultIID());
+    if (editing) found = widget;
+    return found != nullptr;
+  });
+  return found;
+}
+
+bool PanelDock::SendToRow(const QTreeWidgetItem* item, int type, QPoint globalPos) {
+  IControlView* widget = RowWidget(item);
+  if (!widget) widget = TreeView();  // below the last row: the tree itself
+  if (!widget) return false;
+  MouseEvent event(static_cast<MouseEvent::Type>(type),
+                   {static_cast<PMReal>(globalPos.x()), static_cast<PMReal>(globalPos.y())},
+                   QApplication::keyboardModifiers() & Qt::ShiftModifier);
+  bool handled = WidgetEvents::Send(widget, event);
+  emit HostChanged();
+  return handled;
+}
+
+bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    auto* click = static_cast<QMouseEvent*>(event);
+    if (click->button() == Qt::LeftButton) {
+      QPoint at = click->position().toPoint();
+      SendToRow(tree_->itemAt(at), MouseEvent::kButtonDblClk, tree_->viewport()->mapToGlobal(at));
+      return true;
+    }
+  }
+  return QDockWidget::eventFilter(watched, event);
+}
+
+void PanelDock::TreeContextMenu(QPoint pos) {
+  QTreeWidgetItem* item = tree_->itemAt(pos);
+  if (item && !item->isSelected()) {  // the row under the pointer becomes the selection first
+    NodeID node = NodeOf(item);
+    tree_->setCurrentItem(item);  // selects it alone; the refresh that follows rebuilds the rows
+    item = ItemOf(node);
+  }
+  QPoint global = tree_->viewport()->mapToGlobal(pos);
+  SendToRow(item, MouseEvent::kRButtonDn, global);
+  if (HostMenu::ShowOpenContextMenu(session_, global, this)) emit HostChanged();
+}
+
+void PanelDock::ShowPanelMenu() {
+  InterfacePtr<IPanelMenuData> menu(Panel(), UseDefaultIID());
+  if (!menu) return;
+  QPoint global = menuButton_->mapToGlobal(QPoint(0, menuButton_->height()));
+  if (HostMenu::ShowMenu(session_, menu->GetMenuName().GetUTF8(), Panel(), global, this)) emit HostChanged();
+}
+
+void PanelDock::RowEdited(QTreeWidgetItem* item) {
+  if (refreshing_) return;
+  IControlView* text = EditableText(RowWidget(item));
+  if (text) InLineEdit::EditAndCommit(text, PMString(item->text(0).toStdString().c_str()));
+  emit HostChanged();  // the refresh shows what the host kept, even a refused name
 }

@@ -7,10 +7,15 @@
 // button with the button's tip and enabled state. Gestures go back to the
 // host: selecting rows sets the host tree's selection (as the user's),
 // expanding and collapsing a row expands or collapses its node, a click on a
-// button presses the host button.
+// button presses the host button, the menu button opens the panel's menu,
+// right-click and double-click go to the host's tree event handlers (the
+// context menu they open is shown), and editing a row's name (F2, or a click
+// on a selected row) commits through the host's inline edit where the node's
+// editing attributes allow it.
 #pragma once
 
 #include <QDockWidget>
+#include <QPoint>
 
 #include <vector>
 
@@ -54,6 +59,8 @@ class PanelDock : public QDockWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Double-clicks on the tree go to the host's handlers.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   IControlView* Panel() const;
@@ -65,11 +72,22 @@ class PanelDock : public QDockWidget {
   void RefreshButtons();
   void TreeSelectionChanged();
   void RowExpanded(QTreeWidgetItem* item, bool expanded);
+  // The host's node widget of a row, and the inline-editable text in one.
+  IControlView* RowWidget(const QTreeWidgetItem* item) const;
+  IControlView* RowWidget(int row) const;
+  static IControlView* EditableText(IControlView* rowWidget);
+  // Hands a pointer event (a MouseEvent::Type) to the row's node widget, or
+  // to the tree view below the rows; answers whether a host handler took it.
+  bool SendToRow(const QTreeWidgetItem* item, int type, QPoint globalPos);
+  void TreeContextMenu(QPoint pos);
+  void ShowPanelMenu();
+  void RowEdited(QTreeWidgetItem* item);
 
   Session& session_;
   ActionID showAction_;
   QTreeWidget* tree_;
   QWidget* buttonBar_;
+  QToolButton* menuButton_ = nullptr;
   std::vector<QToolButton*> buttons_;
   std::vector<WidgetID> buttonIDs_;
   std::vector<NodeID> rowNodes_;              // by row index, as the host shows them

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/studio/HostEdits.h"
+#include "app/studio/HostMenu.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/PanelDock.h"
 #include "host/command/UndoHistory.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+// The host's name of the layout's context menu.
+const char* kLayoutContextMenu = "RtMouseLayout";
 const char* kFileFilter = "Linksets documents (*.lnk);;All files (*)";
 
 QString StepName(const PMString* name) {
@@ -54,6 +57,11 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   canvas_->setObjectName("layoutCanvas");
   setCentralWidget(canvas_);
   connect(canvas_, &LayoutCanvas::HostChanged, this, &StudioWindow::Refresh);
+  connect(canvas_, &LayoutCanvas::ContextMenuRequested, this, [this](QPoint globalPos) {
+    // The host's layout context menu, with the plug-ins' entries.
+    HostMenu::ShowContextMenu(session_, kLayoutContextMenu, nullptr, globalPos, this);
+    Refresh();
+  });
 
   auto* spreadDock = new QDockWidget(tr("Spreads"), this);
   spreadDock->setObjectName("spreadDock");

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -109,6 +110,27 @@ void StudioFixture::WhenDialogShows(std::function<void(QMessageBox*)> answer) {
     poll->stop();
     poll->deleteLater();
     answer(box);
+  });
+  poll->start();
+}
+
+void StudioFixture::WhenMenuShows(std::function<QString(QMenu*)> choose) {
+  auto* poll = new QTimer(&Window());
+  poll->setInterval(20);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, choose] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    QString text = choose(menu);
+    for (QAction* action : menu->actions()) {
+      if (!text.isEmpty() && action->text() == text) {
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+        return;
+      }
+    }
+    menu->close();
   });
   poll->start();
 }

@@ -17,6 +17,7 @@
 #include "tests/support/HostFixture.h"
 
 class LayoutCanvas;
+class QMenu;
 class QMessageBox;
 class StudioWindow;
 
@@ -54,6 +55,9 @@ class StudioFixture : public HostFixture {
   // Arranges for `answer` to be called with the next message box once it is
   // up (it must close it), while the test's next step waits in its loop.
   void WhenDialogShows(std::function<void(QMessageBox*)> answer);
+  // The same for the next pop-up menu: `choose` answers the entry to pick
+  // (by its text) or "" to close the menu without choosing.
+  void WhenMenuShows(std::function<QString(QMenu*)> choose);
   // Presses the button with that text on `box`.
   static void Press(QMessageBox* box, const QString& text);
 

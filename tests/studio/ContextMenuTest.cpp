@@ -1,0 +1,152 @@
+// The host's menus in the windows: the layout's context menu and the panel's
+// menu list the plug-in's entries with their enabled states, and choosing one
+// performs it; the tree's right-click opens the tree-node context menu the
+// plug-in asks for; double-click and inline rename go to the host's handlers.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/studio/LayoutCanvas.h"
+#include "app/studio/PanelDock.h"
+#include "app/studio/StudioWindow.h"
+#include "host/widgets/UIDNodeID.h"
+#include "tests/studio/StudioFixture.h"
+
+namespace {
+
+class ContextMenuTest : public StudioFixture {
+ protected:
+  PanelDock& Dock() { return *Window().Panels().at(0); }
+  QTreeWidget& Tree() { return *Dock().Tree(); }
+  QTreeWidgetItem* Row(UID uid) { return Dock().ItemOf(UIDNodeID::Create(uid)); }
+  QPoint RowAt(UID uid) { return Tree().visualItemRect(Row(uid)).center(); }
+  // "Text on" / "Text off" per entry, "-" for a separator.
+  static QStringList Entries(QMenu* menu) {
+    QStringList lines;
+    for (QAction* action : menu->actions())
+      lines << (action->isSeparator() ? QString("-") : action->text() + (action->isEnabled() ? " on" : " off"));
+    return lines;
+  }
+  void RightClickCanvas(QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Canvas().mapToGlobal(at));
+    QApplication::sendEvent(&Canvas(), &event);
+  }
+  void RightClickRow(UID uid) {
+    QPoint at = RowAt(uid);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Tree().viewport()->mapToGlobal(at));
+    QApplication::sendEvent(Tree().viewport(), &event);
+  }
+  void MakeLinkset() {
+    RunScript(
+        "var s = app.activeDocument.spreads[0];"
+        "app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  }
+};
+
+TEST_F(ContextMenuTest, CreateNewLinksetFromTheLayoutsContextMenu) {
+  UID a = Item({60, 60, 180, 140}), b = Item({200, 60, 320, 140});
+  Click(On(a));
+  Click(On(b), Qt::ShiftModifier);
+  QStringList shown;
+  WhenMenuShows([&](QMenu* menu) {
+    shown = Entries(menu);
+    return QString("Create New Linkset");
+  });
+  RightClickCanvas(On(b));
+  EXPECT_EQ(shown, (QStringList{"-", "Create New Linkset on", "Link to Linkset off", "Unlink Objects off",
+                                "Ungroup off"}));
+  UID linkset = RootLinksetOf(a);
+  ASSERT_NE(linkset, kInvalidUID);
+  EXPECT_EQ(RootLinksetOf(b), linkset);
+  EXPECT_EQ(NameOf(linkset), "Linkset 1");
+  EXPECT_TRUE(Window().Action("editUndo")->text().startsWith("&Undo "));
+
+  Choose("editUndo");
+  EXPECT_EQ(LinksetCount(), 0);
+}
+
+TEST_F(ContextMenuTest, ClosingTheMenuChoosesNothing) {
+  UID a = Item({60, 60, 180, 140});
+  Item({200, 60, 320, 140});
+  Click(On(a));
+  WhenMenuShows([](QMenu*) { return QString(); });
+  RightClickCanvas(On(a));
+  EXPECT_EQ(LinksetCount(), 0);
+  EXPECT_EQ(session_->Menus().OpenContextMenu(), nullptr);
+}
+
+TEST_F(ContextMenuTest, ThePanelMenuUngroupsAllLinksets) {
+  Item({60, 60, 180, 140});
+  Item({200, 60, 320, 140});
+  MakeLinkset();
+  QStringList shown;
+  WhenMenuShows([&](QMenu* menu) {
+    shown = Entries(menu);
+    return QString("Ungroup All Linksets");
+  });
+  auto* menuButton = Dock().findChild<QToolButton*>("panelMenuButton");
+  ASSERT_NE(menuButton, nullptr);
+  ASSERT_TRUE(menuButton->isVisible());
+  QTest::mouseClick(menuButton, Qt::LeftButton);
+  ASSERT_EQ(shown.size(), 5);
+  EXPECT_TRUE(shown[0].startsWith("Create New Linkset"));
+  EXPECT_EQ(shown[4], "Ungroup All Linksets on");
+  EXPECT_EQ(LinksetCount(), 0);
+}
+
+TEST_F(ContextMenuTest, RightClickOnAMemberRowOffersUnlinkObjects) {
+  UID a = Item({60, 60, 180, 140});
+  Item({200, 60, 320, 140});
+  UID c = Item({60, 400, 180, 480});
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1], s.items[2]]); app.createLinkset();");
+  ASSERT_NE(RootLinksetOf(c), kInvalidUID);
+  QStringList shown;
+  WhenMenuShows([&](QMenu* menu) {
+    shown = Entries(menu);
+    return QString("Unlink Objects");
+  });
+  RightClickRow(a);
+  EXPECT_EQ(shown, QStringList{"Unlink Objects on"});
+  EXPECT_EQ(RootLinksetOf(a), kInvalidUID);
+}
+
+TEST_F(ContextMenuTest, RenamingARowCommitsThroughTheHostsInlineEdit) {
+  UID a = Item({60, 60, 180, 140});
+  Item({200, 60, 320, 140});
+  MakeLinkset();
+  UID linkset = RootLinksetOf(a);
+  QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, RowAt(linkset));  // editing starts on a selected row
+  EXPECT_FALSE(Row(a)->flags() & Qt::ItemIsEditable);  // an item's name is not editable
+  ASSERT_TRUE(Row(linkset)->flags() & Qt::ItemIsEditable);
+  ASSERT_EQ(Tree().currentItem(), Row(linkset));
+  QTest::keyClick(&Tree(), Qt::Key_F2);
+  auto* editor = Tree().viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("Story");
+  QTest::keyClick(editor, Qt::Key_Enter);
+  QApplication::processEvents();
+  EXPECT_EQ(NameOf(linkset), "Story");
+  ASSERT_NE(Row(linkset), nullptr);
+  EXPECT_EQ(Row(linkset)->text(0), "Story");
+}
+
+TEST_F(ContextMenuTest, DoubleClickingALinksetRowSelectsItsItemsOnTheLayout) {
+  UID a = Item({60, 60, 180, 140}), b = Item({200, 60, 320, 140});
+  UID c = Item({60, 400, 180, 480});
+  MakeLinkset();
+  Click(On(c));
+  UID linkset = RootLinksetOf(a);
+  QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, RowAt(linkset));
+  QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, RowAt(linkset));
+  UIDList selected = Selected();
+  EXPECT_TRUE(selected.Contains(a) && selected.Contains(b));
+  EXPECT_FALSE(selected.Contains(c));
+}
+
+}  // namespace
