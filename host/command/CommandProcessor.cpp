@@ -161,6 +161,7 @@ bool CommandProcessor::Undo(IDataBase* db) {
   replaying_ = false;
   db->SetModified(true);
   Settle();
+  for (const auto& listener : replayListeners_) listener(db);
   return true;
 }
 
@@ -174,6 +175,7 @@ bool CommandProcessor::Redo(IDataBase* db) {
   replaying_ = false;
   db->SetModified(true);
   Settle();
+  for (const auto& listener : replayListeners_) listener(db);
   return true;
 }
 
@@ -197,6 +199,10 @@ void CommandProcessor::FlushLazyUpdates() {
       update.observer->LazyUpdate(update.subject, update.protocol, nullptr);
   }
   flushing_ = false;
+}
+
+void CommandProcessor::AddReplayListener(std::function<void(IDataBase*)> listener) {
+  replayListeners_.push_back(std::move(listener));
 }
 
 void CommandProcessor::AddStepEndListener(std::function<void()> listener) {

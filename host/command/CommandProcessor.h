@@ -59,6 +59,9 @@ class CommandProcessor final : public ChangeRecorder {
   // or a redo has ended and its lazy updates are delivered (the session drops
   // removed objects from the selections there). Not called again while a
   // listener runs.
+  // Called after an undo or redo of `db` has restored it and its
+  // notifications have run (views that read the document draw afresh then).
+  void AddReplayListener(std::function<void(IDataBase*)> listener);
   void AddStepEndListener(std::function<void()> listener);
 
  private:
@@ -97,4 +100,5 @@ class CommandProcessor final : public ChangeRecorder {
   bool settling_ = false;
   std::vector<LazyUpdate> lazy_;
   std::vector<std::function<void()>> stepEndListeners_;
+  std::vector<std::function<void(IDataBase*)>> replayListeners_;
 };

@@ -38,6 +38,9 @@ Session::Session()
   context_->SetObjectModel(&model_);
   plugIns_.SetSession(sessionInterface_);
   processor_.AddStepEndListener([this] { context_->DropRemovedItems(); });
+  processor_.AddReplayListener([this](IDataBase* db) {
+    if (db == front_) panels_.RereadTrees();
+  });
 }
 
 Session::~Session() {

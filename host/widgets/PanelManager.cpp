@@ -23,7 +23,7 @@ const HostObject::Slot* ViewSlot(IControlView* panel) {
   return nullptr;
 }
 
-// A tree view reads its tree when its panel is shown.
+// A tree view reads its tree when its panel is shown, and after undo and redo.
 void ReadTrees(IControlView* widget, int depth) {
   if (depth > WidgetDefinition::kMaxDepth) return;
   if (InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID()); rows) {
@@ -37,6 +37,10 @@ void ReadTrees(IControlView* widget, int depth) {
 }  // namespace
 
 PanelManager::~PanelManager() { HideAll(); }
+
+void PanelManager::RereadTrees() {
+  for (const Shown& shown : shown_) ReadTrees(shown.panel, 0);
+}
 
 std::vector<PanelRecordEntry> PanelManager::Panels() const {
   std::vector<PanelRecordEntry> panels;

@@ -32,6 +32,9 @@ class PanelManager {
   // Hides it; nothing happens for a panel that isn't shown.
   void Hide(ActionID showAction);
   bool IsShown(ActionID showAction) const;
+  // Every shown tree view reads its tree again, keeping its selection: after
+  // undo and redo, which tell the host's own changes to nobody.
+  void RereadTrees();
   // Hides every panel (before the documents and plug-ins go).
   void HideAll();
 

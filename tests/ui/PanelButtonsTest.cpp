@@ -136,8 +136,22 @@ TEST_F(PanelButtonsTest, TreeIsReadAgainAfterEveryLinksetChange) {
   EXPECT_EQ(TreeViewRendering::ShownText(TreeView()),
             "- Spread 1\n  - Header\n      <rectangle>\n  Spread 2\n  Spread 3\n");
   ASSERT_TRUE(session_->Processor().Undo(db_));
-  EXPECT_EQ(TreeReads(), before + 7) << "undo notifies again";
+  EXPECT_EQ(TreeReads(), before + 8) << "undo notifies again, and the host redraws its trees";
   EXPECT_EQ(Label(linkset), "Linkset 1");
+}
+
+TEST_F(PanelButtonsTest, UndoAndRedoOfHostEditsShowInTheTree) {
+  InterfacePtr<ICommand> addSpread(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+  addSpread->SetItemList(UIDList(UIDRef(db_, kDocumentRootUID)));
+  ASSERT_EQ(CmdUtils::ProcessCommand(addSpread), kSuccess);
+  const std::string withFourth = "  Spread 1\n  Spread 2\n  Spread 3\n  Spread 4\n";
+  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), withFourth);
+  // Undo and redo tell the host's own commands to no observer: the host
+  // redraws the tree itself.
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), "  Spread 1\n  Spread 2\n  Spread 3\n");
+  ASSERT_TRUE(session_->Processor().Redo(db_));
+  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), withFourth);
 }
 
 TEST_F(PanelButtonsTest, PanelFollowsTheFrontDocument) {
