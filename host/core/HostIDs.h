@@ -252,3 +252,19 @@ constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 // ---- Events ----
 // Sent for each page item drawn, after the spread's content (DrawEventData).
 constexpr ClassID kDrawPageItemEvent{0x293A};
+
+// ---- Drag and drop (0x2DE0 to 0x2DEF private) ----
+constexpr ClassID kPageItemDataExchangeHandlerBoss{0xF01};  // holds the page items of the host's own drags
+constexpr PMIID IID_IDRAGDROPSOURCE{0x7502};
+constexpr PMIID IID_IDRAGDROPTARGET{0x7503};
+constexpr PMIID IID_IDATAEXCHANGEHANDLER{0x7505};
+constexpr PMIID IID_IDRAGDROPTARGETFLAVORHELPER{0x7529};
+constexpr PMIID IID_IPAGEITEMLISTDATA{0xF05};  // IUIDListData on kPageItemDataExchangeHandlerBoss
+constexpr PMIID IID_IDRAGDROPCONTROLLER{0x2DE0};  // on the session object
+constexpr ServiceID kDragDropTargetFlavorHelperService{0x2DE0};
+constexpr ImplementationID kDragDropTargetFlavorHelperProviderImpl{0x1D09F};  // provides the service above
+constexpr ImplementationID kPageItemDataExchangeHandlerImpl{0x2DE0};
+constexpr ImplementationID kPageItemDragDropSourceImpl{0x2DE1};  // on the layout view: the host's own drag
+constexpr ImplementationID kDragDropControllerImpl{0x2DE2};
+// Page items dragged by the host's own page-item drag source.
+constexpr PMFlavor kPageItemFlavor{0x5049};

@@ -30,12 +30,15 @@ using PluginID = TypedID<struct PluginIDTag>;
 using ServiceID = TypedID<struct ServiceIDTag>;
 using ActionID = TypedID<struct ActionIDTag>;
 using WidgetID = TypedID<struct WidgetIDTag>;
+// The kind of data a drag carries (tree nodes, page items, ...).
+using PMFlavor = TypedID<struct PMFlavorTag>;
 
 constexpr ClassID kInvalidClass{};
 constexpr PMIID kInvalidInterfaceID{};
 constexpr ImplementationID kInvalidImpl{};
 constexpr PluginID kInvalidPlugin{};
 constexpr WidgetID kInvalidWidgetID{};
+constexpr PMFlavor kNoFlavor{};
 
 template <class Tag>
 struct std::hash<TypedID<Tag>> {

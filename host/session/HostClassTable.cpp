@@ -7,6 +7,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/data/DataImplementations.h"
 #include "host/drawing/DrawingImplementations.h"
+#include "host/dragdrop/DragDropImplementations.h"
 #include "host/layout/LayoutCommands.h"
 #include "host/layout/LayoutImplementations.h"
 #include "host/notify/Subject.h"
@@ -126,7 +127,7 @@ void RegisterHostClasses(ObjectModel& model) {
                          UtilityImplementationFactories(), SelectionImplementationFactories(),
                          SignalImplementationFactories(), WidgetImplementationFactories(),
                          DrawingImplementationFactories(), ActionImplementationFactories(),
-                         InteractionImplementationFactories()})
+                         InteractionImplementationFactories(), DragDropImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());
@@ -139,4 +140,8 @@ void RegisterHostClasses(ObjectModel& model) {
     assert(added && "host widget class defined twice");
   }
   for (const ClassTableEntry& entry : InteractionClassAddIns()) model.Classes().Add(entry, nullptr);
+  for (const ClassTableEntry& entry : DragDropClasses()) {
+    [[maybe_unused]] bool added = model.Classes().Add(entry, nullptr);
+    assert(added && "host drag-and-drop class defined twice");
+  }
 }
