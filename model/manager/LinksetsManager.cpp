@@ -39,6 +39,29 @@ int32 Combine(int32 state, int32 part) {
   return state == ILinksetsManager::kSpreadStateNone || state == part ? part : ILinksetsManager::kSpreadStateMixed;
 }
 
+// Calls `visit` for every member below `linkset`, depth first in member
+// order, entering each nested linkset once (so cycles end). The walk keeps
+// its own stack instead of the call stack: a hand-made file may nest
+// linksets deeper than the call stack reaches.
+template <class Visit>
+void WalkMembers(IDataBase* db, UID linkset, Visit visit) {
+  std::set<UID> entered{linkset};
+  std::vector<std::pair<InterfacePtr<ILinksetsItemListData>, int32>> stack;
+  stack.emplace_back(InterfacePtr<ILinksetsItemListData>(db, linkset, UseDefaultIID()), 0);
+  while (!stack.empty()) {
+    auto& [members, next] = stack.back();
+    if (!members || next >= members->GetCount()) {
+      stack.pop_back();
+      continue;
+    }
+    UID member = members->GetItem(next++);
+    bool isLinkset = IsLinkset(db, member);
+    visit(member, isLinkset);
+    if (isLinkset && entered.insert(member).second)
+      stack.emplace_back(InterfacePtr<ILinksetsItemListData>(db, member, UseDefaultIID()), 0);
+  }
+}
+
 }  // namespace
 
 IDataBase* LinksetsManager::DataBase() const { return ::GetDataBase(Boss()); }
@@ -158,39 +181,18 @@ PMString LinksetsManager::GetCopyLinksetName(UID linkset) const {
   }
 }
 
-void LinksetsManager::CollectItems(IDataBase* db, UID linkset, UIDList* items, Visited* visited) const {
-  InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
-  if (!members) return;
-  for (int32 i = 0; i < members->GetCount(); ++i) {
-    UID member = members->GetItem(i);
-    if (!IsLinkset(db, member))
-      items->Append(member);
-    else if (visited->insert(member).second)
-      CollectItems(db, member, items, visited);
-  }
-}
-
 void LinksetsManager::CollectLinksetItems(UID linkset, UIDList* items) const {
   if (!items || !items->GetDataBase()) return;
-  Visited visited{linkset};
-  CollectItems(items->GetDataBase(), linkset, items, &visited);
-}
-
-void LinksetsManager::CollectNested(IDataBase* db, UID linkset, UIDList* linksets, Visited* visited) const {
-  InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
-  if (!members) return;
-  for (int32 i = 0; i < members->GetCount(); ++i) {
-    UID member = members->GetItem(i);
-    if (!IsLinkset(db, member)) continue;
-    linksets->Insert(member);
-    if (visited->insert(member).second) CollectNested(db, member, linksets, visited);
-  }
+  WalkMembers(items->GetDataBase(), linkset, [&](UID member, bool isLinkset) {
+    if (!isLinkset) items->Append(member);
+  });
 }
 
 void LinksetsManager::CollectNestedLinksets(UID linkset, UIDList* linksets) const {
   if (!linksets || !linksets->GetDataBase()) return;
-  Visited visited{linkset};
-  CollectNested(linksets->GetDataBase(), linkset, linksets, &visited);
+  WalkMembers(linksets->GetDataBase(), linkset, [&](UID member, bool isLinkset) {
+    if (isLinkset) linksets->Insert(member);
+  });
 }
 
 PMRect LinksetsManager::GetLinksetBounds(UID linkset) const {

@@ -34,8 +34,6 @@ class LinksetsManager final : public CPMUnknown<ILinksetsManager> {
   // The walks below carry the linksets already entered, so that member lists
   // forming a cycle (a damaged or hand-made file) still end.
   using Visited = std::set<UID>;
-  void CollectItems(IDataBase* db, UID linkset, UIDList* items, Visited* visited) const;
-  void CollectNested(IDataBase* db, UID linkset, UIDList* linksets, Visited* visited) const;
   bool16 Resolve(UID linkset, UIDList* items, int32* answer, UIDList* toUnlink, Visited* visited);
   int32 CheckSpread(UID linkset, UIDList* movedItems, UIDList* movedLinksets, UIDList* strayItems, Visited* visited);
   // The spread the create command gets from CreateLinksetFromItems: the first
