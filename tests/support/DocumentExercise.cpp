@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
 #include "host/data/IStringData.h"
 #include "host/data/IUIDData.h"
 #include "host/db/DocumentFile.h"
@@ -11,16 +12,27 @@
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
 #include "host/session/Session.h"
+#include "host/widgets/IPanelControlData.h"
+#include "host/widgets/ITreeViewHierarchyAdapter.h"
+#include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/TreeViewRendering.h"
+#include "host/widgets/UIDNodeID.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/manager/ILinksetsUtils.h"
+#include "ui/resources/LinksetsUIID.h"
 
 namespace {
 
 // Parent and root questions cost a walk of every list each; asking them for
 // this many objects and linksets reaches every kind of list a file can hold.
 constexpr std::size_t kAskedObjects = 200;
+// Enough to show every node of the sample documents and of fuzzed ones.
+constexpr int32 kShownRows = 20000;
+constexpr int kOpenedNodes = 50;
+// As deep as the tree view lays out rows.
+constexpr int32 kTreeDepth = 256;
 
 // Where the reads of ReadObject end up, so that none of them is left out.
 volatile uint64_t gReadSink = 0;
@@ -75,6 +87,54 @@ void AskTheModel(IDataBase* db, uint64_t& sink) {
     sink += manager->FindLinksetByName(manager->GetCopyLinksetName(linkset)).Get();
   }
   sink += manager->GetNewLinksetName().GetUTF8().size();
+}
+
+// Counts, up to `limit`, the rows the tree would show with `extra` opened
+// too, the way the tree view lays them out (a node repeating one on its path
+// is not opened again; the depth ends at kTreeDepth).
+void CountRows(ITreeViewHierarchyAdapter* adapter, ITreeViewMgr* rows, const NodeID& extra, const NodeID& parent,
+               int32 level, std::vector<NodeID>* path, int32* count, int32 limit) {
+  const int32 children = adapter->CountChildren(parent);
+  for (int32 i = 0; i < children && *count < limit; ++i) {
+    NodeID child = adapter->GetChildAt(parent, i);
+    if (!child.IsValid()) continue;
+    ++*count;
+    const bool opened = rows->IsNodeExpanded(child) || child == extra;
+    if (!opened || level + 1 >= kTreeDepth || std::find(path->begin(), path->end(), child) != path->end()) continue;
+    path->push_back(child);
+    CountRows(adapter, rows, extra, child, level + 1, path, count, limit);
+    path->pop_back();
+  }
+}
+
+// Reads the Linksets panel's tree for the front document: opens up to
+// kOpenedNodes spreads and linksets, each only when the tree then shows at
+// most kShownRows rows, and reads every shown row. (The tree shows a list
+// entry as often as its list names it and opening a node opens each of its
+// rows, so a hand-made file can make the opened tree far larger than the
+// file.)
+void ReadThePanel(Session& session, IDataBase* db, uint64_t& sink) {
+  InterfacePtr<IPanelControlData> panel(session.Panels().ShownPanel(kLinksetsUIPanelActionID), UseDefaultIID());
+  IControlView* tree = panel ? panel->FindWidget(kLinksetsUITreeViewWidgetID) : nullptr;
+  InterfacePtr<ITreeViewMgr> rows(tree, UseDefaultIID());
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(tree, UseDefaultIID());
+  if (!rows || !adapter) return;
+  const ClassRegistry& classes = db->Model().Classes();
+  int opened = 0;
+  for (UID uid : db->AllUIDs()) {
+    if (opened == kOpenedNodes) break;
+    ClassID cls = db->GetClass(uid);
+    if (cls != kLinksetBoss && !classes.IsA(cls, kSpreadBoss)) continue;
+    const NodeID node = UIDNodeID::Create(uid);
+    std::vector<NodeID> path;
+    int32 count = 0;
+    CountRows(adapter, rows, node, adapter->GetRoot(), 0, &path, &count, kShownRows + 1);
+    if (count > kShownRows) continue;
+    rows->ExpandNode(node);
+    ++opened;
+  }
+  sink += TreeViewRendering::ShownText(tree).size();
+  for (int32 row = 0; row < rows->GetRowCount(); ++row) sink += static_cast<uint64_t>(rows->GetRowLevel(row));
 }
 
 // The document's objects as its file holds them, without the next-UID
@@ -133,6 +193,16 @@ void ChangeWithTheModel(Session& session, IDataBase* db, std::vector<std::string
 
 ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, const std::string& scratchPath) {
   ExerciseReport report;
+  // The panel shows the front document, which the opened one becomes.
+  const bool panelWasShown = session.Panels().IsShown(kLinksetsUIPanelActionID);
+  if (!panelWasShown) session.Panels().Show(kLinksetsUIPanelActionID);
+  struct HideAgain {
+    Session& session;
+    bool hide;
+    ~HideAgain() {
+      if (hide) session.Panels().Hide(kLinksetsUIPanelActionID);
+    }
+  } hideAgain{session, !panelWasShown};
   const std::size_t openBefore = session.Documents().size();
   IDataBase* db = session.OpenDocument(path, &report.openError);
   if (!db) {
@@ -145,8 +215,10 @@ ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, c
   uint64_t sink = 0;
   for (UID uid : db->AllUIDs()) ReadObject(db, uid, sink);
   AskTheModel(db, sink);
+  ReadThePanel(session, db, sink);
   gReadSink = sink;
   ChangeWithTheModel(session, db, report.problems);
+  ReadThePanel(session, db, sink);
 
   const std::vector<uchar> content = DocumentFile::Encode(*db);
   std::string error;
