@@ -8,6 +8,6 @@
 class CDragDropSource : public CPMUnknown<IDragDropSource> {
  public:
   using CPMUnknown<IDragDropSource>::CPMUnknown;
-  bool16 WillDrag(const DragStartEvent&) const override { return kTrue; }
+  bool16 WillDrag(const MouseEvent&) const override { return kTrue; }
   bool16 DoAddDragContent(IDragDropController*) override { return kFalse; }
 };

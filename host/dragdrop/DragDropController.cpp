@@ -72,8 +72,8 @@ class DragDropController final : public CPMUnknown<IDragDropController> {
   }
   CursorSpec GetTrackingCursorFeedback() const override { return cursor_; }
 
-  bool16 StartDrag(IDragDropSource* source, const DragStartEvent& event) override {
-    if (phase_ != Phase::kIdle || !source || !source->WillDrag(event)) return kFalse;
+  bool16 StartDrag(IDragDropSource* source, const MouseEvent& press) override {
+    if (phase_ != Phase::kIdle || !source || !source->WillDrag(press)) return kFalse;
     phase_ = Phase::kAddingContent;
     source->AddRef();
     source_.reset(source);

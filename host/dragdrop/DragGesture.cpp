@@ -11,10 +11,10 @@
 
 namespace DragGesture {
 
-Result Drag(IDragDropSource* source, const DragStartEvent& press, const std::vector<Step>& path) {
+Result Drag(IDragDropSource* source, const PMPoint& pressAt, const std::vector<Step>& path) {
   Result result;
   InterfacePtr<IDragDropController> controller(Session::Get().SessionInterface(), UseDefaultIID());
-  if (!controller || !controller->StartDrag(source, press)) return result;
+  if (!controller || !controller->StartDrag(source, MouseEvent(MouseEvent::kLButtonDn, pressAt))) return result;
   result.started = kTrue;
   for (const Step& step : path) result.accepted = controller->MoveOver(step.target, step.where).CanDo();
   result.cursor = controller->GetTrackingCursorFeedback();

@@ -8,7 +8,6 @@
 
 #include "host/db/UIDRef.h"
 #include "host/dragdrop/CursorSpec.h"
-#include "host/dragdrop/DragStartEvent.h"
 #include "host/layout/PMRect.h"
 
 class IDragDropSource;
@@ -29,8 +28,9 @@ struct Result {
   CursorSpec cursor;  // shown just before letting go
 };
 
-// Nothing starts while another drag runs, or without a source.
-Result Drag(IDragDropSource* source, const DragStartEvent& press, const std::vector<Step>& path);
+// The press is a left-button press at `pressAt`. Nothing starts while another
+// drag runs, or without a source.
+Result Drag(IDragDropSource* source, const PMPoint& pressAt, const std::vector<Step>& path);
 
 // The drag source a press on page item `item` uses, with a reference for the
 // caller: the one its class carries (a plug-in's), else the host's own

@@ -19,9 +19,9 @@
 #include "host/core/HostIDs.h"
 #include "host/core/IPMUnknown.h"
 #include "host/dragdrop/CursorSpec.h"
-#include "host/dragdrop/DragStartEvent.h"
 #include "host/dragdrop/TargetResponse.h"
 #include "host/layout/PMRect.h"
+#include "host/widgets/MouseEvent.h"
 
 class IDataExchangeHandler;
 class IDragDropSource;
@@ -62,7 +62,7 @@ class IDragDropController : public IPMUnknown {
   // ---- For the host's pointer gestures ----
   // kFalse (and no drag) while another drag runs, when `source` is null, its
   // start test says no, or it adds no content.
-  virtual bool16 StartDrag(IDragDropSource* source, const DragStartEvent& event) = 0;
+  virtual bool16 StartDrag(IDragDropSource* source, const MouseEvent& press) = 0;
   // `target` null: the pointer is over nothing that takes drops. Answers the
   // current target's response (the refusal outside a drag).
   virtual DragDrop::TargetResponse MoveOver(IDragDropTarget* target, const PMPoint& where) = 0;

@@ -5,7 +5,7 @@
 
 #include "host/core/HostIDs.h"
 #include "host/core/IPMUnknown.h"
-#include "host/dragdrop/DragStartEvent.h"
+#include "host/widgets/MouseEvent.h"
 
 class IDragDropController;
 
@@ -13,7 +13,7 @@ class IDragDropSource : public IPMUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_IDRAGDROPSOURCE;
   // The start test: may a drag start from this press? No drag starts otherwise.
-  virtual bool16 WillDrag(const DragStartEvent& event) const = 0;
+  virtual bool16 WillDrag(const MouseEvent& press) const = 0;
   // Adds the drag data: asks the controller for the handler of each flavor
   // it offers, fills it, registers the source handler and adds drag items with
   // their promised flavors. kFalse ends the drag before it is moved anywhere.

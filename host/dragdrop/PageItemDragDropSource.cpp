@@ -21,7 +21,7 @@ UIDList SelectedItems(const IPMUnknown* anyInterface) {
 }
 }  // namespace
 
-bool16 PageItemDragDropSource::WillDrag(const DragStartEvent&) const {
+bool16 PageItemDragDropSource::WillDrag(const MouseEvent&) const {
   return SelectedItems(this).IsEmpty() ? kFalse : kTrue;
 }
 

@@ -11,6 +11,6 @@ class PageItemDragDropSource final : public CDragDropSource {
  public:
   using CDragDropSource::CDragDropSource;
   // A drag starts when the view's document has selected page items.
-  bool16 WillDrag(const DragStartEvent& event) const override;
+  bool16 WillDrag(const MouseEvent& press) const override;
   bool16 DoAddDragContent(IDragDropController* controller) override;
 };

@@ -224,8 +224,8 @@ TEST_F(DragDropTest, FlavorHelperTakesTheDropOfADragTheTargetRefuses) {
 TEST_F(DragDropTest, DataIsGivenOnlyInThePromisedFlavorAndOneHandlerServesTheDrag) {
   Select({a_});
   InterfacePtr<IDragDropController> controller = Controller();
-  ASSERT_TRUE(controller->StartDrag(HostSource(), {}));
-  EXPECT_FALSE(controller->StartDrag(HostSource(), {})) << "one drag at a time";
+  ASSERT_TRUE(controller->StartDrag(HostSource(), MouseEvent(MouseEvent::kLButtonDn, {})));
+  EXPECT_FALSE(controller->StartDrag(HostSource(), MouseEvent(MouseEvent::kLButtonDn, {}))) << "one drag at a time";
   EXPECT_EQ(controller->AddDragItem(), kInvalidDragItem) << "drag items are added only by the source";
 
   InterfacePtr<IDataExchangeHandler> handler(controller->QueryHandler(kPageItemFlavor));

@@ -83,6 +83,11 @@ constexpr WidgetID kLinksetsUIGroupNodeWidgetID{0x181B07};
 constexpr int32 kLinksetsUIItemsWillCutFromGroupAlertID = 0x181B00;
 constexpr int32 kLinksetsUISeparateGroupAlertID = 0x181B01;
 
+// Drag flavors: tree nodes of the panel, and layout page items dragged by the
+// plug-in's own page-item source.
+constexpr PMFlavor kLinksetsUITreeNodeFlavor{0x4746};
+constexpr PMFlavor kLinksetsUISplineFlavor{0x5346};
+
 // Resources: the IDs code asks for; the locale index names the records.
 constexpr int32 kLinksetsUIStringsIndexID = 2000;
 constexpr int32 kLinksetsUIUntranslatedStringsIndexID = 2100;

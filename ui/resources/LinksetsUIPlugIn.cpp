@@ -4,6 +4,13 @@
 #include "host/core/ImplementationRegistry.h"
 #include "host/plugin/PlugIn.h"
 #include "ui/actions/LinksetsUIActionComponent.h"
+#include "ui/dragdrop/LinksetsUIFlavorHelper.h"
+#include "ui/dragdrop/LinksetsUIRolloverIconDragDropTarget.h"
+#include "ui/dragdrop/LinksetsUISplineDataExchangeHandler.h"
+#include "ui/dragdrop/LinksetsUISplineDragDropSource.h"
+#include "ui/dragdrop/LinksetsUITreeNodeDataExchangeHandler.h"
+#include "ui/dragdrop/LinksetsUITreeNodeDragDropSource.h"
+#include "ui/dragdrop/LinksetsUITreeNodeDragDropTarget.h"
 #include "ui/panel/LinksetsUIGroupsPanelControlView.h"
 #include "ui/panel/LinksetsUIGroupsTreeNodeEventHandler.h"
 #include "ui/panel/LinksetsUIGroupsTreeViewAdapter.h"
@@ -37,14 +44,21 @@ class LinksetsUIPlugIn final : public PlugIn {
     registry.Register(MakeFactory<LinksetsUIDocumentObserver>(kLinksetsUIDocumentObserverImpl));
     registry.Register(MakeFactory<LinksetsUIResponder>(kLinksetsUIResponderImpl));
     registry.Register(MakeFactory<LinksetsUIResponderServiceProvider>(kLinksetsUIResponderServiceProviderImpl));
+    registry.Register(MakeFactory<LinksetsUITreeNodeDataExchangeHandler>(kLinksetsUITreeNodeDataExchangeHandlerImpl));
+    registry.Register(MakeFactory<LinksetsUISplineDataExchangeHandler>(kLinksetsUISplineDataExchangeHandlerImpl));
+    registry.Register(MakeFactory<LinksetsUIFlavorHelper>(kLinksetsUIFlavorHelperImpl));
     registry.Register(MakeFactory<LinksetsUIDocumentSelectionObserver>(kLinksetsUIDocumentSelectionObserverImpl));
     registry.Register(MakeFactory<LinksetsUIDrwEvtHandler>(kLinksetsUIDrwEvtHandlerImpl));
     registry.Register(MakeFactory<LinksetsUIDrwEvtServiceProvider>(kLinksetsUIDrwEvtServiceProviderImpl));
+    registry.Register(MakeFactory<LinksetsUISplineDragDropSource>(kLinksetsUISplineDragDropSourceImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewAdapter>(kLinksetsUIGroupsTreeViewAdapterImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewWidgetMgr>(kLinksetsUIGroupsTreeViewWidgetMgrImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewEventHandler>(kLinksetsUIGroupsTreeViewEventHandlerImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeViewObserver>(kLinksetsUIGroupsTreeViewObserverImpl));
     registry.Register(MakeFactory<LinksetsUIGroupsTreeNodeEventHandler>(kLinksetsUIGroupsTreeNodeEventHandlerImpl));
+    registry.Register(MakeFactory<LinksetsUITreeNodeDragDropSource>(kLinksetsUITreeNodeDragDropSourceImpl));
+    registry.Register(MakeFactory<LinksetsUITreeNodeDragDropTarget>(kLinksetsUITreeNodeDragDropTargetImpl));
+    registry.Register(MakeFactory<LinksetsUIRolloverIconDragDropTarget>(kLinksetsUIRolloverIconDragDropTargetImpl));
     registry.Register(MakeFactory<LinksetsUITextInLineEditObserver>(kLinksetsUITextInLineEditObserverImpl));
     registry.Register(MakePersistentFactory<LinksetsUITextInLineEditEditingAttributes>(
         kLinksetsUITextInLineEditEditingAttributesImpl));

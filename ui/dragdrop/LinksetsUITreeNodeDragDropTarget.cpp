@@ -1,0 +1,153 @@
+#include "ui/dragdrop/LinksetsUITreeNodeDragDropTarget.h"
+
+#include "host/alerts/CAlert.h"
+#include "host/command/CmdUtils.h"
+#include "host/core/HostIDs.h"
+#include "host/core/InterfacePtr.h"
+#include "host/data/IUIDData.h"
+#include "host/db/IDataBase.h"
+#include "host/dragdrop/IDataExchangeHandler.h"
+#include "host/dragdrop/IDragDropController.h"
+#include "host/layout/IHierarchy.h"
+#include "host/session/ISession.h"
+#include "host/widgets/ITreeNodeIDData.h"
+#include "host/widgets/UIDNodeID.h"
+#include "model/manager/ILinksetsManager.h"
+#include "model/resources/LinksetsID.h"
+#include "ui/resources/LinksetsUIID.h"
+#include "ui/dragdrop/LinksetsUIDraggedList.h"
+#include "ui/panel/LinksetsUIFrontDocument.h"
+#include "ui/resources/LinksetsUIPlugIn.h"
+#include "ui/resources/LinksetsUIStringKeys.h"
+#include "ui/tracking/LinksetsUIModelCommands.h"
+
+namespace {
+
+// The flavor the last accept test of any tree-node target settled on.
+PMFlavor gDropFlavor = kLinksetsUITreeNodeFlavor;
+
+bool IsSpread(ClassID cls) { return cls == kSpreadBoss || cls == kMasterPagesBoss; }
+
+// A linkset's recorded spread, a page item's spread in the hierarchy.
+UID SpreadOf(IDataBase* db, UID object) {
+  if (db->GetClass(object) == kLinksetBoss) {
+    InterfacePtr<IUIDData> spread(db, object, IID_IUIDDATA);
+    return spread ? spread->GetUID() : kInvalidUID;
+  }
+  InterfacePtr<IHierarchy> hierarchy(db, object, UseDefaultIID());
+  return hierarchy ? hierarchy->GetSpreadUID() : kInvalidUID;
+}
+
+UID NodeUID(const IPMUnknown* widget) {
+  InterfacePtr<ITreeNodeIDData> nodeData(widget, UseDefaultIID());
+  const UIDNodeID* node = nodeData ? UIDNodeID::From(nodeData->Get()) : nullptr;
+  return node ? node->GetUID() : kInvalidUID;
+}
+
+// Tree nodes dropped on linkset `target`.
+void DropNodesOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const UIDRef& target) {
+  IDataBase* db = dragged.GetDataBase();
+  UIDList working(db);
+  for (int32 i = 0; i < dragged.Length(); ++i)
+    if (!IsSpread(db->GetClass(dragged[i]))) working.Append(dragged[i]);
+
+  for (int32 i = 0; i < working.Length(); ++i) {
+    UID linkset = working[i];
+    if (db->GetClass(linkset) != kLinksetBoss) continue;
+    if (linkset == target.GetUID() || manager->IsInLinkset(linkset, target.GetUID())) {
+      CAlert::WarningAlert(PMString(kLinksetsUIParentCantMovedAlertKey));
+      return;
+    }
+    if (manager->IsInLinkset(target.GetUID(), linkset)) return;
+  }
+
+  UIDList toUnlink(db);
+  for (int32 i = 0; i < working.Length(); ++i) {
+    bool topLevelLinkset = db->GetClass(working[i]) == kLinksetBoss && manager->GetParentLinkset(working[i]) == kInvalidUID;
+    if (!topLevelLinkset) toUnlink.Append(working[i]);
+  }
+  if (!toUnlink.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) != kSuccess) return;
+  LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, working, target);
+}
+
+// Layout page items dropped on linkset `target`, after the manager's checks.
+void DropPageItemsOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const UIDRef& target) {
+  UIDList items = dragged;
+  if (manager->PrepareItemsForLinkset(&items, target)) LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, items, target);
+}
+
+// Tree nodes dropped on a spread node: what is nested becomes top-level.
+void DropNodesOnSpread(ILinksetsManager* manager, const UIDList& dragged) {
+  UIDList toUnlink(dragged.GetDataBase());
+  for (int32 i = 0; i < dragged.Length(); ++i)
+    if (manager->GetParentLinkset(dragged[i]) != kInvalidUID) toUnlink.Append(dragged[i]);
+  if (!toUnlink.IsEmpty()) LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink);
+}
+
+}  // namespace
+
+DragDrop::TargetResponse LinksetsUITreeNodeDragDropTarget::CouldAcceptTypes(const DataObjectIterator& data,
+                                                                           const IDragDropSource*,
+                                                                           IDragDropController* controller) const {
+  gDropFlavor = data.FlavorExistsWithPriorityInAllObjects(kLinksetsUISplineFlavor).CanDo() ? kLinksetsUISplineFlavor
+                                                                                           : kLinksetsUITreeNodeFlavor;
+  DragDrop::DataExchangeResponse response = data.FlavorExistsWithPriorityInAllObjects(gDropFlavor);
+  if (!response.CanDo()) {
+    gDropFlavor = kPageItemFlavor;
+    response = data.FlavorExistsWithPriorityInAllObjects(gDropFlavor);
+    if (!response.CanDo()) return DragDrop::kWontAcceptTargetResponse;
+  }
+
+  InterfacePtr<IDataExchangeHandler> handler(controller ? controller->QueryHandler(gDropFlavor) : nullptr);
+  const UIDList* dragged = LinksetsUIDraggedList(handler);
+  IDataBase* db = LinksetsUIFrontDataBase();
+  if (!dragged || dragged->IsEmpty() || !db) return DragDrop::kWontAcceptTargetResponse;
+
+  UID dragSpread = SpreadOf(db, dragged->At(0));
+  UID node = NodeUID(this);
+  if (dragSpread == kInvalidUID || node == kInvalidUID) return DragDrop::kWontAcceptTargetResponse;
+
+  UID targetSpread = kInvalidUID;
+  ClassID nodeClass = db->GetClass(node);
+  if (IsSpread(nodeClass)) {
+    bool allLinksets = gDropFlavor == kLinksetsUITreeNodeFlavor;
+    for (int32 i = 0; allLinksets && i < dragged->Length(); ++i)
+      allLinksets = db->GetClass(dragged->At(i)) == kLinksetBoss;
+    if (allLinksets) targetSpread = node;
+  } else if (nodeClass == kLinksetBoss) {
+    targetSpread = SpreadOf(db, node);
+  }
+  return targetSpread == dragSpread ? DragDrop::TargetResponse(response) : DragDrop::kWontAcceptTargetResponse;
+}
+
+void LinksetsUITreeNodeDragDropTarget::DoDragEnter() {
+  InterfacePtr<IDragDropController> controller(LinksetsUISession(), UseDefaultIID());
+  if (controller) controller->SetTrackingCursorFeedback({kDropIntoCursorRsrcID, kInvalidPlugin, {}});
+}
+
+ErrorCode LinksetsUITreeNodeDragDropTarget::ProcessDragDropCommand(IDragDropController* controller,
+                                                                  DragDrop::CommandType) {
+  if (!controller || !controller->InternalizeDrag(gDropFlavor, gDropFlavor)) return kFailure;
+  InterfacePtr<IDataExchangeHandler> handler(controller->QueryHandler(gDropFlavor));
+  const UIDList* dragged = LinksetsUIDraggedList(handler);
+  IDataBase* db = dragged ? dragged->GetDataBase() : nullptr;
+  UID target = NodeUID(this);
+  InterfacePtr<ILinksetsManager> manager = LinksetsUIModelCommands::DocumentManager(db);
+  if (!manager || target == kInvalidUID) return kFailure;
+
+  // The handler owns the list; the commands below may run observers that
+  // end nothing of the drag, but a copy keeps the drop independent of it.
+  const UIDList list = *dragged;
+  const UIDRef targetRef(db, target);
+  ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+  if (sequence) sequence->SetName(PMString(kLinksetsUIMoveLinksetItemCmdKey).Translated());
+  ClassID targetClass = db->GetClass(target);
+  if (targetClass == kLinksetBoss && gDropFlavor == kLinksetsUITreeNodeFlavor)
+    DropNodesOnLinkset(manager, list, targetRef);
+  else if (targetClass == kLinksetBoss)
+    DropPageItemsOnLinkset(manager, list, targetRef);
+  else if (IsSpread(targetClass) && gDropFlavor == kLinksetsUITreeNodeFlavor)
+    DropNodesOnSpread(manager, list);
+  CmdUtils::EndCommandSequence(sequence);
+  return kSuccess;
+}
