@@ -19,6 +19,8 @@ class UIDList {
   bool IsEmpty() const { return uids_.empty(); }
   UID operator[](int32 index) const { return uids_[static_cast<std::size_t>(index)]; }
   UID At(int32 index) const { return (*this)[index]; }
+  // The entry at `index`, or kInvalidUID outside the list.
+  UID Get(int32 index) const { return index >= 0 && index < Length() ? (*this)[index] : kInvalidUID; }
   UIDRef GetRef(int32 index) const { return UIDRef(db_, At(index)); }
   const std::vector<UID>& UIDs() const { return uids_; }
 

@@ -19,14 +19,6 @@ std::vector<ImplementationFactory> DocumentFactories();
 
 namespace {
 
-void XferUIDs(IPMStream* stream, std::vector<UID>& uids) {
-  UIDList list;
-  if (stream->IsWriting())
-    for (UID uid : uids) list.Append(uid);
-  list.ReadWriteXferReference(stream);
-  uids = list.UIDs();
-}
-
 class Document final : public CPMUnknown<IDocument> {
  public:
   using CPMUnknown<IDocument>::CPMUnknown;
@@ -50,50 +42,39 @@ class Document final : public CPMUnknown<IDocument> {
 class SpreadList final : public CPMUnknown<ISpreadList> {
  public:
   using CPMUnknown<ISpreadList>::CPMUnknown;
-  int32 GetSpreadCount() const override { return static_cast<int32>(spreads_.size()); }
-  UID GetNthSpreadUID(int32 index) const override {
-    return index >= 0 && index < GetSpreadCount() ? spreads_[static_cast<std::size_t>(index)] : kInvalidUID;
-  }
-  int32 GetSpreadIndex(UID spread) const override {
-    auto found = std::find(spreads_.begin(), spreads_.end(), spread);
-    return found == spreads_.end() ? -1 : static_cast<int32>(found - spreads_.begin());
-  }
+  int32 GetSpreadCount() const override { return spreads_.Length(); }
+  UID GetNthSpreadUID(int32 index) const override { return spreads_.Get(index); }
+  int32 GetSpreadIndex(UID spread) const override { return spreads_.Location(spread); }
   void InsertSpread(UID spread, int32 index) override {
     PreDirty();
-    if (index < 0 || index > GetSpreadCount()) index = GetSpreadCount();
-    spreads_.insert(spreads_.begin() + index, spread);
+    spreads_.Insert(spread, index < 0 || index > spreads_.Length() ? spreads_.Length() : index);
   }
   void RemoveSpread(UID spread) override {
-    int32 index = GetSpreadIndex(spread);
+    int32 index = spreads_.Location(spread);
     if (index < 0) return;
     PreDirty();
-    spreads_.erase(spreads_.begin() + index);
+    spreads_.Remove(index);
   }
-  void ReadWrite(IPMStream* stream, ImplementationID) { XferUIDs(stream, spreads_); }
+  void ReadWrite(IPMStream* stream, ImplementationID) { spreads_.ReadWriteXferReference(stream); }
 
  private:
-  std::vector<UID> spreads_;
+  UIDList spreads_;
 };
 
 class LayerList final : public CPMUnknown<ILayerList> {
  public:
   using CPMUnknown<ILayerList>::CPMUnknown;
-  int32 GetLayerCount() const override { return static_cast<int32>(layers_.size()); }
-  UID GetNthLayerUID(int32 index) const override {
-    return index >= 0 && index < GetLayerCount() ? layers_[static_cast<std::size_t>(index)] : kInvalidUID;
-  }
-  int32 GetLayerIndex(UID layer) const override {
-    auto found = std::find(layers_.begin(), layers_.end(), layer);
-    return found == layers_.end() ? -1 : static_cast<int32>(found - layers_.begin());
-  }
+  int32 GetLayerCount() const override { return layers_.Length(); }
+  UID GetNthLayerUID(int32 index) const override { return layers_.Get(index); }
+  int32 GetLayerIndex(UID layer) const override { return layers_.Location(layer); }
   void AddLayer(UID layer) override {
     PreDirty();
-    layers_.push_back(layer);
+    layers_.Append(layer);
   }
-  void ReadWrite(IPMStream* stream, ImplementationID) { XferUIDs(stream, layers_); }
+  void ReadWrite(IPMStream* stream, ImplementationID) { layers_.ReadWriteXferReference(stream); }
 
  private:
-  std::vector<UID> layers_;
+  UIDList layers_;
 };
 
 PMReal Clamped(PMReal component) { return std::isfinite(component) ? std::clamp(component, 0.0, 1.0) : 0.0; }

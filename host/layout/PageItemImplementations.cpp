@@ -48,14 +48,9 @@ class Hierarchy final : public CPMUnknown<IHierarchy> {
  public:
   using CPMUnknown<IHierarchy>::CPMUnknown;
   UID GetParentUID() const override { return parent_; }
-  int32 GetChildCount() const override { return static_cast<int32>(children_.size()); }
-  UID GetChildUID(int32 index) const override {
-    return index >= 0 && index < GetChildCount() ? children_[static_cast<std::size_t>(index)] : kInvalidUID;
-  }
-  int32 GetChildIndex(UID child) const override {
-    auto found = std::find(children_.begin(), children_.end(), child);
-    return found == children_.end() ? -1 : static_cast<int32>(found - children_.begin());
-  }
+  int32 GetChildCount() const override { return children_.Length(); }
+  UID GetChildUID(int32 index) const override { return children_.Get(index); }
+  int32 GetChildIndex(UID child) const override { return children_.Location(child); }
   UID GetSpreadUID() const override {
     IDataBase* db = ::GetDataBase(Boss());
     if (!db) return kInvalidUID;
@@ -75,27 +70,22 @@ class Hierarchy final : public CPMUnknown<IHierarchy> {
   }
   void AddChild(UID child, int32 index) override {
     PreDirty();
-    if (index < 0 || index > GetChildCount()) index = GetChildCount();
-    children_.insert(children_.begin() + index, child);
+    children_.Insert(child, index < 0 || index > children_.Length() ? children_.Length() : index);
   }
   void RemoveChild(UID child) override {
-    int32 index = GetChildIndex(child);
+    int32 index = children_.Location(child);
     if (index < 0) return;
     PreDirty();
-    children_.erase(children_.begin() + index);
+    children_.Remove(index);
   }
   void ReadWrite(IPMStream* stream, ImplementationID) {
     XferUID(stream, parent_);
-    UIDList list;
-    if (stream->IsWriting())
-      for (UID uid : children_) list.Append(uid);
-    list.ReadWriteXferReference(stream);
-    children_ = list.UIDs();
+    children_.ReadWriteXferReference(stream);
   }
 
  private:
   UID parent_;
-  std::vector<UID> children_;
+  UIDList children_;
 };
 
 class Spread final : public CPMUnknown<ISpread> {
