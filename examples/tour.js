@@ -193,3 +193,40 @@ section("Opening a document whose linksets need repair");
 var repaired = app.open("examples/needs-repair.lnk");
 print("opened and repaired (modified: " + repaired.modified + ', undo: "' + repaired.undoName + '"):');
 print(repaired.dump());
+
+// ---- Rearranging by dragging (user-interface plug-in) ----
+section("Rearranging by dragging");
+var board = app.newDocument({spreads: 1});
+var b1 = board.spreads[0];
+function boardLinkset(items) {
+  app.select(items);
+  app.createLinkset();
+  return board.linksets[board.linksets.length - 1];
+}
+var heading = b1.addItem({type: "textFrame", bounds: [54, 54, 300, 90], text: "Summer"});
+var photo = b1.addItem({type: "graphicFrame", bounds: [54, 100, 300, 300]});
+var caption = b1.addItem({type: "textFrame", bounds: [54, 310, 300, 340], text: "At the lake"});
+var teaser = boardLinkset([heading, photo]);
+var extras = boardLinkset([caption]);
+app.panel.show();
+app.panel.expand(teaser);
+app.panel.expand(extras);
+app.panel.selectNodes([caption]);
+print('dragging the caption onto "' + teaser.name + '": ' + app.panel.dragNodes(teaser) + ' (undo: "' +
+      board.undoName + '")');
+app.panel.selectNodes([extras]);
+print('dragging "' + extras.name + '" into "' + teaser.name + '": ' + app.panel.dragNodes(teaser));
+app.panel.expand(teaser);
+app.alerts.clear();
+app.panel.selectNodes([teaser]);
+print('dragging "' + teaser.name + '" into its own "' + extras.name + '": ' + app.panel.dragNodes(extras) +
+      " - " + app.alerts.log.map(function (a) { return a.text; }).join(" / "));
+app.panel.selectNodes([extras]);
+print('dragging "' + extras.name + '" out onto the spread: ' + app.panel.dragNodes(b1));
+var badge = b1.addItem({type: "circle", bounds: [310, 54, 360, 104]});
+app.select([badge]);
+print('dragging a new badge from the layout onto "' + teaser.name + '": ' + app.dragSelection(teaser));
+print(app.panel.text());
+app.panel.selectNodes([extras]);
+print('dropping "' + extras.name + '" on the Ungroup/Unlink button: ' + app.panel.dragNodes("delete") +
+      "; linksets left: " + board.linksets.map(function (l) { return l.name; }).join(", "));

@@ -16,6 +16,7 @@ void InstallBindings(duk_context* ctx) {
   InstallPictureBindings(ctx);
   InstallPanelBindings(ctx);
   InstallMenuBindings(ctx);
+  InstallDragDropBindings(ctx);
 }
 
 }  // namespace script
