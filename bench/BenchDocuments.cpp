@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <stdexcept>
 
-#include "host/command/CmdUtils.h"
 #include "host/core/InterfacePtr.h"
-#include "host/data/IUIDRefData.h"
+#include "host/data/IStringData.h"
+#include "host/data/IUIDData.h"
 #include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
@@ -18,8 +20,10 @@
 #include "host/layout/LayoutBuilder.h"
 #include "host/session/Session.h"
 #include "model/data/ILinksetsGroupListData.h"
-#include "model/manager/ILinksetsManager.h"
+#include "model/data/ILinksetsItemListData.h"
 #include "model/resources/LinksetsID.h"
+#include "model/resources/LinksetsStringKeys.h"
+#include "ui/resources/LinksetsUIID.h"
 
 namespace {
 
@@ -31,16 +35,54 @@ UID SpreadAt(IDataBase* db, int32 index) {
   return spreads->GetNthSpreadUID(index);
 }
 
-// Makes a linkset of `members` on `spread` with the model's create command.
-UID CreateLinkset(IDataBase* db, const UIDList& members, UID spread) {
-  InterfacePtr<ICommand> create(CmdUtils::CreateCommand(kLinksetsCreateGroupCmdBoss));
-  if (!create) throw std::runtime_error("the model plug-in is not loaded");
-  InterfacePtr<IUIDRefData> target(create, IID_IUIDREFDATA);
-  target->Set(UIDRef(db, spread));
-  create->SetItemList(members);
-  if (CmdUtils::ProcessCommand(create) != kSuccess) throw std::runtime_error("linkset not made");
-  return create->GetItemList()->At(0);
-}
+// The linkset lists of a document being built, as the model's create
+// command leaves them: every linkset in the document's list in the order
+// made, named "Linkset N" in that order, recording its spread; each spread
+// lists its linksets that have no parent, in the order made.
+class LinksetLists {
+ public:
+  LinksetLists(IDataBase* db, int32 spreads) : db_(db), spreads_(static_cast<std::size_t>(spreads)) {}
+
+  // A new linkset of `members` (page items, or linksets made before) on the
+  // spread at `spreadIndex`.
+  UID Add(int32 spreadIndex, const std::vector<UID>& members) {
+    PMString name(kLinksetsLinksetKey);
+    name.Translate();
+    name.Append(" ");
+    name.AppendNumber(static_cast<int64>(all_.size()) + 1);
+    UID linkset = db_->NewObject(kLinksetBoss);
+    InterfacePtr<IStringData>(db_, linkset, UseDefaultIID())->Set(name);
+    InterfacePtr<IUIDData>(db_, linkset, UseDefaultIID())->Set(SpreadAt(db_, spreadIndex));
+    InterfacePtr<ILinksetsItemListData>(db_, linkset, UseDefaultIID())->SetItems(ListOf(members));
+    for (UID member : members) nested_.insert(member);
+    all_.push_back(linkset);
+    spreads_[static_cast<std::size_t>(spreadIndex)].push_back(linkset);
+    return linkset;
+  }
+
+  void Write() {
+    for (std::size_t s = 0; s < spreads_.size(); ++s) {
+      std::vector<UID> top;
+      for (UID linkset : spreads_[s])
+        if (!nested_.count(linkset)) top.push_back(linkset);
+      InterfacePtr<ILinksetsItemListData>(db_, SpreadAt(db_, static_cast<int32>(s)), UseDefaultIID())
+          ->SetItems(ListOf(top));
+    }
+    InterfacePtr<ILinksetsGroupListData>(db_, kDocumentRootUID, UseDefaultIID())->SetLinksets(ListOf(all_));
+  }
+
+ private:
+  UIDList ListOf(const std::vector<UID>& uids) const {
+    UIDList list(db_);
+    for (UID uid : uids) list.Append(uid);
+    return list;
+  }
+
+  IDataBase* db_;
+  std::vector<std::vector<UID>> spreads_;
+  std::vector<UID> all_;
+  std::set<UID> nested_;
+};
 
 std::string TempFile(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("linksets-bench-" + std::to_string(getpid()) + "-" + name))
@@ -64,6 +106,14 @@ Session& BenchSession() {
     std::vector<std::string> errors;
     s->LoadPlugIns(LINKSETS_PLUGIN_DIR, &errors);
     for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
+    // Without the UI plug-in nothing would repair opened documents, follow
+    // host edits, extend selections or draw outlines.
+    for (PluginID plugIn : {kLinksetsPluginID, kLinksetsUIPluginID}) {
+      if (!s->PlugIns().Find(plugIn)) {
+        std::fprintf(stderr, "plug-in %#x is not in %s\n", plugIn.Get(), LINKSETS_PLUGIN_DIR);
+        std::exit(1);
+      }
+    }
     return s;
   }();
   return *session;
@@ -72,7 +122,6 @@ Session& BenchSession() {
 IDataBase* BuildDocument(const BenchShape& shape) {
   Session& session = BenchSession();
   IDataBase* db = session.NewDocument({.spreads = shape.spreads});
-  // Page items straight from the builder: the document starts from them.
   std::vector<std::vector<UID>> bySpread(static_cast<std::size_t>(shape.spreads));
   for (int32 i = 0; i < shape.items; ++i) {
     int32 s = i % shape.spreads;
@@ -85,32 +134,34 @@ IDataBase* BuildDocument(const BenchShape& shape) {
     spec.bounds = {x, y, x + 24, y + 12};
     bySpread[static_cast<std::size_t>(s)].push_back(LayoutBuilder::AddPageItem(db, SpreadAt(db, s), spec));
   }
-  // Bottom-level linksets of ten items, then parents of two, up to `depth` levels.
+  // Bottom-level linksets of ten items, then parents of two, up to `depth`
+  // levels. The lists are written directly: the create command would take
+  // time cubic in the number of linksets here, as each new name is searched
+  // among all the names before it.
+  LinksetLists lists(db, shape.spreads);
   {
-    CmdUtils::SequenceContext sequence;
     std::vector<std::vector<UID>> level(static_cast<std::size_t>(shape.spreads));
     for (int32 l = 0; l < shape.linksets; ++l) {
       int32 s = l % shape.spreads;
       auto& items = bySpread[static_cast<std::size_t>(s)];
       std::size_t first = static_cast<std::size_t>(l / shape.spreads) * kItemsPerLinkset;
       if (first + kItemsPerLinkset > items.size()) continue;
-      UIDList members(db);
-      for (int32 k = 0; k < kItemsPerLinkset; ++k) members.Append(items[first + static_cast<std::size_t>(k)]);
-      level[static_cast<std::size_t>(s)].push_back(CreateLinkset(db, members, SpreadAt(db, s)));
+      std::vector<UID> members(items.begin() + static_cast<std::ptrdiff_t>(first),
+                               items.begin() + static_cast<std::ptrdiff_t>(first + kItemsPerLinkset));
+      level[static_cast<std::size_t>(s)].push_back(lists.Add(s, members));
     }
     for (int32 d = 1; d < shape.depth; ++d) {
       for (int32 s = 0; s < shape.spreads; ++s) {
         auto& current = level[static_cast<std::size_t>(s)];
         std::vector<UID> parents;
-        for (std::size_t i = 0; i + kChildrenPerParent <= current.size(); i += kChildrenPerParent) {
-          UIDList members(db);
-          for (int32 k = 0; k < kChildrenPerParent; ++k) members.Append(current[i + static_cast<std::size_t>(k)]);
-          parents.push_back(CreateLinkset(db, members, SpreadAt(db, s)));
-        }
+        for (std::size_t i = 0; i + kChildrenPerParent <= current.size(); i += kChildrenPerParent)
+          parents.push_back(lists.Add(s, std::vector<UID>(current.begin() + static_cast<std::ptrdiff_t>(i),
+                                                          current.begin() + static_cast<std::ptrdiff_t>(i + kChildrenPerParent))));
         current = parents;
       }
     }
   }
+  lists.Write();
   session.HistoryFor(db)->Clear();
   db->SetModified(false);
   return db;
@@ -138,14 +189,31 @@ IDataBase* OpenBytes(const std::vector<unsigned char>& bytes) {
   return db;
 }
 
+IDataBase* OpenedDocument(int32 items) {
+  static std::map<int32, IDataBase*> opened;
+  IDataBase*& db = opened[items];
+  if (!db) {
+    db = OpenBytes(DocumentBytes(ShapeFor(items)));
+    // The repair on opening finds nothing to change in a sound document.
+    if (db->IsModified()) throw std::runtime_error("the repair changed a generated document");
+  }
+  BenchSession().SetFrontDocument(db);
+  return db;
+}
+
 UIDList FreeItemsOfFirstSpread(IDataBase* db) {
+  // From the member lists, not by asking the manager about each item, which
+  // searches every list each time.
+  std::set<UID> members;
+  const UIDList linksets = AllLinksets(db);
+  for (UID linkset : linksets.UIDs()) {
+    const UIDList ofLinkset = MembersOf(db, linkset);
+    members.insert(ofLinkset.UIDs().begin(), ofLinkset.UIDs().end());
+  }
   UIDList items(db);
   InterfacePtr<IHierarchy> spread(db, SpreadAt(db, 0), UseDefaultIID());
-  InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, UseDefaultIID());
-  for (int32 i = 0; spread && manager && i < spread->GetChildCount(); ++i) {
-    UID child = spread->GetChildUID(i);
-    if (manager->GetParentLinkset(child) == kInvalidUID) items.Append(child);
-  }
+  for (int32 i = 0; spread && i < spread->GetChildCount(); ++i)
+    if (!members.count(spread->GetChildUID(i))) items.Append(spread->GetChildUID(i));
   return items;
 }
 
@@ -156,4 +224,24 @@ UIDList AllLinksets(IDataBase* db) {
   UIDList linksets(db);
   if (list) linksets.Append(*list->GetLinksets());
   return linksets;
+}
+
+UIDList MembersOf(IDataBase* db, UID owner) {
+  InterfacePtr<ILinksetsItemListData> list(db, owner, UseDefaultIID());
+  UIDList members(db);
+  for (int32 i = 0; list && i < list->GetCount(); ++i) members.Append(list->GetItem(i));
+  return members;
+}
+
+UID MiddleLinkset(IDataBase* db) {
+  std::vector<UID> bottom;
+  const UIDList linksets = AllLinksets(db);
+  for (UID linkset : linksets.UIDs()) {
+    InterfacePtr<IUIDData> spread(db, linkset, UseDefaultIID());
+    UIDList members = MembersOf(db, linkset);
+    if (spread && spread->GetUID() == SpreadAt(db, 0) && !members.IsEmpty() &&
+        db->GetClass(members[0]) != kLinksetBoss)
+      bottom.push_back(linkset);
+  }
+  return bottom.empty() ? kInvalidUID : bottom[bottom.size() / 2];
 }

@@ -1,30 +1,34 @@
-// What a user waits on with linksets: opening and saving documents, creating,
-// linking, unlinking and ungrouping linksets, and undoing and redoing them.
+// What a user waits on with linksets: opening (with the repair on opening)
+// and saving documents, creating, linking, unlinking and ungrouping
+// linksets, and undoing and redoing them.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCommands.h"
 #include "bench/BenchDocuments.h"
-#include "host/command/CmdUtils.h"
-#include "host/core/InterfacePtr.h"
-#include "host/data/IUIDRefData.h"
-#include "host/db/DocumentFile.h"
+#include "bench/BenchSizes.h"
 #include "host/db/IDataBase.h"
 #include "host/session/Session.h"
 #include "model/resources/LinksetsID.h"
 
 namespace {
 
-void SizeArguments(benchmark::internal::Benchmark* b) {
-  for (int items : {100, 1000, 10000, 100000}) b->Arg(items);
-  b->Unit(benchmark::kMillisecond);
+// Ten page items of the first spread that lie in no linkset.
+UIDList TenFreeItems(IDataBase* db) {
+  UIDList items = FreeItemsOfFirstSpread(db);
+  UIDList ten(db);
+  for (int32 i = 0; i < std::min(10, items.Length()); ++i) ten.Append(items[i]);
+  return ten;
 }
 
-ErrorCode Run(ClassID commandClass, const UIDList& items, UIDRef target = UIDRef::gNull) {
-  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(commandClass));
-  if (target != UIDRef::gNull) InterfacePtr<IUIDRefData>(command, IID_IUIDREFDATA)->Set(target);
-  command->SetItemList(items);
-  return CmdUtils::ProcessCommand(command);
-}
+auto CreateFromTenItems = [](IDataBase* db) { return std::pair{TenFreeItems(db), FirstSpread(db)}; };
+auto LinkTenItems = [](IDataBase* db) { return std::pair{TenFreeItems(db), UIDRef(db, MiddleLinkset(db))}; };
+auto UnlinkOneMember = [](IDataBase* db) {
+  return std::pair{UIDList(UIDRef(db, MembersOf(db, MiddleLinkset(db))[0])), UIDRef::gNull};
+};
+auto AllOfThem = [](IDataBase* db) { return std::pair{AllLinksets(db), UIDRef::gNull}; };
 
+// Opening runs the UI plug-in's repair (a sound document needs none, but
+// every linkset is examined).
 void BM_OpenDocument(benchmark::State& state) {
   const auto& bytes = DocumentBytes(ShapeFor(static_cast<int32>(state.range(0))));
   for (auto _ : state) {
@@ -36,60 +40,36 @@ void BM_OpenDocument(benchmark::State& state) {
 }
 
 void BM_SaveDocument(benchmark::State& state) {
-  IDataBase* db = OpenBytes(DocumentBytes(ShapeFor(static_cast<int32>(state.range(0)))));
+  IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
   const std::string path = "/tmp/linksets-bench-save.lnk";
   for (auto _ : state) {
     std::string error;
     if (!BenchSession().SaveDocument(db, path, &error)) state.SkipWithError(error.c_str());
   }
-  BenchSession().CloseDocument(db);
 }
 
-// A command on a document of the given size, undone outside the timing.
-template <class Prepare>
-void TimeCommand(benchmark::State& state, ClassID commandClass, Prepare prepare) {
-  IDataBase* db = OpenBytes(DocumentBytes(ShapeFor(static_cast<int32>(state.range(0)))));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto [items, target] = prepare(db);
-    state.ResumeTiming();
-    if (Run(commandClass, items, target) != kSuccess) state.SkipWithError("command failed");
-    state.PauseTiming();
-    BenchSession().Processor().Undo(db);
-    state.ResumeTiming();
-  }
-  BenchSession().CloseDocument(db);
+void BM_CreateLinkset(benchmark::State& state) { TimeCommand(state, kLinksetsCreateGroupCmdBoss, CreateFromTenItems); }
+void BM_UndoRedoCreateLinkset(benchmark::State& state) {
+  TimeUndoRedo(state, kLinksetsCreateGroupCmdBoss, CreateFromTenItems);
 }
-
-void BM_CreateLinkset(benchmark::State& state) {
-  TimeCommand(state, kLinksetsCreateGroupCmdBoss, [](IDataBase* db) {
-    UIDList items = FreeItemsOfFirstSpread(db);
-    UIDList ten(db);
-    for (int32 i = 0; i < std::min(10, items.Length()); ++i) ten.Append(items[i]);
-    return std::pair{ten, FirstSpread(db)};
-  });
+void BM_LinkItems(benchmark::State& state) { TimeCommand(state, kLinksetsLinkToGroupCmdBoss, LinkTenItems); }
+void BM_UndoRedoLinkItems(benchmark::State& state) { TimeUndoRedo(state, kLinksetsLinkToGroupCmdBoss, LinkTenItems); }
+void BM_UnlinkMember(benchmark::State& state) { TimeCommand(state, kLinksetsUnlinkFromGroupCmdBoss, UnlinkOneMember); }
+void BM_UndoRedoUnlinkMember(benchmark::State& state) {
+  TimeUndoRedo(state, kLinksetsUnlinkFromGroupCmdBoss, UnlinkOneMember);
 }
+void BM_UngroupAllLinksets(benchmark::State& state) { TimeCommand(state, kLinksetsDropGroupCmdBoss, AllOfThem); }
+void BM_UndoRedoUngroupAll(benchmark::State& state) { TimeUndoRedo(state, kLinksetsDropGroupCmdBoss, AllOfThem); }
 
-void BM_UngroupAllLinksets(benchmark::State& state) {
-  TimeCommand(state, kLinksetsDropGroupCmdBoss, [](IDataBase* db) { return std::pair{AllLinksets(db), UIDRef::gNull}; });
-}
-
-void BM_UndoRedoUngroupAll(benchmark::State& state) {
-  IDataBase* db = OpenBytes(DocumentBytes(ShapeFor(static_cast<int32>(state.range(0)))));
-  Run(kLinksetsDropGroupCmdBoss, AllLinksets(db));
-  for (auto _ : state) {
-    BenchSession().Processor().Undo(db);
-    BenchSession().Processor().Redo(db);
-  }
-  BenchSession().CloseDocument(db);
-}
-
-BENCHMARK(BM_OpenDocument)->Apply(SizeArguments);
-BENCHMARK(BM_SaveDocument)->Apply(SizeArguments);
-BENCHMARK(BM_CreateLinkset)->Apply(SizeArguments);
-BENCHMARK(BM_UngroupAllLinksets)->Apply(SizeArguments);
-BENCHMARK(BM_UndoRedoUngroupAll)->Apply(SizeArguments);
+BENCHMARK(BM_OpenDocument)->Apply(AllSizes);
+BENCHMARK(BM_SaveDocument)->Apply(AllSizes);
+BENCHMARK(BM_CreateLinkset)->Apply(AllSizes);
+BENCHMARK(BM_UndoRedoCreateLinkset)->Apply(AllSizes);
+BENCHMARK(BM_LinkItems)->Apply(AllSizes);
+BENCHMARK(BM_UndoRedoLinkItems)->Apply(AllSizes);
+BENCHMARK(BM_UnlinkMember)->Apply(AllSizes);
+BENCHMARK(BM_UndoRedoUnlinkMember)->Apply(AllSizes);
+BENCHMARK(BM_UngroupAllLinksets)->Apply(AllSizes);
+BENCHMARK(BM_UndoRedoUngroupAll)->Apply(AllSizes);
 
 }  // namespace
-
-BENCHMARK_MAIN();

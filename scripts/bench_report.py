@@ -36,6 +36,8 @@ def main(path):
             verdict = "  <- faster than linear growth"
         print(f"{name:32}" + "".join(cells) + "   " + " ".join(ratios) + verdict)
     print("\nSizes are page items per document; each step is tenfold, so a ratio near x10 is linear.")
+    if any(size not in row for row in table.values() for size in sizes):
+        print("'-': size left out, the operation takes too long there for a run of a few minutes.")
 
 
 if __name__ == "__main__":

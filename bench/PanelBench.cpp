@@ -1,0 +1,106 @@
+// The Linksets panel over the front document, shown through the host's panel
+// manager: expanding every node of its tree one after the other as a user
+// clicking the expanders does, the whole expanded tree read again from the
+// adapter with every row made and filled by the widget manager (what the
+// panel does after each change of the document), and the shown rows
+// rendered as text.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "bench/BenchDocuments.h"
+#include "bench/BenchSizes.h"
+#include "host/core/InterfacePtr.h"
+#include "host/session/Session.h"
+#include "host/widgets/IControlView.h"
+#include "host/widgets/IPanelControlData.h"
+#include "host/widgets/ITreeViewHierarchyAdapter.h"
+#include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/TreeViewRendering.h"
+#include "ui/resources/LinksetsUIID.h"
+
+namespace {
+
+// The panel shown over the opened document of the benchmark's size while
+// this object lives; hidden again so that other benchmarks run without it.
+class ShownPanel {
+ public:
+  explicit ShownPanel(int32 items) {
+    OpenedDocument(items);
+    std::string error;
+    if (!BenchSession().Panels().Show(kLinksetsUIPanelActionID, &error)) throw std::runtime_error(error);
+    InterfacePtr<IPanelControlData> panel(BenchSession().Panels().ShownPanel(kLinksetsUIPanelActionID),
+                                          UseDefaultIID());
+    tree_ = panel ? panel->FindWidget(kLinksetsUITreeViewWidgetID) : nullptr;
+    if (!tree_) throw std::runtime_error("the panel has no tree view");
+  }
+  ~ShownPanel() { BenchSession().Panels().Hide(kLinksetsUIPanelActionID); }
+  ShownPanel(const ShownPanel&) = delete;
+  ShownPanel& operator=(const ShownPanel&) = delete;
+
+  IControlView* Tree() const { return tree_; }
+  InterfacePtr<ITreeViewMgr> Rows() const { return InterfacePtr<ITreeViewMgr>(tree_, UseDefaultIID()); }
+
+  // Every node that has children (spreads and linksets), parents first.
+  NodeIDList ExpandableNodes() const {
+    InterfacePtr<ITreeViewHierarchyAdapter> adapter(tree_, UseDefaultIID());
+    NodeIDList nodes;
+    Collect(adapter, adapter->GetRoot(), &nodes);
+    return nodes;
+  }
+  void ExpandAll() const {
+    InterfacePtr<ITreeViewMgr> rows = Rows();
+    for (const NodeID& node : ExpandableNodes()) rows->ExpandNode(node);
+  }
+
+ private:
+  static void Collect(ITreeViewHierarchyAdapter* adapter, const NodeID& parent, NodeIDList* nodes) {
+    for (int32 i = 0; i < adapter->CountChildren(parent); ++i) {
+      NodeID child = adapter->GetChildAt(parent, i);
+      if (adapter->CountChildren(child) == 0) continue;
+      nodes->push_back(child);
+      Collect(adapter, child, nodes);
+    }
+  }
+
+  IControlView* tree_ = nullptr;
+};
+
+void BM_PanelExpandEveryNode(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      ShownPanel panel(static_cast<int32>(state.range(0)));
+      const NodeIDList nodes = panel.ExpandableNodes();
+      InterfacePtr<ITreeViewMgr> rows = panel.Rows();
+      state.ResumeTiming();
+      for (const NodeID& node : nodes) rows->ExpandNode(node);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+
+void BM_PanelRereadExpandedTree(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  panel.ExpandAll();
+  InterfacePtr<ITreeViewMgr> rows = panel.Rows();
+  for (auto _ : state) rows->ChangeRoot(kTrue);
+  state.counters["rows"] = rows->GetRowCount();
+}
+
+void BM_PanelRenderExpandedRows(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  panel.ExpandAll();
+  for (auto _ : state) benchmark::DoNotOptimize(TreeViewRendering::ShownText(panel.Tree()).size());
+}
+
+// Each expansion reads the whole tree again, so expanding every node grows
+// with at least the square of the tree: capped at 1,000 page items, and so are
+// the benchmarks that start from the fully expanded tree.
+BENCHMARK(BM_PanelExpandEveryNode)->Apply([](benchmark::internal::Benchmark* b) { SizesUpTo(b, 1000); });
+BENCHMARK(BM_PanelRereadExpandedTree)->Apply([](benchmark::internal::Benchmark* b) { SizesUpTo(b, 1000); });
+BENCHMARK(BM_PanelRenderExpandedRows)->Apply([](benchmark::internal::Benchmark* b) { SizesUpTo(b, 1000); });
+
+}  // namespace
