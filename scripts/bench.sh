@@ -4,7 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
-"$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DLINKSETS_BENCHMARKS=ON
+# -O2 with symbols (for a profiler); at -O3, GCC 12 stops the build on false
+# -Wrestrict warnings inside the standard library's string code.
+"$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKSETS_BENCHMARKS=ON
 json="$build/bench-results.json"
 "$build/bench/linksets_bench" --benchmark_out="$json" --benchmark_out_format=json \
   --benchmark_min_time=0.2 "$@" >/dev/null
