@@ -4,6 +4,7 @@
 
 #include "host/data/IUIDData.h"
 #include "host/data/IUIDRefData.h"
+#include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
 #include "model/commands/LinksetsCommandFrame.h"
@@ -65,9 +66,10 @@ ErrorCode LinksetsChangeGroupSpreadCmd::ChangeSpread() {
     if (target.GetUID() != old) {
       if (manager->GetParentLinkset(linkset) == kInvalidUID) {
         // Both lists are found before anything changes, so that a top-level
-        // linkset never leaves one list without entering the other.
+        // linkset never leaves one list without entering the other. A
+        // recorded "spread" that is no spread (a damaged file) lists nothing.
         InterfacePtr<ILinksetsItemListData> oldMembers;
-        if (db->IsValidUID(old)) {
+        if (db->Model().Classes().IsA(db->GetClass(old), kSpreadBoss)) {
           oldMembers = InterfacePtr<ILinksetsItemListData>(db, old, UseDefaultIID());
           if (!oldMembers) break;
         }
