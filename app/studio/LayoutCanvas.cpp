@@ -6,10 +6,13 @@
 
 #include <algorithm>
 
+#include "app/studio/HostDrag.h"
 #include "app/studio/HostEdits.h"
 #include "app/studio/PainterPort.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/dragdrop/DragGesture.h"
+#include "host/dragdrop/IDragDropSource.h"
 #include "host/drawing/SpreadDrawing.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
@@ -55,13 +58,17 @@ UID TopLevelOf(IDataBase* db, UID spread, UID item) {
 
 }  // namespace
 
-LayoutCanvas::LayoutCanvas(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+LayoutCanvas::LayoutCanvas(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session), drag_(std::make_unique<HostDrag>(session)) {
   setMouseTracking(false);
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(false);
 }
 
+LayoutCanvas::~LayoutCanvas() = default;
+
 void LayoutCanvas::SetDocument(IDataBase* db) {
+  drag_->Cancel();
   db_ = db;
   gesture_ = Gesture::kNone;
   update();
@@ -231,7 +238,17 @@ void LayoutCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (gesture_ == Gesture::kNone) return QWidget::mouseMoveEvent(event);
   pointer_ = event->position();
   if (!moved_ && (pointer_ - pressAt_).manhattanLength() >= kDragThreshold) moved_ = true;
+  QPoint global = event->globalPosition().toPoint();
+  if (gesture_ == Gesture::kDrag && moved_ && !rect().contains(pointer_.toPoint())) StartHostDragAt(global);
+  if (gesture_ == Gesture::kHostDrag) drag_->MoveTo(global);
   update();
+}
+
+void LayoutCanvas::StartHostDragAt(QPoint globalPos) {
+  if (!HostDrag::DropSiteAt(globalPos)) return;
+  // The item's class may carry a plug-in's source; else the host's own drag.
+  InterfacePtr<IDragDropSource> source(DragGesture::QueryPageItemSource(UIDRef(db_, pressedItem_), false));
+  if (drag_->Start(source, ToPasteboard(pressAt_))) gesture_ = Gesture::kHostDrag;
 }
 
 void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -240,7 +257,10 @@ void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
   gesture_ = Gesture::kNone;
   pointer_ = event->position();
   bool shift = event->modifiers() & Qt::ShiftModifier;
-  if (gesture == Gesture::kMarquee) {
+  if (gesture == Gesture::kHostDrag) {  // the items went to a drop target, not to a new place
+    drag_->MoveTo(event->globalPosition().toPoint());
+    if (drag_->Drop()) emit HostChanged();
+  } else if (gesture == Gesture::kMarquee) {
     if (moved_) {
       PMPoint a = ToPasteboard(pressAt_), b = ToPasteboard(pointer_);
       Select(ItemsIn({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}), shift);

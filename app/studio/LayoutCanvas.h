@@ -3,8 +3,10 @@
 // linkset outlines appear as the plug-in strokes them), with the selection
 // marked on top. Mouse gestures go to the host: a click or shift-click or a
 // marquee selects through the document's layout selection; dragging selected
-// items moves them with the host's move command; the right button asks for
-// the layout context menu.
+// items moves them with the host's move command, and once the pointer
+// leaves the canvas for a DropSite (the Linksets panel) it becomes the host's
+// drag of the pressed item (see HostDrag); the right button asks for the
+// layout context menu.
 #pragma once
 
 #include <QPoint>
@@ -12,9 +14,12 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <memory>
+
 #include "host/db/UIDList.h"
 #include "host/layout/PMRect.h"
 
+class HostDrag;
 class IDataBase;
 class Session;
 
@@ -23,6 +28,7 @@ class LayoutCanvas : public QWidget {
 
  public:
   explicit LayoutCanvas(Session& session, QWidget* parent = nullptr);
+  ~LayoutCanvas() override;
 
   // The document shown; nullptr shows an empty pasteboard.
   void SetDocument(IDataBase* db);
@@ -57,7 +63,7 @@ class LayoutCanvas : public QWidget {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  enum class Gesture { kNone, kMarquee, kDrag };
+  enum class Gesture { kNone, kMarquee, kDrag, kHostDrag };
   // The pasteboard area shown: the spread and every item of it, with a margin.
   PMRect ShownArea() const;
   double Scale() const;
@@ -66,6 +72,9 @@ class LayoutCanvas : public QWidget {
   void Select(const UIDList& items, bool add);
   UIDList ItemsIn(const PMRect& area) const;
   void DrawSelection(QPainter& painter) const;
+  // While moving items: over a DropSite outside the canvas, hands the
+  // gesture to the host's drag of the pressed item.
+  void StartHostDragAt(QPoint globalPos);
 
   Session& session_;
   IDataBase* db_ = nullptr;
@@ -74,4 +83,5 @@ class LayoutCanvas : public QWidget {
   QPointF pointer_;
   bool moved_ = false;
   UID pressedItem_;
+  std::unique_ptr<HostDrag> drag_;
 };

@@ -14,9 +14,12 @@
 
 #include <functional>
 
+#include "app/studio/HostDrag.h"
 #include "app/studio/HostFonts.h"
 #include "app/studio/HostMenu.h"
 #include "host/core/InterfacePtr.h"
+#include "host/dragdrop/IDragDropSource.h"
+#include "host/dragdrop/IDragDropTarget.h"
 #include "host/session/Session.h"
 #include "host/widgets/IButtonStateData.h"
 #include "host/widgets/IControlView.h"
@@ -63,7 +66,12 @@ QString Translated(const PMString& text) { return QString::fromStdString(text.Tr
 }  // namespace
 
 PanelDock::PanelDock(Session& session, ActionID showAction, QWidget* parent)
-    : QDockWidget(parent), session_(session), showAction_(showAction), tree_(new QTreeWidget), buttonBar_(new QWidget) {
+    : QDockWidget(parent),
+      session_(session),
+      showAction_(showAction),
+      tree_(new QTreeWidget),
+      buttonBar_(new QWidget),
+      drag_(std::make_unique<HostDrag>(session)) {
   setObjectName(QString("panelDock-%1").arg(showAction.Get(), 0, 16));
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   tree_->setObjectName("panelTree");
@@ -195,6 +203,7 @@ void PanelDock::Refresh() {
 }
 
 void PanelDock::RefreshRows() {
+  pressedRow_ = nullptr;  // the rows are made again
   IControlView* treeView = TreeView();
   InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
   InterfacePtr<ITreeViewController> selection(treeView, UseDefaultIID());
@@ -240,6 +249,7 @@ void PanelDock::RefreshButtons() {
     if (!widget) continue;
     buttons_[i]->setEnabled(widget->IsEnabled());
     buttons_[i]->setVisible(widget->IsVisible());
+    buttons_[i]->setDown(widget->GetRollOverState());
     InterfacePtr<ITipTextData> tip(widget, UseDefaultIID());
     if (tip) buttons_[i]->setToolTip(Translated(tip->GetTip()));
   }
@@ -315,6 +325,11 @@ bool PanelDock::SendToRow(const QTreeWidgetItem* item, int type, QPoint globalPo
 }
 
 bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tree_->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+       event->type() == QEvent::MouseButtonRelease) &&
+      TreePointer(static_cast<QMouseEvent*>(event)))
+    return true;
   if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     auto* click = static_cast<QMouseEvent*>(event);
     if (click->button() == Qt::LeftButton) {
@@ -351,3 +366,54 @@ void PanelDock::RowEdited(QTreeWidgetItem* item) {
   if (text) InLineEdit::EditAndCommit(text, PMString(item->text(0).toStdString().c_str()));
   emit HostChanged();  // the refresh shows what the host kept, even a refused name
 }
+
+bool PanelDock::TreePointer(QMouseEvent* event) {
+  QPoint at = event->position().toPoint();
+  QPoint global = tree_->viewport()->mapToGlobal(at);
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (event->button() != Qt::LeftButton) return false;
+    pressedRow_ = tree_->itemAt(at);  // Qt selects the row first, as for a click
+    pressedAt_ = at;
+    return false;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->button() != Qt::LeftButton) return false;
+    pressedRow_ = nullptr;
+    if (!drag_->IsRunning()) return false;
+    drag_->MoveTo(global);
+    drag_->Drop();
+    emit HostChanged();
+    return false;  // Qt ends its press too; the rows it pressed are gone
+  }
+  if (!(event->buttons() & Qt::LeftButton)) return false;
+  if (drag_->IsRunning()) {
+    drag_->MoveTo(global);
+    return true;
+  }
+  if (!pressedRow_ || (at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return false;
+  // The host row's source decides whether its node may be dragged; if not,
+  // the move is Qt's (it extends the selection).
+  InterfacePtr<IDragDropSource> source(RowWidget(pressedRow_), UseDefaultIID());
+  pressedRow_ = nullptr;
+  QPoint pressGlobal = tree_->viewport()->mapToGlobal(pressedAt_);
+  if (!drag_->Start(source, {static_cast<PMReal>(pressGlobal.x()), static_cast<PMReal>(pressGlobal.y())}))
+    return false;
+  drag_->MoveTo(global);
+  return true;
+}
+
+IDragDropTarget* PanelDock::QueryDropTargetAt(QPoint globalPos) const {
+  IControlView* widget = nullptr;
+  QPoint inTree = tree_->viewport()->mapFromGlobal(globalPos);
+  if (tree_->viewport()->rect().contains(inTree)) {
+    QTreeWidgetItem* row = tree_->itemAt(inTree);
+    widget = row ? RowWidget(row) : TreeView();  // below the last row: the tree itself
+  }
+  for (std::size_t i = 0; !widget && i < buttons_.size(); ++i)
+    if (buttons_[i]->isVisible() && buttons_[i]->rect().contains(buttons_[i]->mapFromGlobal(globalPos)))
+      widget = FindWidget(buttonIDs_[i]);
+  InterfacePtr<IDragDropTarget> target(widget, UseDefaultIID());
+  return target.forget();
+}
+
+void PanelDock::ShowDragFeedback() { RefreshButtons(); }

@@ -11,24 +11,30 @@
 // right-click and double-click go to the host's tree event handlers (the
 // context menu they open is shown), and editing a row's name (F2, or a click
 // on a selected row) commits through the host's inline edit where the node's
-// editing attributes allow it.
+// editing attributes allow it. Dragging rows is the host's drag: a press and
+// move on a row starts it on the row's node widget, and rows and buttons are
+// the host's drop targets under the pointer (see HostDrag).
 #pragma once
 
 #include <QDockWidget>
 #include <QPoint>
 
+#include <memory>
 #include <vector>
 
+#include "app/studio/DropSite.h"
 #include "host/core/IDs.h"
 #include "host/widgets/NodeID.h"
 
+class HostDrag;
 class IControlView;
+class QMouseEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
 class Session;
 
-class PanelDock : public QDockWidget {
+class PanelDock : public QDockWidget, public DropSite {
   Q_OBJECT
 
  public:
@@ -48,6 +54,11 @@ class PanelDock : public QDockWidget {
   NodeID NodeOf(const QTreeWidgetItem* item) const;
   QTreeWidgetItem* ItemOf(const NodeID& node) const;
 
+  // The host target of the row or button at `globalPos`.
+  IDragDropTarget* QueryDropTargetAt(QPoint globalPos) const override;
+  // Shows the buttons again (one lights up while a drag is over it).
+  void ShowDragFeedback() override;
+
  public slots:
   // Reads the host's panel again: whether it is shown (the dock follows),
   // rows, selection, buttons.
@@ -59,7 +70,8 @@ class PanelDock : public QDockWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Double-clicks on the tree go to the host's handlers.
+  // Double-clicks on the tree go to the host's handlers; pressing on a row
+  // and moving drags through the host.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -82,6 +94,9 @@ class PanelDock : public QDockWidget {
   void TreeContextMenu(QPoint pos);
   void ShowPanelMenu();
   void RowEdited(QTreeWidgetItem* item);
+  // The tree's left-button press, moves and release, for dragging rows;
+  // true when the drag took the event from Qt.
+  bool TreePointer(QMouseEvent* event);
 
   Session& session_;
   ActionID showAction_;
@@ -94,4 +109,7 @@ class PanelDock : public QDockWidget {
   std::vector<QTreeWidgetItem*> rowItems_;
   bool built_ = false;  // the buttons are those of the shown panel
   bool refreshing_ = false;
+  std::unique_ptr<HostDrag> drag_;
+  QTreeWidgetItem* pressedRow_ = nullptr;  // under the left button's press, before a drag
+  QPoint pressedAt_;
 };
