@@ -20,8 +20,10 @@ mkdir -p "$seeds" "$corpus" "$artifacts"
 "$build/tests/make_sample_documents" "$seeds"
 find "$root/tests/regression" -name '*.lnk' -exec cp {} "$seeds/" \;
 # Large samples (very long lists) slow every execution without reaching new
-# code; the fuzzer starts from the small ones.
-find "$seeds" -size +64k -delete
+# code (the panel's walk over a very long list takes seconds under the
+# fuzzer's instrumentation); the fuzzer starts from the small ones. The
+# ordinary tests open the large samples.
+find "$seeds" -size +16k -delete
 
 # Each execution saves and reopens files; in memory that costs no disk flushes.
 if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
