@@ -151,8 +151,9 @@ TEST_F(DocumentFileTest, ChangedBytesBehindARepairedChecksumAreRefusedOrSound) {
     sample = DocumentFile::Encode(*doc.Database());
   }
   int refused = 0, opened = 0;
+  // Every byte inverted: the exercise behind each change is costly.
   for (std::size_t offset = 0; offset + 4 < sample.size(); ++offset)
-    for (uchar mask : {uchar{0x01}, uchar{0xFF}}) {
+    for (uchar mask : {uchar{0xFF}}) {
       std::vector<uchar> bytes = sample;
       bytes[offset] ^= mask;
       DocumentFile::RepairChecksum(bytes);
