@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -155,8 +155,9 @@ IDataBase* BuildDocument(const BenchShape& shape) {
         auto& current = level[static_cast<std::size_t>(s)];
         std::vector<UID> parents;
         for (std::size_t i = 0; i + kChildrenPerParent <= current.size(); i += kChildrenPerParent)
-          parents.push_back(lists.Add(s, std::vector<UID>(current.begin() + static_cast<std::ptrdiff_t>(i),
-                                                          current.begin() + static_cast<std::ptrdiff_t>(i + kChildrenPerParent))));
+          parents.push_back(
+              lists.Add(s, std::vector<UID>(current.begin() + static_cast<std::ptrdiff_t>(i),
+                                            current.begin() + static_cast<std::ptrdiff_t>(i + kChildrenPerParent))));
         current = parents;
       }
     }
@@ -239,8 +240,7 @@ UID MiddleLinkset(IDataBase* db) {
   for (UID linkset : linksets.UIDs()) {
     InterfacePtr<IUIDData> spread(db, linkset, UseDefaultIID());
     UIDList members = MembersOf(db, linkset);
-    if (spread && spread->GetUID() == SpreadAt(db, 0) && !members.IsEmpty() &&
-        db->GetClass(members[0]) != kLinksetBoss)
+    if (spread && spread->GetUID() == SpreadAt(db, 0) && !members.IsEmpty() && db->GetClass(members[0]) != kLinksetBoss)
       bottom.push_back(linkset);
   }
   return bottom.empty() ? kInvalidUID : bottom[bottom.size() / 2];

@@ -20,7 +20,7 @@ void InstallAlertBindings(duk_context* ctx);      // app.alerts
 void InstallPictureBindings(duk_context* ctx);    // doc.render, doc.strokes
 void InstallPanelBindings(duk_context* ctx);      // app.panel
 void InstallMenuBindings(duk_context* ctx);       // app.menu, app.invoke, the tree's gestures and rename
-void InstallDragDropBindings(duk_context* ctx);  // app.panel.dragNodes, app.dragSelection
+void InstallDragDropBindings(duk_context* ctx);   // app.panel.dragNodes, app.dragSelection
 
 // Sets the global `args` from the engine's state.
 void InstallArgs(duk_context* ctx);

@@ -58,7 +58,8 @@ IControlView* DropWidget(duk_context* ctx, duk_idx_t index, const std::string& c
   if (!ViewKindAt(ctx, index, &kind) || kind == ViewKind::kDocument)
     throw ScriptError(call + ": the target must be a spread, page item or linkset, \"delete\" or \"create\"");
   ViewRef ref = GetView(ctx, index, kind, "the target");
-  if (ref.db != Session::Get().FrontDocument()) throw ScriptError(call + ": the target must belong to the front document");
+  if (ref.db != Session::Get().FrontDocument())
+    throw ScriptError(call + ": the target must belong to the front document");
   return ShownRow(call, UIDNodeID::Create(ref.uid));
 }
 
@@ -90,8 +91,7 @@ duk_ret_t DragSelection(duk_context* ctx) {
     duk_get_prop_string(ctx, 1, "source");
     std::string source = duk_is_string(ctx, -1) ? duk_get_string(ctx, -1) : "";
     duk_pop(ctx);
-    if (source != "host" && source != "plugin")
-      throw ScriptError(call + ": the source must be \"plugin\" or \"host\"");
+    if (source != "host" && source != "plugin") throw ScriptError(call + ": the source must be \"plugin\" or \"host\"");
     hostOwn = source == "host";
   }
   ISelectionManager* layout = Session::Get().ActiveContextInterface()->GetContextSelection();

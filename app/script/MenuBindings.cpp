@@ -166,7 +166,8 @@ NodeID NodeArg(duk_context* ctx, duk_idx_t index, const std::string& call) {
   if (!ViewKindAt(ctx, index, &kind) || kind == ViewKind::kDocument)
     throw ScriptError(call + ": the node must be a spread, page item or linkset");
   ViewRef ref = GetView(ctx, index, kind, "the node");
-  if (ref.db != Session::Get().FrontDocument()) throw ScriptError(call + ": the node must belong to the front document");
+  if (ref.db != Session::Get().FrontDocument())
+    throw ScriptError(call + ": the node must belong to the front document");
   return UIDNodeID::Create(ref.uid);
 }
 

@@ -48,9 +48,7 @@ bool HostEdits::CanGroup(const UIDList& items) {
   return parent != kInvalidUID;
 }
 
-ErrorCode HostEdits::Group(const UIDList& items) {
-  return CanGroup(items) ? Run(kGroupCmdBoss, items) : kFailure;
-}
+ErrorCode HostEdits::Group(const UIDList& items) { return CanGroup(items) ? Run(kGroupCmdBoss, items) : kFailure; }
 
 ErrorCode HostEdits::Ungroup(const UIDList& items) {
   UIDList groups = GroupsAmong(items);

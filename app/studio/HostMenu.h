@@ -16,8 +16,7 @@ namespace HostMenu {
 // Opens the host's context menu `path` for `widget` (borrowed, may be
 // nullptr) at `globalPos` and shows it; answers whether an entry was chosen
 // (and performed). Closing the pop-up closes the host's menu.
-bool ShowContextMenu(Session& session, const std::string& path, IPMUnknown* widget, QPoint globalPos,
-                     QWidget* parent);
+bool ShowContextMenu(Session& session, const std::string& path, IPMUnknown* widget, QPoint globalPos, QWidget* parent);
 // Shows the context menu the host has open (one a plug-in opened through
 // the context-menu service), the same way; false when none is open.
 bool ShowOpenContextMenu(Session& session, QPoint globalPos, QWidget* parent);

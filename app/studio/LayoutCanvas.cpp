@@ -25,8 +25,8 @@
 namespace {
 
 constexpr double kPasteboardMargin = 36;
-constexpr double kWindowMargin = 12;    // pixels around the shown area
-constexpr double kDragThreshold = 4;    // pixels before a press becomes a drag
+constexpr double kWindowMargin = 12;  // pixels around the shown area
+constexpr double kDragThreshold = 4;  // pixels before a press becomes a drag
 const QColor kPasteboard(0xE4, 0xE4, 0xE8);
 const QColor kSelectionColor(0x22, 0x2B, 0x45);  // dark, apart from the outlines' layer colours
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -24,16 +24,16 @@
 #include "host/widgets/IButtonStateData.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IInLineEditEditingAttributes.h"
-#include "host/widgets/IPanelMenuData.h"
-#include "host/widgets/InLineEdit.h"
-#include "host/widgets/MouseEvent.h"
-#include "host/widgets/WidgetEvents.h"
 #include "host/widgets/IPanelControlData.h"
 #include "host/widgets/IPanelInfo.h"
+#include "host/widgets/IPanelMenuData.h"
 #include "host/widgets/ITipTextData.h"
 #include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/InLineEdit.h"
+#include "host/widgets/MouseEvent.h"
 #include "host/widgets/TreeViewRendering.h"
+#include "host/widgets/WidgetEvents.h"
 
 namespace {
 
@@ -260,7 +260,7 @@ NodeID PanelDock::NodeOf(const QTreeWidgetItem* item) const {
   bool ok = false;
   int row = item->data(0, Qt::UserRole).toInt(&ok);
   return ok && row >= 0 && static_cast<std::size_t>(row) < rowNodes_.size() ? rowNodes_[static_cast<std::size_t>(row)]
-                                                                           : kInvalidNodeID;
+                                                                            : kInvalidNodeID;
 }
 
 QTreeWidgetItem* PanelDock::ItemOf(const NodeID& node) const {
@@ -396,8 +396,7 @@ bool PanelDock::TreePointer(QMouseEvent* event) {
   InterfacePtr<IDragDropSource> source(RowWidget(pressedRow_), UseDefaultIID());
   pressedRow_ = nullptr;
   QPoint pressGlobal = tree_->viewport()->mapToGlobal(pressedAt_);
-  if (!drag_->Start(source, {static_cast<PMReal>(pressGlobal.x()), static_cast<PMReal>(pressGlobal.y())}))
-    return false;
+  if (!drag_->Start(source, {static_cast<PMReal>(pressGlobal.x()), static_cast<PMReal>(pressGlobal.y())})) return false;
   drag_->MoveTo(global);
   return true;
 }

@@ -105,7 +105,7 @@ class PanelDock : public QDockWidget, public DropSite {
   QToolButton* menuButton_ = nullptr;
   std::vector<QToolButton*> buttons_;
   std::vector<WidgetID> buttonIDs_;
-  std::vector<NodeID> rowNodes_;              // by row index, as the host shows them
+  std::vector<NodeID> rowNodes_;  // by row index, as the host shows them
   std::vector<QTreeWidgetItem*> rowItems_;
   bool built_ = false;  // the buttons are those of the shown panel
   bool refreshing_ = false;

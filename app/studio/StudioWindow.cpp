@@ -153,8 +153,9 @@ void StudioWindow::BuildWindowMenu() {
 
 void StudioWindow::BuildPanels() {
   std::vector<PanelRecordEntry> records = session_.Panels().Panels();
-  std::stable_sort(records.begin(), records.end(),
-                   [](const PanelRecordEntry& a, const PanelRecordEntry& b) { return a.menuPosition < b.menuPosition; });
+  std::stable_sort(records.begin(), records.end(), [](const PanelRecordEntry& a, const PanelRecordEntry& b) {
+    return a.menuPosition < b.menuPosition;
+  });
   for (const PanelRecordEntry& record : records) {
     auto* dock = new PanelDock(session_, record.showAction, this);
     addDockWidget(Qt::RightDockWidgetArea, dock);
@@ -326,10 +327,9 @@ bool StudioWindow::CloseDocument() {
   IDataBase* db = Front();
   if (!db) return false;
   if (db->IsModified()) {
-    auto choice = QMessageBox::question(this, tr("Close Document"),
-                                        tr("Save the changes to %1 before closing?").arg(DocumentName(session_, db)),
-                                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                        QMessageBox::Save);
+    auto choice = QMessageBox::question(
+        this, tr("Close Document"), tr("Save the changes to %1 before closing?").arg(DocumentName(session_, db)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (choice == QMessageBox::Cancel) return false;
     if (choice == QMessageBox::Save && !SaveDocument()) return false;
   }

@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   parser.addVersionOption();
   QCommandLineOption plugins("plugins", "the folder of plug-ins to load", "FOLDER", LINKSETS_PLUGIN_DIR);
-  QCommandLineOption script("script", "runs the script FILE (the API of linksets-host) once the window is up",
-                            "FILE");
+  QCommandLineOption script("script", "runs the script FILE (the API of linksets-host) once the window is up", "FILE");
   QCommandLineOption screenshot("screenshot", "saves a PNG of the main window to PATH, then exits", "PATH");
   parser.addOptions({plugins, script, screenshot});
   parser.addPositionalArgument("DOCUMENT", "a document to open; without one a new document is made");

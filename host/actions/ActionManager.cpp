@@ -66,8 +66,7 @@ const ActionManager::HostAction* ActionManager::FindHostAction(ActionID action) 
   return nullptr;
 }
 
-std::vector<int16> ActionManager::States(const std::vector<ActionID>& actions, PMPoint mousePoint,
-                                         IPMUnknown* widget) {
+std::vector<int16> ActionManager::States(const std::vector<ActionID>& actions, PMPoint mousePoint, IPMUnknown* widget) {
   std::vector<int16> states(actions.size(), IActionStateList::kDisabledAction);
   // The entries of each component, with their places in `actions`.
   std::map<ClassID, std::vector<std::size_t>> byComponent;
@@ -78,8 +77,8 @@ std::vector<int16> ActionManager::States(const std::vector<ActionID>& actions, P
       states[i] = host->state();
       continue;
     }
-    states[i] = (info->enablingFlags & kCustomEnabling) ? IActionStateList::kDisabledAction
-                                                         : IActionStateList::kEnabledAction;
+    states[i] =
+        (info->enablingFlags & kCustomEnabling) ? IActionStateList::kDisabledAction : IActionStateList::kEnabledAction;
     byComponent[info->component].push_back(i);
   }
   for (const auto& [component, places] : byComponent) {

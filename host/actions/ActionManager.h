@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "host/actions/IActionStateList.h"
 #include "host/actions/IActionComponent.h"
+#include "host/actions/IActionStateList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/layout/PMRect.h"
 

@@ -43,8 +43,8 @@ void MenuManager::Load(const PlugInManager& plugIns, std::vector<std::string>* e
         for (const PanelRecordEntry& p : panels->panels) {
           std::size_t colon = p.menuPath.rfind(':');
           if (colon == std::string::npos) continue;
-          entries_.push_back({p.menuPath.substr(0, colon), p.showAction, p.menuPosition, false,
-                              p.menuPath.substr(colon + 1)});
+          entries_.push_back(
+              {p.menuPath.substr(0, colon), p.showAction, p.menuPosition, false, p.menuPath.substr(colon + 1)});
         }
       }
     }
@@ -65,7 +65,8 @@ std::vector<const MenuManager::Entry*> MenuManager::EntriesOf(const std::string&
   std::vector<const Entry*> found;
   for (const Entry& e : entries_)
     if (e.path == path) found.push_back(&e);
-  std::stable_sort(found.begin(), found.end(), [](const Entry* a, const Entry* b) { return a->position < b->position; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Entry* a, const Entry* b) { return a->position < b->position; });
   return found;
 }
 

@@ -20,8 +20,8 @@ int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const
 }
 
 int16 CAlert::WarningAlertWithDontShowAgain(int32 alertID, const PMString& message, int16 cancellable, int16,
-                                            const PMString& button1, const PMString& button2,
-                                            const PMString& button3, int16 offerDontShowAgain) {
+                                            const PMString& button1, const PMString& button2, const PMString& button3,
+                                            int16 offerDontShowAgain) {
   AlertRequest request{"warningWithDontShowAgain", Text(message), {}, 1, offerDontShowAgain != 0, alertID};
   for (const PMString* button : {&button1, &button2, &button3})
     if (!button->IsEmpty()) request.buttons.push_back(Text(*button));

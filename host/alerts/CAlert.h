@@ -18,6 +18,6 @@ class CAlert {
   // Answers 1 for going on and 3 for cancel. `icon` (2: warning) and
   // `offerDontShowAgain` (1: the box is shown) complete the host's form.
   static int16 WarningAlertWithDontShowAgain(int32 alertID, const PMString& message, int16 cancellable, int16 icon,
-                                             const PMString& button1, const PMString& button2,
-                                             const PMString& button3, int16 offerDontShowAgain);
+                                             const PMString& button1, const PMString& button2, const PMString& button3,
+                                             int16 offerDontShowAgain);
 };

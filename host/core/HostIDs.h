@@ -21,14 +21,14 @@ constexpr ClassID kSessionBoss{0x2D03};
 constexpr ClassID kPageItemBaseBoss{0x2D04};  // base of every page item
 
 // Widgets. A widget's class gives its behaviour; its widget ID names it in a panel.
-constexpr ClassID kPalettePanelWidgetBoss{0x617};      // a panel the host shows and hides
-constexpr ClassID kInLineEditTextWidgetBoss{0x623};    // a text that can be edited in place
+constexpr ClassID kPalettePanelWidgetBoss{0x617};    // a panel the host shows and hides
+constexpr ClassID kInLineEditTextWidgetBoss{0x623};  // a text that can be edited in place
 constexpr ClassID kRollOverIconButtonWidgetBoss{0x6A0};
 constexpr ClassID kTreeNodeWidgetBoss{0x6AC};
 constexpr ClassID kTreeViewWidgetBoss{0x6AD};
-constexpr ClassID kGenericPanelWidgetBoss{0x2D80};     // a plain container of widgets
+constexpr ClassID kGenericPanelWidgetBoss{0x2D80};  // a plain container of widgets
 constexpr ClassID kStaticTextWidgetBoss{0x2D81};
-constexpr ClassID kTreeExpanderWidgetBoss{0x2D82};     // the open/close triangle of a tree node
+constexpr ClassID kTreeExpanderWidgetBoss{0x2D82};  // the open/close triangle of a tree node
 
 // Host commands.
 constexpr ClassID kDeleteCmdBoss{0x13F};  // deletes the objects of its item list
@@ -37,16 +37,16 @@ constexpr ClassID kNewMasterSpreadCmdBoss{0x1404};
 constexpr ClassID kNewPageItemCmdBoss{0x2D10};
 constexpr ClassID kNewLayerCmdBoss{0x2D11};
 // Host commands that notify observers before and after they work (HostCommand).
-constexpr ClassID kDeletePageItemCmdBoss{0xF03};      // deletes page items
-constexpr ClassID kGroupCmdBoss{0x405};               // groups page items into a new group
-constexpr ClassID kUngroupCmdBoss{0x404};             // dissolves groups
-constexpr ClassID kMoveToSpreadCmdBoss{0x50A};        // moves page items to another spread
-constexpr ClassID kDeleteSpreadCmdBoss{0x506};        // deletes spreads with their page items
-constexpr ClassID kDeleteMasterSpreadCmdBoss{0x1405}; // deletes master spreads with their page items
-constexpr ClassID kMovePageItemsCmdBoss{0x2C03};      // moves page items by an offset
-constexpr ClassID kMoveSpreadCmdBoss{0x507};          // moves a spread in its list
-constexpr ClassID kDuplicateSpreadCmdBoss{0x509};     // copies a spread with its page items
-constexpr ClassID kDocumentSignalMgrBoss{0x2DC0};     // the signal of a document's life sent to responders
+constexpr ClassID kDeletePageItemCmdBoss{0xF03};       // deletes page items
+constexpr ClassID kGroupCmdBoss{0x405};                // groups page items into a new group
+constexpr ClassID kUngroupCmdBoss{0x404};              // dissolves groups
+constexpr ClassID kMoveToSpreadCmdBoss{0x50A};         // moves page items to another spread
+constexpr ClassID kDeleteSpreadCmdBoss{0x506};         // deletes spreads with their page items
+constexpr ClassID kDeleteMasterSpreadCmdBoss{0x1405};  // deletes master spreads with their page items
+constexpr ClassID kMovePageItemsCmdBoss{0x2C03};       // moves page items by an offset
+constexpr ClassID kMoveSpreadCmdBoss{0x507};           // moves a spread in its list
+constexpr ClassID kDuplicateSpreadCmdBoss{0x509};      // copies a spread with its page items
+constexpr ClassID kDocumentSignalMgrBoss{0x2DC0};      // the signal of a document's life sent to responders
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -81,9 +81,9 @@ constexpr PMIID IID_IBOUNDSUTILS{0x2C5A};
 constexpr PMIID IID_IMODELBROADCASTUTILS{0x2C2F};
 constexpr PMIID IID_ITEXTUTILS{0x28B};
 constexpr PMIID IID_IPATHUTILS{0x2C39};
-constexpr PMIID IID_IGEOMETRY{0x2D04};      // bounds of a page item
-constexpr PMIID IID_ILAYERLIST{0x2D05};     // the document's layers
-constexpr PMIID IID_IPAGEITEMLAYER{0x2D06}; // the layer a page item lies on
+constexpr PMIID IID_IGEOMETRY{0x2D04};       // bounds of a page item
+constexpr PMIID IID_ILAYERLIST{0x2D05};      // the document's layers
+constexpr PMIID IID_IPAGEITEMLAYER{0x2D06};  // the layer a page item lies on
 constexpr PMIID IID_INEWPAGEITEMDATA{0x2D07};
 // Widgets.
 constexpr PMIID IID_ICONTROLVIEW{0x601};
@@ -144,22 +144,22 @@ constexpr ClassID kAfterDoMessage{0x1006};
 
 // ---- Services ----
 // Document signals, sent to the responders registered for them (ISignalMgr).
-constexpr ServiceID kAfterNewDocSignalResponderService{0xE0C};  // a document has been made
-constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};  // a document has been read from a file
+constexpr ServiceID kAfterNewDocSignalResponderService{0xE0C};     // a document has been made
+constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};    // a document has been read from a file
 constexpr ServiceID kBeforeCloseDocSignalResponderService{0xE19};  // a document is about to close
-constexpr ServiceID kBeforeSaveDocSignalResponderService{0xE10};  // a document is about to be saved
-constexpr ServiceID kAfterSaveDocSignalResponderService{0xE12};  // a document has been saved
-constexpr ServiceID kFailedSaveDocSignalResponderService{0xE14};  // saving a document failed; it is unchanged
-constexpr ServiceID kDrawEventHandlerService{0x1602};  // draw-event handlers (IDrawEventHandler)
+constexpr ServiceID kBeforeSaveDocSignalResponderService{0xE10};   // a document is about to be saved
+constexpr ServiceID kAfterSaveDocSignalResponderService{0xE12};    // a document has been saved
+constexpr ServiceID kFailedSaveDocSignalResponderService{0xE14};   // saving a document failed; it is unchanged
+constexpr ServiceID kDrawEventHandlerService{0x1602};              // draw-event handlers (IDrawEventHandler)
 constexpr PMIID IID_IDRAWEVENTHANDLER{0x161E};
 constexpr PMIID IID_ISHAPE{0x16CA};  // how a page item draws itself
 
 // ---- Implementations ----
-constexpr ImplementationID kStringDataImpl{0x100B};            // not persistent (commands)
+constexpr ImplementationID kStringDataImpl{0x100B};  // not persistent (commands)
 constexpr ImplementationID kPersistStringDataImpl{0x13C};
 constexpr ImplementationID kUIDRefDataImpl{0x100D};
 constexpr ImplementationID kPersistUIDDataImpl{0x117};
-constexpr ImplementationID kUIDDataImpl{0x2D20};               // not persistent
+constexpr ImplementationID kUIDDataImpl{0x2D20};  // not persistent
 constexpr ImplementationID kBoolDataImpl{0x1E8};
 constexpr ImplementationID kUIDListDataImpl{0x1019};
 constexpr ImplementationID kPersistUIDListDataImpl{0x2D21};
@@ -259,7 +259,7 @@ constexpr PMIID IID_IDRAGDROPSOURCE{0x7502};
 constexpr PMIID IID_IDRAGDROPTARGET{0x7503};
 constexpr PMIID IID_IDATAEXCHANGEHANDLER{0x7505};
 constexpr PMIID IID_IDRAGDROPTARGETFLAVORHELPER{0x7529};
-constexpr PMIID IID_IPAGEITEMLISTDATA{0xF05};  // IUIDListData on kPageItemDataExchangeHandlerBoss
+constexpr PMIID IID_IPAGEITEMLISTDATA{0xF05};     // IUIDListData on kPageItemDataExchangeHandlerBoss
 constexpr PMIID IID_IDRAGDROPCONTROLLER{0x2DE0};  // on the session object
 constexpr ServiceID kDragDropTargetFlavorHelperService{0x2DE0};
 constexpr ImplementationID kDragDropTargetFlavorHelperProviderImpl{0x1D09F};  // provides the service above

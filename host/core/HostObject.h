@@ -23,8 +23,7 @@ class HostObject {
   // Builds every implementation of `cls`. Fails (answers nullptr) when an
   // implementation of the class is not registered. `db`/`uid` are set for
   // objects stored in a document database. The new object has one reference.
-  static HostObject* Create(const ResolvedClass& cls, const ImplementationRegistry& registry, IDataBase* db,
-                            UID uid);
+  static HostObject* Create(const ResolvedClass& cls, const ImplementationRegistry& registry, IDataBase* db, UID uid);
 
   IPMUnknown* Query(PMIID iid) const;
   void AddRef() const { ++refCount_; }

@@ -69,7 +69,8 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
   };
   if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     return fail("not a Linksets document (bad magic at offset 0)");
-  if (bytes.size() < sizeof kMagic + 16) return fail("truncated document: it ends at offset " + std::to_string(bytes.size()) + ", inside the header");
+  if (bytes.size() < sizeof kMagic + 16)
+    return fail("truncated document: it ends at offset " + std::to_string(bytes.size()) + ", inside the header");
   const std::size_t body = bytes.size() - kChecksumSize;
   BufferReadStream stream(bytes.data(), body);
   uchar skip = 0;

@@ -23,8 +23,8 @@ std::vector<uchar> Encode(const IDataBase& db);
 // Builds a database from file bytes. Everything structural is checked (magic,
 // version, lengths, checksum, known classes and implementations, the document
 // at UID 1); a failure answers nullptr with a message naming the offset.
-std::unique_ptr<IDataBase> Decode(const std::vector<uchar>& bytes, const ObjectModel& model,
-                                  ChangeRecorder* recorder, std::string* error);
+std::unique_ptr<IDataBase> Decode(const std::vector<uchar>& bytes, const ObjectModel& model, ChangeRecorder* recorder,
+                                  std::string* error);
 
 // Writes a temporary file beside `path`, flushes it and renames it over
 // `path`, so that a failed save leaves the earlier file as it was.

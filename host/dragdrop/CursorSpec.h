@@ -14,7 +14,7 @@ struct CursorSpec {
 };
 
 // The host's own cursors.
-constexpr int32 kDragCursorRsrcID = 0x170;        // dragging, no target under the pointer
-constexpr int32 kNoDropCursorRsrcID = 0x171;      // over a target that refuses the drag
-constexpr int32 kDropIntoCursorRsrcID = 0x172;    // dropping into an entry (a tree node)
+constexpr int32 kDragCursorRsrcID = 0x170;          // dragging, no target under the pointer
+constexpr int32 kNoDropCursorRsrcID = 0x171;        // over a target that refuses the drag
+constexpr int32 kDropIntoCursorRsrcID = 0x172;      // dropping into an entry (a tree node)
 constexpr int32 kDropOnButtonCursorRsrcID = 0x173;  // dropping onto a button

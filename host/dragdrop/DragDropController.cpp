@@ -135,7 +135,8 @@ class DragDropController final : public CPMUnknown<IDragDropController> {
       if (!resolved || !resolved->Find(IID_IDATAEXCHANGEHANDLER)) continue;
       HostObject* object = model.NewObject(cls);
       if (!object) continue;
-      InterfacePtr<IDataExchangeHandler> handler(static_cast<IDataExchangeHandler*>(object->Query(IID_IDATAEXCHANGEHANDLER)));
+      InterfacePtr<IDataExchangeHandler> handler(
+          static_cast<IDataExchangeHandler*>(object->Query(IID_IDATAEXCHANGEHANDLER)));
       object->Release();
       if (handler && handler->GetFlavor() == flavor) return handler;
     }
@@ -174,6 +175,4 @@ class DragDropController final : public CPMUnknown<IDragDropController> {
 
 }  // namespace
 
-ImplementationFactory DragDropControllerFactory() {
-  return MakeFactory<DragDropController>(kDragDropControllerImpl);
-}
+ImplementationFactory DragDropControllerFactory() { return MakeFactory<DragDropController>(kDragDropControllerImpl); }

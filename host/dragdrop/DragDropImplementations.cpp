@@ -41,7 +41,6 @@ std::vector<ClassTableEntry> DragDropClasses() {
       {Kind::kNew,
        kPageItemDataExchangeHandlerBoss,
        kInvalidClass,
-       {{IID_IDATAEXCHANGEHANDLER, kPageItemDataExchangeHandlerImpl},
-        {IID_IPAGEITEMLISTDATA, kUIDListDataImpl}}},
+       {{IID_IDATAEXCHANGEHANDLER, kPageItemDataExchangeHandlerImpl}, {IID_IPAGEITEMLISTDATA, kUIDListDataImpl}}},
   };
 }

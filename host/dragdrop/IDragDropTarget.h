@@ -18,8 +18,7 @@ class IDragDropTarget : public IPMUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_IDRAGDROPTARGET;
   // `source` is the drag's source (borrowed).
-  virtual DragDrop::TargetResponse HandleCouldAcceptTypes(const DataObjectIterator& data,
-                                                          const IDragDropSource* source,
+  virtual DragDrop::TargetResponse HandleCouldAcceptTypes(const DataObjectIterator& data, const IDragDropSource* source,
                                                           IDragDropController* controller) = 0;
   virtual void HandleDoDragEnter() = 0;
   virtual void HandleDoDragWithin(const PMPoint& where) = 0;

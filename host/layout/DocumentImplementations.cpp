@@ -118,10 +118,8 @@ ILayerColor::RGB ILayerColor::PaletteColor(int32 layerIndex) {
 
 std::vector<ImplementationFactory> layout_detail::DocumentFactories() {
   return {
-      MakePersistentFactory<Document>(kDocumentImpl),
-      MakePersistentFactory<SpreadList>(kSpreadListImpl),
-      MakePersistentFactory<SpreadList>(kMasterSpreadListImpl),
-      MakePersistentFactory<LayerList>(kLayerListImpl),
+      MakePersistentFactory<Document>(kDocumentImpl),           MakePersistentFactory<SpreadList>(kSpreadListImpl),
+      MakePersistentFactory<SpreadList>(kMasterSpreadListImpl), MakePersistentFactory<LayerList>(kLayerListImpl),
       MakePersistentFactory<LayerColor>(kLayerColorImpl),
   };
 }

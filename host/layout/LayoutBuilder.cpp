@@ -109,11 +109,16 @@ void MakePath(const PageItemSpec& spec, std::vector<PMPoint>* points, bool* clos
 
 int32 FrameCode(PageItemKind kind) {
   switch (kind) {
-    case PageItemKind::kGraphicFrame: return IFrameType::kGraphicFrame;
-    case PageItemKind::kEmptyGraphicFrame: return IFrameType::kEmptyGraphicFrame;
-    case PageItemKind::kPlaceholderFrame: return IFrameType::kPlaceholderFrame;
-    case PageItemKind::kTextFrame: return IFrameType::kTextFrame;
-    default: return IFrameType::kNotAFrame;
+    case PageItemKind::kGraphicFrame:
+      return IFrameType::kGraphicFrame;
+    case PageItemKind::kEmptyGraphicFrame:
+      return IFrameType::kEmptyGraphicFrame;
+    case PageItemKind::kPlaceholderFrame:
+      return IFrameType::kPlaceholderFrame;
+    case PageItemKind::kTextFrame:
+      return IFrameType::kTextFrame;
+    default:
+      return IFrameType::kNotAFrame;
   }
 }
 

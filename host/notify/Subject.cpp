@@ -29,7 +29,6 @@ void Subject::Change(ClassID theChange, PMIID protocol, void* changedBy) {
   for (const auto& a : current) {
     if (!a->live || a->protocol != protocol || !a->observer->IsEnabled()) continue;
     a->observer->Update(theChange, this, protocol, changedBy);
-    if (a->live && a->kind == kLazyAttachment)
-      Session::Get().Processor().QueueLazyUpdate(this, a->observer, protocol);
+    if (a->live && a->kind == kLazyAttachment) Session::Get().Processor().QueueLazyUpdate(this, a->observer, protocol);
   }
 }

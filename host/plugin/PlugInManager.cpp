@@ -83,8 +83,7 @@ bool PlugInManager::Register(LoadedPlugIn& p, std::string* error) {
   }
   const PlugInResources& resources = p.plugIn->GetResources();
   p.plugIn->RegisterImplementations(model_.Implementations());
-  for (const auto& [alias, target] : resources.implementationAliases)
-    model_.Implementations().AddAlias(alias, target);
+  for (const auto& [alias, target] : resources.implementationAliases) model_.Implementations().AddAlias(alias, target);
   for (const ClassTableEntry& entry : resources.classTable) {
     std::string why;
     if (!model_.Classes().Add(entry, &why)) {

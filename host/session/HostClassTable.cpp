@@ -6,14 +6,14 @@
 #include "host/core/HostIDs.h"
 #include "host/core/ObjectModel.h"
 #include "host/data/DataImplementations.h"
-#include "host/drawing/DrawingImplementations.h"
 #include "host/dragdrop/DragDropImplementations.h"
+#include "host/drawing/DrawingImplementations.h"
 #include "host/layout/LayoutCommands.h"
 #include "host/layout/LayoutImplementations.h"
 #include "host/notify/Subject.h"
 #include "host/selection/SelectionImplementations.h"
-#include "host/session/SessionObject.h"
 #include "host/service/SignalImplementations.h"
+#include "host/session/SessionObject.h"
 #include "host/utils/UtilityImplementations.h"
 #include "host/widgets/InteractionImplementations.h"
 #include "host/widgets/WidgetImplementations.h"
@@ -96,10 +96,7 @@ const ClassTableEntry kHostClasses[] = {
     {Kind::kNew, kLayoutSuiteBoss, kInvalidClass, {{IID_ILAYOUTTARGET, kLayoutTargetImpl}}},
     {Kind::kNew, kLayoutViewBoss, kInvalidClass, {{IID_ILAYOUTVIEW, kLayoutViewImpl}}},
     {Kind::kNew, kDeletePageItemCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeletePageItemCmdImpl}}},
-    {Kind::kNew,
-     kGroupCmdBoss,
-     kInvalidClass,
-     {{IID_ICOMMAND, kGroupCmdImpl}, {IID_IGROUPCMDDATA, kUIDListDataImpl}}},
+    {Kind::kNew, kGroupCmdBoss, kInvalidClass, {{IID_ICOMMAND, kGroupCmdImpl}, {IID_IGROUPCMDDATA, kUIDListDataImpl}}},
     {Kind::kNew, kUngroupCmdBoss, kInvalidClass, {{IID_ICOMMAND, kUngroupCmdImpl}}},
     {Kind::kNew,
      kMoveToSpreadCmdBoss,
@@ -123,11 +120,11 @@ const ClassTableEntry kHostClasses[] = {
 
 void RegisterHostClasses(ObjectModel& model) {
   ImplementationRegistry& implementations = model.Implementations();
-  for (auto factories : {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
-                         UtilityImplementationFactories(), SelectionImplementationFactories(),
-                         SignalImplementationFactories(), WidgetImplementationFactories(),
-                         DrawingImplementationFactories(), ActionImplementationFactories(),
-                         InteractionImplementationFactories(), DragDropImplementationFactories()})
+  for (auto factories :
+       {DataImplementationFactories(), LayoutImplementationFactories(), LayoutCommandFactories(),
+        UtilityImplementationFactories(), SelectionImplementationFactories(), SignalImplementationFactories(),
+        WidgetImplementationFactories(), DrawingImplementationFactories(), ActionImplementationFactories(),
+        InteractionImplementationFactories(), DragDropImplementationFactories()})
     for (const ImplementationFactory& factory : factories) implementations.Register(factory);
   implementations.Register(MakeFactory<Subject>(kSubjectImpl));
   implementations.Register(SessionObjectFactory());

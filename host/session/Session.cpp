@@ -8,16 +8,14 @@
 #include "host/db/IDataBase.h"
 #include "host/layout/LayoutBuilder.h"
 #include "host/selection/ActiveContext.h"
-#include "host/session/ISession.h"
 #include "host/service/DocumentSignals.h"
 #include "host/session/HostClassTable.h"
+#include "host/session/ISession.h"
 
 namespace {
 Session* gSession = nullptr;
 
-const std::string* TranslateKey(const std::string& key) {
-  return gSession ? gSession->Strings().Find(key) : nullptr;
-}
+const std::string* TranslateKey(const std::string& key) { return gSession ? gSession->Strings().Find(key) : nullptr; }
 }  // namespace
 
 Session::Session()
@@ -82,17 +80,17 @@ void Session::LoadPlugIns(const std::string& folder, std::vector<std::string>* e
   for (const PanelRecordEntry& panel : panels_.Panels()) {
     ActionID action = panel.showAction;
     std::string nameKey = panel.menuPath.substr(panel.menuPath.rfind(':') + 1);
-    actions_.AddHostAction(
-        action, nameKey,
-        {[this, action]() -> int16 {
-           return IActionStateList::kEnabledAction | (panels_.IsShown(action) ? IActionStateList::kCheckedAction : 0);
-         },
-         [this, action] {
-           if (panels_.IsShown(action))
-             panels_.Hide(action);
-           else
-             panels_.Show(action);
-         }});
+    actions_.AddHostAction(action, nameKey,
+                           {[this, action]() -> int16 {
+                              return IActionStateList::kEnabledAction |
+                                     (panels_.IsShown(action) ? IActionStateList::kCheckedAction : 0);
+                            },
+                            [this, action] {
+                              if (panels_.IsShown(action))
+                                panels_.Hide(action);
+                              else
+                                panels_.Show(action);
+                            }});
   }
   menus_.Load(plugIns_, errors);
 }

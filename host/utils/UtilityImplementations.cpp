@@ -57,7 +57,9 @@ class TextUtils final : public CPMUnknown<ITextUtils> {
   }
 };
 
-bool Near(PMReal a, PMReal b) { return std::fabs(a - b) <= std::max(0.01, 1e-4 * std::max(std::fabs(a), std::fabs(b))); }
+bool Near(PMReal a, PMReal b) {
+  return std::fabs(a - b) <= std::max(0.01, 1e-4 * std::max(std::fabs(a), std::fabs(b)));
+}
 
 PMReal Distance(PMPoint a, PMPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -141,11 +143,8 @@ class ColorUtils final : public CPMUnknown<IColorUtils> {
 
 std::vector<ImplementationFactory> UtilityImplementationFactories() {
   return {
-      MakeFactory<BoundsUtils>(kBoundsUtilsImpl),
-      MakeFactory<ModelBroadcastUtils>(kModelBroadcastUtilsImpl),
-      MakeFactory<TextUtils>(kTextUtilsImpl),
-      MakeFactory<PathUtils>(kPathUtilsImpl),
-      MakeFactory<LayerUtils>(kLayerUtilsImpl),
-      MakeFactory<ColorUtils>(kColorUtilsImpl),
+      MakeFactory<BoundsUtils>(kBoundsUtilsImpl), MakeFactory<ModelBroadcastUtils>(kModelBroadcastUtilsImpl),
+      MakeFactory<TextUtils>(kTextUtilsImpl),     MakeFactory<PathUtils>(kPathUtilsImpl),
+      MakeFactory<LayerUtils>(kLayerUtilsImpl),   MakeFactory<ColorUtils>(kColorUtilsImpl),
   };
 }

@@ -8,7 +8,8 @@
 
 class CTreeViewWidgetMgr : public CPMUnknown<ITreeViewWidgetMgr> {
  public:
-  explicit CTreeViewWidgetMgr(IPMUnknown* boss, int32 style = 1) : CPMUnknown<ITreeViewWidgetMgr>(boss), style_(style) {}
+  explicit CTreeViewWidgetMgr(IPMUnknown* boss, int32 style = 1)
+      : CPMUnknown<ITreeViewWidgetMgr>(boss), style_(style) {}
 
   WidgetID GetNodeWidgetType(const NodeID&) const override { return kInvalidWidgetID; }
   PMReal GetLevelIndent(const NodeID&) const override { return 16.0; }

@@ -57,8 +57,8 @@ bool PanelManager::Show(ActionID showAction, std::string* error) {
   std::string ignored;
   if (!error) error = &ignored;
   std::vector<PanelRecordEntry> panels = Panels();
-  auto entry = std::find_if(panels.begin(), panels.end(),
-                            [&](const PanelRecordEntry& p) { return p.showAction == showAction; });
+  auto entry =
+      std::find_if(panels.begin(), panels.end(), [&](const PanelRecordEntry& p) { return p.showAction == showAction; });
   if (entry == panels.end()) {
     *error = "no panel is shown by action " + std::to_string(showAction.Get());
     return false;

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ImplementationFactory.h"
+#include "host/core/InterfacePtr.h"
 #include "host/notify/ISubject.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IPanelControlData.h"
@@ -22,7 +22,9 @@ namespace {
 // Deeper trees (or trees whose nodes form a cycle) end here.
 constexpr int32 kMaxTreeDepth = 256;
 
-bool Contains(const NodeIDList& list, const NodeID& node) { return std::find(list.begin(), list.end(), node) != list.end(); }
+bool Contains(const NodeIDList& list, const NodeID& node) {
+  return std::find(list.begin(), list.end(), node) != list.end();
+}
 
 class TreeViewController final : public CPMUnknown<ITreeViewController> {
  public:

@@ -55,8 +55,7 @@ void Walk(IControlView* treeView, ITreeViewHierarchyAdapter* adapter, const Node
     NodeID child = adapter->GetChildAt(parent, i);
     if (!child.IsValid()) continue;
     TreeNodeView view = TreeViewRendering::DescribeNode(treeView, child);
-    if (std::find(path->begin(), path->end(), child) == path->end() &&
-        static_cast<int32>(path->size()) < kMaxDepth) {
+    if (std::find(path->begin(), path->end(), child) == path->end() && static_cast<int32>(path->size()) < kMaxDepth) {
       path->push_back(child);
       Walk(treeView, adapter, child, path, &view.children);
       path->pop_back();

@@ -47,8 +47,7 @@ InterfacePtr<IControlView> BuildView(const WidgetDefinition& d, std::string* err
   if (!d.tip.empty())
     if (InterfacePtr<ITipTextData> tip(view, UseDefaultIID()); tip) tip->SetTip(PMString(d.tip.c_str()));
   if (!d.menuName.empty())
-    if (InterfacePtr<IPanelMenuData> menu(view, UseDefaultIID()); menu)
-      menu->SetMenuName(PMString(d.menuName.c_str()));
+    if (InterfacePtr<IPanelMenuData> menu(view, UseDefaultIID()); menu) menu->SetMenuName(PMString(d.menuName.c_str()));
   if (d.fontID || d.highlightFontID) {
     if (InterfacePtr<IUIFontSpec> fonts(view, UseDefaultIID()); fonts) {
       fonts->SetFontID(d.fontID);

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "host/core/ObjectModel.h"
 #include "host/data/IUIDData.h"
 #include "host/data/IUIDRefData.h"
-#include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
 #include "model/commands/LinksetsCommandFrame.h"

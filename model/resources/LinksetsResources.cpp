@@ -18,7 +18,10 @@ constexpr int32 kUntranslatedStringsResourceID = 2101;
 
 std::vector<ClassTableEntry> ClassTable() {
   return {
-      {Kind::kAddIn, kIntegratorSuiteBoss, kInvalidClass, {{IID_ILINKSETSLAYOUTSELECTIONSUITE, kLinksetsLayoutASBImpl}}},
+      {Kind::kAddIn,
+       kIntegratorSuiteBoss,
+       kInvalidClass,
+       {{IID_ILINKSETSLAYOUTSELECTIONSUITE, kLinksetsLayoutASBImpl}}},
       {Kind::kAddIn, kLayoutSuiteBoss, kInvalidClass, {{IID_ILINKSETSLAYOUTSELECTIONSUITE, kLinksetsLayoutCSBImpl}}},
       {Kind::kAddIn,
        kDocBoss,

@@ -88,11 +88,12 @@ TEST_F(CommandUndoTest, NestedFailureDoesNotFailTheCaller) {
 
 TEST_F(CommandUndoTest, FailingOuterCommandRollsBackItsNestedCommands) {
   std::vector<uchar> before = Content(db_);
-  EXPECT_EQ(RunAsCommand("Outer", [&] {
-              AddItem(db_, spread_);
-              AddItem(db_, spread_);
-              return kFailure;
-            }),
+  EXPECT_EQ(RunAsCommand("Outer",
+                         [&] {
+                           AddItem(db_, spread_);
+                           AddItem(db_, spread_);
+                           return kFailure;
+                         }),
             kFailure);
   EXPECT_EQ(Content(db_), before);
   EXPECT_FALSE(History().CanUndo());

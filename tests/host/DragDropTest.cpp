@@ -79,8 +79,7 @@ class TestHelper final : public CDragDropTargetFlavorHelper {
     return gHelperAccepts && response.CanDo() ? DragDrop::TargetResponse(response)
                                               : DragDrop::kWontAcceptTargetResponse;
   }
-  ErrorCode ProcessDragDropCommand(IDragDropTarget*, IDragDropController* controller,
-                                   DragDrop::CommandType) override {
+  ErrorCode ProcessDragDropCommand(IDragDropTarget*, IDragDropController* controller, DragDrop::CommandType) override {
     gCalls.push_back("helper drop");
     gDropped = DraggedPageItems(controller);
     return kSuccess;
@@ -110,13 +109,12 @@ class DragDropTest : public HostFixture {
                                      kInvalidClass,
                                      {{IID_IDRAGDROPTARGET, kTestTargetImpl}, {IID_IDRAGDROPSOURCE, kEmptySourceImpl}}},
                                     nullptr);
-    session_->Model().Classes().Add(
-        {ClassTableEntry::Kind::kNew,
-         kTestHelperBoss,
-         kInvalidClass,
-         {{IID_ISERVICEPROVIDER, kDragDropTargetFlavorHelperProviderImpl},
-          {IID_IDRAGDROPTARGETFLAVORHELPER, kTestHelperImpl}}},
-        nullptr);
+    session_->Model().Classes().Add({ClassTableEntry::Kind::kNew,
+                                     kTestHelperBoss,
+                                     kInvalidClass,
+                                     {{IID_ISERVICEPROVIDER, kDragDropTargetFlavorHelperProviderImpl},
+                                      {IID_IDRAGDROPTARGETFLAVORHELPER, kTestHelperImpl}}},
+                                    nullptr);
     db_ = NewDocument();
     spread_ = SpreadUID(db_, 0);
     a_ = AddItem(db_, spread_);
@@ -199,8 +197,8 @@ TEST_F(DragDropTest, MovingOnLeavesTheFirstTargetAndDropsOnTheLast) {
   DragGesture::Result result =
       DragGesture::Drag(HostSource(), {}, {{first_.get(), {}}, {nullptr, {}}, {second_.get(), {}}});
   EXPECT_TRUE(result.dropped);
-  EXPECT_EQ(gCalls,
-            (std::vector<std::string>{"accept", "enter", "within", "leave", "accept", "enter", "within", "drop", "leave"}));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"accept", "enter", "within", "leave", "accept", "enter", "within", "drop",
+                                              "leave"}));
 
   gCalls.clear();
   Select({a_});

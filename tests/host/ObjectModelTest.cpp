@@ -14,10 +14,10 @@ using ObjectModelTest = HostFixture;
 TEST_F(ObjectModelTest, DerivedClassInheritsParentsAndAddIns) {
   const ResolvedClass* master = session_->Model().Classes().Resolve(kMasterPagesBoss);
   ASSERT_NE(master, nullptr);
-  EXPECT_NE(master->Find(IID_IHIERARCHY), nullptr);        // from the hierarchy base
-  EXPECT_NE(master->Find(IID_ISPREAD), nullptr);           // from the spread class
-  EXPECT_NE(master->Find(IID_IMASTERSPREADNAME), nullptr); // its own
-  EXPECT_NE(master->Find(PMIID(0x181A04)), nullptr);       // the model's add-in to spreads
+  EXPECT_NE(master->Find(IID_IHIERARCHY), nullptr);         // from the hierarchy base
+  EXPECT_NE(master->Find(IID_ISPREAD), nullptr);            // from the spread class
+  EXPECT_NE(master->Find(IID_IMASTERSPREADNAME), nullptr);  // its own
+  EXPECT_NE(master->Find(PMIID(0x181A04)), nullptr);        // the model's add-in to spreads
   EXPECT_TRUE(session_->Model().Classes().IsA(kMasterPagesBoss, kSpreadBoss));
   EXPECT_FALSE(session_->Model().Classes().IsA(kSpreadBoss, kMasterPagesBoss));
   EXPECT_EQ(session_->Model().Classes().Resolve(ClassID(0x123456)), nullptr);

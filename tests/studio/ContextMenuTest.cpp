@@ -57,8 +57,8 @@ TEST_F(ContextMenuTest, CreateNewLinksetFromTheLayoutsContextMenu) {
     return QString("Create New Linkset");
   });
   RightClickCanvas(On(b));
-  EXPECT_EQ(shown, (QStringList{"-", "Create New Linkset on", "Link to Linkset off", "Unlink Objects off",
-                                "Ungroup off"}));
+  EXPECT_EQ(shown,
+            (QStringList{"-", "Create New Linkset on", "Link to Linkset off", "Unlink Objects off", "Ungroup off"}));
   UID linkset = RootLinksetOf(a);
   ASSERT_NE(linkset, kInvalidUID);
   EXPECT_EQ(RootLinksetOf(b), linkset);
@@ -122,7 +122,7 @@ TEST_F(ContextMenuTest, RenamingARowCommitsThroughTheHostsInlineEdit) {
   MakeLinkset();
   UID linkset = RootLinksetOf(a);
   QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, RowAt(linkset));  // editing starts on a selected row
-  EXPECT_FALSE(Row(a)->flags() & Qt::ItemIsEditable);  // an item's name is not editable
+  EXPECT_FALSE(Row(a)->flags() & Qt::ItemIsEditable);                        // an item's name is not editable
   ASSERT_TRUE(Row(linkset)->flags() & Qt::ItemIsEditable);
   ASSERT_EQ(Tree().currentItem(), Row(linkset));
   QTest::keyClick(&Tree(), Qt::Key_F2);

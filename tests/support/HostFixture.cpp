@@ -65,9 +65,8 @@ void HostFixture::SetUp() {
   session_->LoadPlugIns(LINKSETS_PLUGIN_DIR, &errors);
   for (const std::string& error : errors) ADD_FAILURE() << error;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  tempDir_ = (std::filesystem::temp_directory_path() /
-              ("linksets-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid())))
+  tempDir_ = (std::filesystem::temp_directory_path() / ("linksets-" + std::string(info->test_suite_name()) + "-" +
+                                                        info->name() + "-" + std::to_string(::getpid())))
                  .string();
   std::filesystem::create_directories(tempDir_);
 }

@@ -14,7 +14,7 @@ TEST_F(ActionComponentTest, MenusListTheirEntriesByPosition) {
   UID a = Rect(s1_);
   SelectExactly({a});
   EXPECT_EQ(Menu(From::kLayout), (std::vector<std::string>{"-", "Create New Linkset on", "Link to Linkset off",
-                                                            "Unlink Objects off", "Ungroup off"}));
+                                                           "Unlink Objects off", "Ungroup off"}));
   EXPECT_EQ(Menu(From::kPanel),
             (std::vector<std::string>{"Create New Linkset on", "Link to Linkset off", "Unlink Objects off",
                                       "Ungroup off", "Ungroup All Linksets off"}));
@@ -198,8 +198,7 @@ TEST_F(ActionComponentTest, LayoutUngroupDropsTheFullySelectedLinksets) {
     UIDs gone;
     for (UID uid : before)
       if (!db_->IsValidUID(uid)) gone.push_back(uid);
-    EXPECT_EQ(std::set<UID>(gone.begin(), gone.end()), std::set<UID>(cs.dropped.begin(), cs.dropped.end()))
-        << cs.name;
+    EXPECT_EQ(std::set<UID>(gone.begin(), gone.end()), std::set<UID>(cs.dropped.begin(), cs.dropped.end())) << cs.name;
     ExpectInvariants();
     if (!gone.empty()) {
       ASSERT_TRUE(session_->Processor().Undo(db_)) << cs.name;

@@ -44,8 +44,9 @@ class ActionFixture : public PanelFixture {
   std::vector<std::string> MenuAt(const std::string& path, IPMUnknown* widget) {
     std::vector<std::string> lines;
     for (const MenuItem& item : session_->Menus().BuildMenu(path, {}, widget))
-      lines.push_back(item.separator ? "-" : item.text + (item.IsEnabled() ? " on" : " off") +
-                                                   (item.IsChecked() ? " checked" : ""));
+      lines.push_back(item.separator
+                          ? "-"
+                          : item.text + (item.IsEnabled() ? " on" : " off") + (item.IsChecked() ? " checked" : ""));
     return lines;
   }
   std::vector<std::string> Menu(From from) { return MenuAt(MenuPath(from), WidgetFor(from)); }

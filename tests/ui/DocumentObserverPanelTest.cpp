@@ -21,8 +21,9 @@ TEST_F(DocumentObserverPanelTest, ACreatedLinksetIsOpenedWithEveryAncestor) {
   UID created = Create({}, middle);
   ASSERT_NE(created, kInvalidUID);
   for (UID open : {created, middle, outer, s1_}) EXPECT_TRUE(Rows()->IsNodeExpanded(N(open))) << open;
-  EXPECT_EQ(Shown(),
-            "- Spread 1\n  - Linkset 2\n    - Linkset 1\n        <square>\n        Linkset 3\n  Spread 2\n  Spread 3\n");
+  EXPECT_EQ(
+      Shown(),
+      "- Spread 1\n  - Linkset 2\n    - Linkset 1\n        <square>\n        Linkset 3\n  Spread 2\n  Spread 3\n");
 }
 
 TEST_F(DocumentObserverPanelTest, AChangeOfADocumentBehindLeavesTheFrontTreeAlone) {

@@ -60,8 +60,7 @@ class DragDropTest : public PanelFixture {
   }
   // Selects `items` on the layout, presses on the first and drags onto the
   // node of `onto` (or the button `button`).
-  DragGesture::Result DragItems(const UIDs& items, UID onto, WidgetID button = kInvalidWidgetID,
-                                bool hostOwn = false) {
+  DragGesture::Result DragItems(const UIDs& items, UID onto, WidgetID button = kInvalidWidgetID, bool hostOwn = false) {
     SelectItems(items);
     InterfacePtr<IDragDropSource> source(DragGesture::QueryPageItemSource(UIDRef(db_, items.front()), hostOwn));
     InterfacePtr<IDragDropTarget> target(button.IsValid() ? Widget(button) : NodeWidget(onto), UseDefaultIID());

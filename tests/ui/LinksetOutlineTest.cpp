@@ -38,7 +38,8 @@ TEST_F(LinksetOutlineTest, EveryMemberStrokesTheOutermostLinksetsBounds) {
     EXPECT_NE(stroke.item, free);
     EXPECT_EQ(stroke.rect, R(10, 10, 300, 500)) << "the outermost linkset, also for the nested member";
     EXPECT_EQ(stroke.width, 0.0);
-    EXPECT_EQ((std::vector<PMReal>{stroke.rgb[0], stroke.rgb[1], stroke.rgb[2]}), (std::vector<PMReal>{0.25, 0.5, 0.75}));
+    EXPECT_EQ((std::vector<PMReal>{stroke.rgb[0], stroke.rgb[1], stroke.rgb[2]}),
+              (std::vector<PMReal>{0.25, 0.5, 0.75}));
   }
 }
 

@@ -1,8 +1,8 @@
 // The Linksets panel shown by the host: its buttons and their states, the
 // create and delete flows, its refresh after linkset changes, the front
 // document it follows, and its size rule.
-#include "host/widgets/IPanelUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "host/widgets/IPanelUtils.h"
 #include "tests/ui/PanelFixture.h"
 
 namespace {
@@ -192,8 +192,8 @@ TEST_F(PanelButtonsTest, PanelSnapsRequestedSizes) {
     PMPoint asked;
     PMPoint taken;
   } cases[] = {
-      {{150, 150}, {200, 200}}, {{900, 201}, {900, 240}},   {{240, 240}, {240, 240}},
-      {{240, 300}, {240, 300}}, {{240, 302}, {240, 305}},   {{240, 304.9}, {240, 305}},
+      {{150, 150}, {200, 200}},     {{900, 201}, {900, 240}},   {{240, 240}, {240, 240}},
+      {{240, 300}, {240, 300}},     {{240, 302}, {240, 305}},   {{240, 304.9}, {240, 305}},
       {{240, 305.7}, {240, 305.7}}, {{240, 2046}, {240, 2050}}, {{240, 5000}, {240, 2048}},
   };
   for (const Case& c : cases) {

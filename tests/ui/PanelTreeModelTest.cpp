@@ -121,10 +121,11 @@ TEST_F(PanelTreeModelTest, EdgesAnswerNoNode) {
 }
 
 TEST_F(PanelTreeModelTest, MasterSpreadsShowOnlyWhenTheyHoldLinksets) {
-  ASSERT_EQ(RunAsCommand("Masters", [&] {
-              LayoutBuilder::AddMasterSpread(db_, "B-Master");
-              return kSuccess;
-            }),
+  ASSERT_EQ(RunAsCommand("Masters",
+                         [&] {
+                           LayoutBuilder::AddMasterSpread(db_, "B-Master");
+                           return kSuccess;
+                         }),
             kSuccess);
   UID second = MasterSpreadUID(db_, 1);
   Create({Rect(second)}, second);

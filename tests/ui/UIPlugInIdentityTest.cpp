@@ -126,23 +126,22 @@ TEST_F(UIPlugInIdentityTest, ActionsAreTheFiveMenuActions) {
 }
 
 TEST_F(UIPlugInIdentityTest, MenusListTheirEntriesByPosition) {
-  EXPECT_EQ(Menus(), (std::map<std::string, std::vector<std::string>>{
-                         {"RtMouseLayout",
-                          {"-", "Create New Linkset", "Link to Linkset", "Unlink Objects", "Ungroup"}},
-                         {"kLinksetsUIPanelPopupMenuNameKey",
-                          {"Create New Linkset", "Link to Linkset", "Unlink Objects", "Ungroup",
-                           "Ungroup All Linksets"}},
-                         {"#QV#181BkLinksetsUITreeNodeContextMenuKey", {"Unlink Objects"}},
-                     }));
+  EXPECT_EQ(Menus(),
+            (std::map<std::string, std::vector<std::string>>{
+                {"RtMouseLayout", {"-", "Create New Linkset", "Link to Linkset", "Unlink Objects", "Ungroup"}},
+                {"kLinksetsUIPanelPopupMenuNameKey",
+                 {"Create New Linkset", "Link to Linkset", "Unlink Objects", "Ungroup", "Ungroup All Linksets"}},
+                {"#QV#181BkLinksetsUITreeNodeContextMenuKey", {"Unlink Objects"}},
+            }));
 }
 
 TEST_F(UIPlugInIdentityTest, PanelRecordAndLocaleIndex) {
   auto panels = PanelRecord::Decode(OnlyRecord(kPanelResourceType)->bytes);
   ASSERT_TRUE(panels);
   ASSERT_EQ(panels->panels.size(), 1u);
-  EXPECT_EQ(panels->panels[0], (PanelRecordEntry{kLinksetsUIPluginID, 3100, PanelRecordEntry::kResizable,
-                                                 ActionID(0x181B0A), "Main:&Window:kLinksetsUILinksetsMenuKey", 600.0,
-                                                 0, 0x534E5043}));
+  EXPECT_EQ(panels->panels[0],
+            (PanelRecordEntry{kLinksetsUIPluginID, 3100, PanelRecordEntry::kResizable, ActionID(0x181B0A),
+                              "Main:&Window:kLinksetsUILinksetsMenuKey", 600.0, 0, 0x534E5043}));
   auto index = LocaleIndexRecord::Decode(OnlyRecord(kLocaleIndexResourceType)->bytes);
   ASSERT_TRUE(index);
   for (uint32 locale : {kEnglishLocale, 0x139u}) {

@@ -9,8 +9,8 @@
 #include "host/widgets/IControlView.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
-#include "ui/resources/LinksetsUIID.h"
 #include "ui/dragdrop/LinksetsUIDraggedList.h"
+#include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIPlugIn.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
 
@@ -24,8 +24,8 @@ bool IsDeleteButton(const IPMUnknown* target) {
 }  // namespace
 
 DragDrop::TargetResponse LinksetsUIRolloverIconDragDropTarget::CouldAcceptTypes(const DataObjectIterator& data,
-                                                                               const IDragDropSource*,
-                                                                               IDragDropController*) const {
+                                                                                const IDragDropSource*,
+                                                                                IDragDropController*) const {
   DragDrop::DataExchangeResponse response = data.FlavorExistsWithPriorityInAllObjects(kLinksetsUITreeNodeFlavor);
   if (!response.CanDo() || !IsDeleteButton(this)) return DragDrop::kWontAcceptTargetResponse;
   return DragDrop::TargetResponse(response);
@@ -49,7 +49,7 @@ void LinksetsUIRolloverIconDragDropTarget::SetRollOver(bool16 over) {
 }
 
 ErrorCode LinksetsUIRolloverIconDragDropTarget::ProcessDragDropCommand(IDragDropController* controller,
-                                                                      DragDrop::CommandType) {
+                                                                       DragDrop::CommandType) {
   if (!controller || !controller->InternalizeDrag(kNoFlavor, kLinksetsUITreeNodeFlavor)) return kFailure;
   InterfacePtr<IDataExchangeHandler> handler(controller->QueryHandler(kLinksetsUITreeNodeFlavor));
   const UIDList* dragged = LinksetsUIDraggedList(handler);

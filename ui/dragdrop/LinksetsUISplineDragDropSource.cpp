@@ -9,8 +9,8 @@
 #include "host/widgets/IPanelUtils.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
 #include "ui/dragdrop/LinksetsUIDragContent.h"
-#include "ui/resources/LinksetsUIID.h"
 #include "ui/panel/LinksetsUIFrontDocument.h"
+#include "ui/resources/LinksetsUIID.h"
 
 bool16 LinksetsUISplineDragDropSource::WillDrag(const MouseEvent&) const {
   InterfacePtr<IPanelUtils> panelUtils(UtilsBoss::QueryUtils<IPanelUtils>());

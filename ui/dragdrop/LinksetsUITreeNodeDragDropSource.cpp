@@ -15,8 +15,8 @@
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/UIDNodeID.h"
 #include "ui/dragdrop/LinksetsUIDragContent.h"
-#include "ui/resources/LinksetsUIID.h"
 #include "ui/panel/LinksetsUIFrontDocument.h"
+#include "ui/resources/LinksetsUIID.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ constexpr int32 kTreeViewSearchDepth = 9999;
 
 // The nodes of the adapter's tree, depth first from the root; a node the tree
 // shows twice (a damaged file) is walked once.
-void WalkTree(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, std::set<UID>* seen,
-              NodeIDList* order) {
+void WalkTree(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, std::set<UID>* seen, NodeIDList* order) {
   if (const UIDNodeID* uidNode = UIDNodeID::From(node); uidNode && !seen->insert(uidNode->GetUID()).second) return;
   order->push_back(node);
   int32 count = adapter->CountChildren(node);
@@ -74,7 +73,8 @@ bool16 LinksetsUITreeNodeDragDropSource::DoAddDragContent(IDragDropController* c
   InterfacePtr<IPanelUtils> panelUtils(UtilsBoss::QueryUtils<IPanelUtils>());
   InterfacePtr<IControlView> panel(panelUtils ? panelUtils->QueryPanelByWidgetID(kLinksetsUIPanelWidgetID) : nullptr);
   InterfacePtr<IPanelControlData> panelData(panel, UseDefaultIID());
-  IControlView* treeView = panelData ? panelData->FindWidget(kLinksetsUITreeViewWidgetID, kTreeViewSearchDepth) : nullptr;
+  IControlView* treeView =
+      panelData ? panelData->FindWidget(kLinksetsUITreeViewWidgetID, kTreeViewSearchDepth) : nullptr;
   InterfacePtr<ITreeViewController> selection(treeView, IID_ITREEVIEWCONTROLLER);
   if (!selection) return kFalse;
 

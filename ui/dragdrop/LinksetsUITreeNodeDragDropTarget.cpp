@@ -14,9 +14,9 @@
 #include "host/widgets/UIDNodeID.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
-#include "ui/resources/LinksetsUIID.h"
 #include "ui/dragdrop/LinksetsUIDraggedList.h"
 #include "ui/panel/LinksetsUIFrontDocument.h"
+#include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIPlugIn.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
@@ -63,17 +63,20 @@ void DropNodesOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const
 
   UIDList toUnlink(db);
   for (int32 i = 0; i < working.Length(); ++i) {
-    bool topLevelLinkset = db->GetClass(working[i]) == kLinksetBoss && manager->GetParentLinkset(working[i]) == kInvalidUID;
+    bool topLevelLinkset =
+        db->GetClass(working[i]) == kLinksetBoss && manager->GetParentLinkset(working[i]) == kInvalidUID;
     if (!topLevelLinkset) toUnlink.Append(working[i]);
   }
-  if (!toUnlink.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) != kSuccess) return;
+  if (!toUnlink.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) != kSuccess)
+    return;
   LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, working, target);
 }
 
 // Layout page items dropped on linkset `target`, after the manager's checks.
 void DropPageItemsOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const UIDRef& target) {
   UIDList items = dragged;
-  if (manager->PrepareItemsForLinkset(&items, target)) LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, items, target);
+  if (manager->PrepareItemsForLinkset(&items, target))
+    LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, items, target);
 }
 
 // Tree nodes dropped on a spread node: what is nested becomes top-level.
@@ -87,8 +90,8 @@ void DropNodesOnSpread(ILinksetsManager* manager, const UIDList& dragged) {
 }  // namespace
 
 DragDrop::TargetResponse LinksetsUITreeNodeDragDropTarget::CouldAcceptTypes(const DataObjectIterator& data,
-                                                                           const IDragDropSource*,
-                                                                           IDragDropController* controller) const {
+                                                                            const IDragDropSource*,
+                                                                            IDragDropController* controller) const {
   gDropFlavor = data.FlavorExistsWithPriorityInAllObjects(kLinksetsUISplineFlavor).CanDo() ? kLinksetsUISplineFlavor
                                                                                            : kLinksetsUITreeNodeFlavor;
   DragDrop::DataExchangeResponse response = data.FlavorExistsWithPriorityInAllObjects(gDropFlavor);
@@ -126,7 +129,7 @@ void LinksetsUITreeNodeDragDropTarget::DoDragEnter() {
 }
 
 ErrorCode LinksetsUITreeNodeDragDropTarget::ProcessDragDropCommand(IDragDropController* controller,
-                                                                  DragDrop::CommandType) {
+                                                                   DragDrop::CommandType) {
   if (!controller || !controller->InternalizeDrag(gDropFlavor, gDropFlavor)) return kFailure;
   InterfacePtr<IDataExchangeHandler> handler(controller->QueryHandler(gDropFlavor));
   const UIDList* dragged = LinksetsUIDraggedList(handler);

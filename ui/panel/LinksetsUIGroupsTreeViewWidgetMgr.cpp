@@ -46,15 +46,24 @@ bool Qualifies(char32_t c) {
 
 const char* ShapeKey(int32 kind) {
   switch (kind) {
-    case IPathUtils::kPoint: return kLinksetsUIIsPointKey;
-    case IPathUtils::kLine: return kLinksetsUIIsLineKey;
-    case IPathUtils::kSquare: return kLinksetsUIIsSquareKey;
-    case IPathUtils::kRectangle: return kLinksetsUIIsRectangleKey;
-    case IPathUtils::kCircle: return kLinksetsUIIsCircleKey;
-    case IPathUtils::kOval: return kLinksetsUIIsOvalKey;
-    case IPathUtils::kRegularPolygon: return kLinksetsUIIsRegularPolyKey;
-    case IPathUtils::kIrregularPolygon: return kLinksetsUIIsIrregularPolyKey;
-    default: return kLinksetsUIUndefinedPageItemKey;
+    case IPathUtils::kPoint:
+      return kLinksetsUIIsPointKey;
+    case IPathUtils::kLine:
+      return kLinksetsUIIsLineKey;
+    case IPathUtils::kSquare:
+      return kLinksetsUIIsSquareKey;
+    case IPathUtils::kRectangle:
+      return kLinksetsUIIsRectangleKey;
+    case IPathUtils::kCircle:
+      return kLinksetsUIIsCircleKey;
+    case IPathUtils::kOval:
+      return kLinksetsUIIsOvalKey;
+    case IPathUtils::kRegularPolygon:
+      return kLinksetsUIIsRegularPolyKey;
+    case IPathUtils::kIrregularPolygon:
+      return kLinksetsUIIsIrregularPolyKey;
+    default:
+      return kLinksetsUIUndefinedPageItemKey;
   }
 }
 
@@ -69,7 +78,7 @@ WidgetID LinksetsUIGroupsTreeViewWidgetMgr::GetNodeWidgetType(const NodeID& node
 
 IControlView* LinksetsUIGroupsTreeViewWidgetMgr::CreateNodeWidget(const NodeID& node) const {
   const int32 resource = GetNodeWidgetType(node) == kLinksetsUIGroupNodeWidgetID ? kLinksetsUIGroupNodeWidgetRsrcID
-                                                                                   : kLinksetsUINodeWidgetRsrcID;
+                                                                                 : kLinksetsUINodeWidgetRsrcID;
   return static_cast<IControlView*>(WidgetBuilder::CreateObject(
       ::GetDataBase(this), {WLocaleSetting::GetLocale(), kLinksetsUIPluginID, kWidgetResourceType, resource},
       IID_ICONTROLVIEW));
@@ -98,8 +107,7 @@ bool16 LinksetsUIGroupsTreeViewWidgetMgr::FillNodeWidget(const NodeID& node, ICo
   } else if (cls == kMasterPagesBoss) {
     if (InterfacePtr<IMasterSpreadName> master(db, uid, IID_IMASTERSPREADNAME); master) master->GetName(&name);
   } else if (cls == kLinksetBoss) {
-    if (InterfacePtr<IStringData> linksetName(db, uid, IID_ISTRINGDATA); linksetName)
-      name = linksetName->GetString();
+    if (InterfacePtr<IStringData> linksetName(db, uid, IID_ISTRINGDATA); linksetName) name = linksetName->GetString();
   } else if (cls == kGroupItemBoss || cls == kSplineItemBoss) {
     name = DescribePageItem(db, uid);
     name.Translate();
@@ -124,17 +132,26 @@ PMString LinksetsUIGroupsTreeViewWidgetMgr::DescribePageItem(IDataBase* db, UID 
   PMString description;
   if (InterfacePtr<IFrameType> frame(db, item, IID_IFRAMETYPE); frame) {
     switch (frame->GetFrameTypeCode()) {
-      case IFrameType::kGraphicFrame: description = PMString(kLinksetsUIGraphicFrameKey); break;
-      case IFrameType::kEmptyGraphicFrame: description = PMString(kLinksetsUIEmptyGraphicFrameKey); break;
-      case IFrameType::kPlaceholderFrame: description = PMString(kLinksetsUIGraphicFrameWithPlaceHolderKey); break;
-      case IFrameType::kTextFrameWithoutStory: description = PMString(kLinksetsUITextFrameKey); break;
+      case IFrameType::kGraphicFrame:
+        description = PMString(kLinksetsUIGraphicFrameKey);
+        break;
+      case IFrameType::kEmptyGraphicFrame:
+        description = PMString(kLinksetsUIEmptyGraphicFrameKey);
+        break;
+      case IFrameType::kPlaceholderFrame:
+        description = PMString(kLinksetsUIGraphicFrameWithPlaceHolderKey);
+        break;
+      case IFrameType::kTextFrameWithoutStory:
+        description = PMString(kLinksetsUITextFrameKey);
+        break;
       case IFrameType::kTextFrame: {
         InterfacePtr<IHierarchy> hierarchy(db, item, IID_IHIERARCHY);
         InterfacePtr<ITextUtils> textUtils(UtilsBoss::QueryUtils<ITextUtils>());
         if (hierarchy && textUtils) description = GetTextFrameExcerpt(db, textUtils->GetTextFrameUID(hierarchy, 0));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   if (description.IsEmpty()) {

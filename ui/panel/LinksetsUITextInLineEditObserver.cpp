@@ -33,8 +33,8 @@ void LinksetsUITextInLineEditObserver::Update(const ClassID& change, ISubject* s
   if (protocol != IID_ITEXTCONTROLDATA || change != kInLineEditCommittedMessage) return;
 
   InterfacePtr<IWidgetParent> parent(this, UseDefaultIID());
-  InterfacePtr<ITreeNodeIDData> node(
-      parent ? static_cast<ITreeNodeIDData*>(parent->QueryParentFor(IID_ITREENODEIDDATA)) : nullptr);
+  InterfacePtr<ITreeNodeIDData> node(parent ? static_cast<ITreeNodeIDData*>(parent->QueryParentFor(IID_ITREENODEIDDATA))
+                                            : nullptr);
   const UIDNodeID* uidNode = node ? UIDNodeID::From(node->Get()) : nullptr;
   IDataBase* db = LinksetsUIFrontDataBase();
   if (!uidNode || !db) return;

@@ -45,8 +45,7 @@ std::vector<ClassTableEntry> ClassTable() {
       {Kind::kNew,
        kLinksetsUIResponderServiceBoss,
        kInvalidClass,
-       {{IID_ISERVICEPROVIDER, kLinksetsUIResponderServiceProviderImpl},
-        {IID_IRESPONDER, kLinksetsUIResponderImpl}}},
+       {{IID_ISERVICEPROVIDER, kLinksetsUIResponderServiceProviderImpl}, {IID_IRESPONDER, kLinksetsUIResponderImpl}}},
       {Kind::kNew,
        kLinksetsUIActionComponentBoss,
        kBaseActionComponentBoss,
@@ -175,9 +174,8 @@ ResourceRecord LocaleIndexResource() {
 
 ResourceRecord PanelResource() {
   PanelRecord record;
-  record.panels = {{kLinksetsUIPluginID, kLinksetsUIPanelRsrcID, PanelRecordEntry::kResizable,
-                    kLinksetsUIPanelActionID, std::string("Main:&Window:") + kLinksetsUILinksetsMenuKey, 600.0, 0,
-                    kPanelKindTag}};
+  record.panels = {{kLinksetsUIPluginID, kLinksetsUIPanelRsrcID, PanelRecordEntry::kResizable, kLinksetsUIPanelActionID,
+                    std::string("Main:&Window:") + kLinksetsUILinksetsMenuKey, 600.0, 0, kPanelKindTag}};
   return {kPanelResourceType, kPanelRecordResourceID, record.Encode()};
 }
 
@@ -230,8 +228,7 @@ ResourceRecord PanelLayoutResource() {
   WidgetDefinition treeHolder = Widget(kGenericPanelWidgetBoss, kInvalidWidgetID, {-2, 0, 242, 320});
   treeHolder.children = {Widget(kLinksetsUITreeViewWidgetBoss, kLinksetsUITreeViewWidgetID, {2, 2, 242, 319})};
 
-  WidgetDefinition create =
-      Widget(kRollOverIconButtonWidgetBoss, kLinksetsUICreateButtonWidgetID, {165, 1, 195, 16});
+  WidgetDefinition create = Widget(kRollOverIconButtonWidgetBoss, kLinksetsUICreateButtonWidgetID, {165, 1, 195, 16});
   create.tip = kLinksetsUICreateNewGroupTipKey;
   WidgetDefinition remove = Widget(kRollOverIconButtonWidgetBoss, kLinksetsUIDeleteButtonWidgetID, {195, 1, 225, 16});
   remove.tip = kLinksetsUIDeleteGroupTipKey;

@@ -273,9 +273,8 @@ void LinksetsUIDocumentObserver::FollowMoveToSpread(ICommand* command) {
         PMString message(kLinksetsUISeparateGroupAlertKey);
         message.Translate();
         StringUtils::ReplaceStringParameters(&message, &original, &split);
-        CAlert::WarningAlertWithDontShowAgain(kLinksetsUISeparateGroupAlertID, message, kNotCancellable,
-                                              kWarningIcon, kNullString, kNullString, kNullString,
-                                              kOfferDontShowAgain);
+        CAlert::WarningAlertWithDontShowAgain(kLinksetsUISeparateGroupAlertID, message, kNotCancellable, kWarningIcon,
+                                              kNullString, kNullString, kNullString, kOfferDontShowAgain);
       }
       movedLinksets.Clear();
       strayItems.Clear();

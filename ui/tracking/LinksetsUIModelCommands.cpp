@@ -5,8 +5,8 @@
 
 namespace LinksetsUIModelCommands {
 
-ErrorCode Run(ClassID cls, const UIDList& items, const UIDRef& target,
-              std::optional<ICommand::Undoability> undoability, UIDList* created) {
+ErrorCode Run(ClassID cls, const UIDList& items, const UIDRef& target, std::optional<ICommand::Undoability> undoability,
+              UIDList* created) {
   InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
   if (!command) return kFailure;
   command->SetItemList(items);

@@ -48,9 +48,8 @@ UID BestSpread(IDataBase* db, const UIDList& items, const ISpreadList* spreadLis
   if (tally.empty()) return kInvalidUID;
   auto best = tally.begin();
   for (auto entry = std::next(tally.begin()); entry != tally.end(); ++entry) {
-    if (entry->second > best->second ||
-        (entry->second == best->second &&
-         spreadList->GetSpreadIndex(entry->first) > spreadList->GetSpreadIndex(best->first)))
+    if (entry->second > best->second || (entry->second == best->second && spreadList->GetSpreadIndex(entry->first) >
+                                                                              spreadList->GetSpreadIndex(best->first)))
       best = entry;
   }
   return best->first;
