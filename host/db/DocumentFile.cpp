@@ -1,6 +1,7 @@
 #include "host/db/DocumentFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/crc.hpp>
@@ -29,6 +30,15 @@ uint32 Checksum(const uchar* data, std::size_t size) {
 
 void PutU32(std::vector<uchar>& out, uint32 value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uchar>(value >> shift));
+}
+
+// The permissions of the file at `path`, or 0666 less the umask for a new one.
+mode_t ModeForSavedFile(const std::string& path) {
+  struct stat existing;
+  if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -154,6 +164,9 @@ bool DocumentFile::Save(const IDataBase& db, const std::string& path, std::strin
   std::string temp = (folder / hidden).string();
   int fd = mkstemp(temp.data());
   if (fd < 0) return fail(std::string("can't write beside it: ") + std::strerror(errno));
+  // The temporary file is private while it is written; the saved document
+  // gets the mode of the file it replaces, or the usual mode of a new file.
+  fchmod(fd, ModeForSavedFile(path));
   std::size_t written = 0;
   while (written < bytes.size()) {
     ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);

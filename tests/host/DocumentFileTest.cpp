@@ -1,4 +1,6 @@
 // Saving and opening document files; damaged files are refused whole.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -179,6 +181,22 @@ TEST_F(DocumentFileTest, MissingFileIsReported) {
   std::string error;
   EXPECT_EQ(session_->OpenDocument(TempPath("none.lnk"), &error), nullptr);
   EXPECT_NE(error.find("can't be opened"), std::string::npos) << error;
+}
+
+TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
+  std::string path = TempPath("shared.lnk");
+  std::string error;
+  ASSERT_TRUE(session_->SaveDocument(db_, path, &error)) << error;
+  struct stat fresh;
+  ASSERT_EQ(::stat(path.c_str(), &fresh), 0);
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(fresh.st_mode & 07777, 0666u & ~mask) << "a new document gets the usual mode of a new file";
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(session_->SaveDocument(db_, path, &error)) << error;
+  struct stat replaced;
+  ASSERT_EQ(::stat(path.c_str(), &replaced), 0);
+  EXPECT_EQ(replaced.st_mode & 07777, 0640u);
 }
 
 TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFile) {
