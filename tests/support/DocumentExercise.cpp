@@ -9,8 +9,12 @@
 #include "host/data/IUIDData.h"
 #include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
+#include "host/drawing/DrawEventService.h"
+#include "host/drawing/RecordingPort.h"
+#include "host/drawing/SpreadDrawing.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ISpreadList.h"
 #include "host/session/Session.h"
 #include "host/widgets/IPanelControlData.h"
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
@@ -139,6 +143,21 @@ void ReadThePanel(Session& session, IDataBase* db, uint64_t& sink) {
 
 // The document's objects as its file holds them, without the next-UID
 // counter (undo never takes it back) and the checksum.
+// Draws every spread and master spread, with the draw-event handlers (the
+// linkset outlines), into a port that records what is stroked.
+void DrawEverySpread(Session& session, IDataBase* db, uint64_t& sink) {
+  for (PMIID list : {IID_ISPREADLIST, IID_IMASTERSPREADLIST}) {
+    InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list);
+    for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
+      RecordingPort port;
+      SpreadDrawingOptions options;
+      options.beforeDrawEvent = [&](UID item) { port.SetItem(item); };
+      SpreadDrawing::Draw(db, spreads->GetNthSpreadUID(i), &port, &session.DrawEvents().Dispatcher(), options);
+      sink += port.Strokes().size();
+    }
+  }
+}
+
 std::vector<uchar> Content(IDataBase* db) {
   std::vector<uchar> bytes = DocumentFile::Encode(*db);
   std::fill(bytes.begin() + 12, bytes.begin() + 16, 0);
@@ -216,6 +235,7 @@ ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, c
   for (UID uid : db->AllUIDs()) ReadObject(db, uid, sink);
   AskTheModel(db, sink);
   ReadThePanel(session, db, sink);
+  DrawEverySpread(session, db, sink);
   gReadSink = sink;
   ChangeWithTheModel(session, db, report.problems);
   ReadThePanel(session, db, sink);
