@@ -125,14 +125,14 @@ IDataBase* BuildDocument(const BenchShape& shape) {
   std::vector<std::vector<UID>> bySpread(static_cast<std::size_t>(shape.spreads));
   for (int32 i = 0; i < shape.items; ++i) {
     int32 s = i % shape.spreads;
-    PageItemSpec spec;
-    spec.kind = i % 3 == 0 ? PageItemKind::kTextFrame : i % 3 == 1 ? PageItemKind::kRectangle : PageItemKind::kOval;
-    spec.text = "Item " + std::to_string(i);
+    PageItemSpec item;
+    item.kind = i % 3 == 0 ? PageItemKind::kTextFrame : i % 3 == 1 ? PageItemKind::kRectangle : PageItemKind::kOval;
+    item.text = "Item " + std::to_string(i);
     InterfacePtr<ISpread> spread(db, SpreadAt(db, s), UseDefaultIID());
     PMReal x = spread->GetOrigin().x + (i / shape.spreads) % 40 * 28.0 + 10;
     PMReal y = (i / shape.spreads / 40) % 50 * 15.0 + 10;
-    spec.bounds = {x, y, x + 24, y + 12};
-    bySpread[static_cast<std::size_t>(s)].push_back(LayoutBuilder::AddPageItem(db, SpreadAt(db, s), spec));
+    item.bounds = {x, y, x + 24, y + 12};
+    bySpread[static_cast<std::size_t>(s)].push_back(LayoutBuilder::AddPageItem(db, SpreadAt(db, s), item));
   }
   // Bottom-level linksets of ten items, then parents of two, up to `depth`
   // levels. The lists are written directly: the create command would take

@@ -134,39 +134,39 @@ duk_ret_t AddItem(duk_context* ctx) {
   std::optional<PageItemKind> kind = PageItemKindFromName(type);
   if (!kind) throw ScriptError("unknown page item type \"" + type + "\"");
 
-  PageItemSpec spec;
-  spec.kind = *kind;
-  spec.bounds = BoundsOption(ctx, 0);
-  bool flat = spec.bounds.Width() == 0 || spec.bounds.Height() == 0;
+  PageItemSpec item;
+  item.kind = *kind;
+  item.bounds = BoundsOption(ctx, 0);
+  bool flat = item.bounds.Width() == 0 || item.bounds.Height() == 0;
   if (flat && *kind != PageItemKind::kLine && *kind != PageItemKind::kPoint)
     throw ScriptError("a " + type + " needs bounds with a width and a height");
   PMPoint origin = SpreadOrigin(spread.db, spread.uid);
-  spec.bounds = spec.bounds.Offset(origin.x, origin.y);
+  item.bounds = item.bounds.Offset(origin.x, origin.y);
 
   if (HasOption(ctx, 0, "layer")) {
     duk_get_prop_string(ctx, 0, "layer");
     std::string layer = ArgString(ctx, -1, "layer");
     duk_pop(ctx);
-    spec.layer = LayerNamed(spread.db, layer);
-    if (spec.layer == kInvalidUID) throw ScriptError("the document has no layer named \"" + layer + "\"");
+    item.layer = LayerNamed(spread.db, layer);
+    if (item.layer == kInvalidUID) throw ScriptError("the document has no layer named \"" + layer + "\"");
   }
   if (HasOption(ctx, 0, "text")) {
     if (*kind != PageItemKind::kTextFrame) throw ScriptError("text is for text frames only");
     duk_get_prop_string(ctx, 0, "text");
-    spec.text = ArgString(ctx, -1, "text");
+    item.text = ArgString(ctx, -1, "text");
     duk_pop(ctx);
   }
   if (HasOption(ctx, 0, "sides")) {
     if (*kind != PageItemKind::kPolygon) throw ScriptError("sides is for polygons only");
     duk_get_prop_string(ctx, 0, "sides");
-    spec.sides = ArgInt(ctx, -1, "sides", 3, kMaxSides);
+    item.sides = ArgInt(ctx, -1, "sides", 3, kMaxSides);
     duk_pop(ctx);
   }
 
   InterfacePtr<ICommand> command = NewCommand(kNewPageItemCmdBoss, "addItem");
   InterfacePtr<INewPageItemData> data(command, UseDefaultIID());
   if (!data) throw ScriptError("addItem: the host's command takes no item description");
-  data->Set(spec);
+  data->Set(item);
   command->SetItemList(UIDList(UIDRef(spread.db, spread.uid)));
   Process(command, "addItem");
   PushView(ctx, ViewKind::kPageItem, spread.db, command->GetItemList()->At(0));

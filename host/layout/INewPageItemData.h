@@ -8,6 +8,6 @@
 class INewPageItemData : public IPMUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_INEWPAGEITEMDATA;
-  virtual void Set(const PageItemSpec& spec) = 0;
+  virtual void Set(const PageItemSpec& item) = 0;
   virtual const PageItemSpec& Get() const = 0;
 };

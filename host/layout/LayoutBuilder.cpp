@@ -57,12 +57,12 @@ std::vector<PMPoint> Corners(const PMRect& r) {
 }
 
 // The outline of a new item, and the bounds that hold it.
-void MakePath(const PageItemSpec& spec, std::vector<PMPoint>* points, bool* closed, bool* curved, PMRect* bounds) {
-  const PMRect& r = spec.bounds;
+void MakePath(const PageItemSpec& item, std::vector<PMPoint>* points, bool* closed, bool* curved, PMRect* bounds) {
+  const PMRect& r = item.bounds;
   *closed = true;
   *curved = false;
   *bounds = r;
-  switch (spec.kind) {
+  switch (item.kind) {
     case PageItemKind::kOval:
     case PageItemKind::kCircle: {
       PMPoint c = r.Center();
@@ -82,7 +82,7 @@ void MakePath(const PageItemSpec& spec, std::vector<PMPoint>* points, bool* clos
       return;
     }
     case PageItemKind::kPolygon: {
-      int32 sides = std::max(spec.sides, 3);
+      int32 sides = std::max(item.sides, 3);
       PMPoint c = r.Center();
       PMReal radius = std::min(r.Width(), r.Height()) / 2;
       points->clear();
@@ -181,15 +181,15 @@ UID LayoutBuilder::AddMasterSpread(IDataBase* db, const std::string& name) {
   return uid;
 }
 
-UID LayoutBuilder::AddPageItem(IDataBase* db, UID parent, const PageItemSpec& spec) {
+UID LayoutBuilder::AddPageItem(IDataBase* db, UID parent, const PageItemSpec& item) {
   InterfacePtr<IHierarchy> parentNode(db, parent, UseDefaultIID());
   if (!parentNode) return kInvalidUID;
-  UID layer = spec.layer;
+  UID layer = item.layer;
   if (layer == kInvalidUID) {
     InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
     if (layers) layer = layers->GetNthLayerUID(0);
   }
-  UID uid = db->NewObject(spec.kind == PageItemKind::kButton ? kPushButtonItemBoss : kSplineItemBoss);
+  UID uid = db->NewObject(item.kind == PageItemKind::kButton ? kPushButtonItemBoss : kSplineItemBoss);
   InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
   InterfacePtr<IGeometry> geometry(db, uid, UseDefaultIID());
   InterfacePtr<IPathGeometry> path(db, uid, UseDefaultIID());
@@ -198,13 +198,13 @@ UID LayoutBuilder::AddPageItem(IDataBase* db, UID parent, const PageItemSpec& sp
   std::vector<PMPoint> points;
   bool closed = true, curved = false;
   PMRect bounds;
-  MakePath(spec, &points, &closed, &curved, &bounds);
+  MakePath(item, &points, &closed, &curved, &bounds);
   geometry->SetBounds(bounds);  // before the path, which it would carry along
   path->SetPath(points, closed, curved);
   itemLayer->SetLayerUID(layer);
-  if (InterfacePtr<IFrameType> frame(db, uid, UseDefaultIID()); frame) frame->SetFrameTypeCode(FrameCode(spec.kind));
-  if (spec.kind == PageItemKind::kTextFrame)
-    if (InterfacePtr<ITextFrame> text(db, uid, UseDefaultIID()); text) text->SetText(spec.text);
+  if (InterfacePtr<IFrameType> frame(db, uid, UseDefaultIID()); frame) frame->SetFrameTypeCode(FrameCode(item.kind));
+  if (item.kind == PageItemKind::kTextFrame)
+    if (InterfacePtr<ITextFrame> text(db, uid, UseDefaultIID()); text) text->SetText(item.text);
   node->SetParentUID(parent);
   parentNode->AddChild(uid);
   return uid;

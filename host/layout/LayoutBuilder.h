@@ -27,5 +27,5 @@ UID AddLayer(IDataBase* db, const std::string& name);
 UID AddSpread(IDataBase* db, int32 index = -1);
 UID AddMasterSpread(IDataBase* db, const std::string& name);
 // A page item at the end of `parent`'s children (a spread or a group).
-UID AddPageItem(IDataBase* db, UID parent, const PageItemSpec& spec);
+UID AddPageItem(IDataBase* db, UID parent, const PageItemSpec& item);
 }  // namespace LayoutBuilder

@@ -49,9 +49,9 @@ class NewPageItemCmd final : public Command {
 
  protected:
   void Do() override {
-    InterfacePtr<INewPageItemData> spec(this, UseDefaultIID());
+    InterfacePtr<INewPageItemData> item(this, UseDefaultIID());
     MakeInto(this, [&](IDataBase* db, const UIDList& items) {
-      return spec && items.Length() == 1 ? LayoutBuilder::AddPageItem(db, items[0], spec->Get()) : kInvalidUID;
+      return item && items.Length() == 1 ? LayoutBuilder::AddPageItem(db, items[0], item->Get()) : kInvalidUID;
     });
   }
   PMString* CreateName() override { return new PMString("New Page Item"); }
@@ -60,7 +60,7 @@ class NewPageItemCmd final : public Command {
 class NewPageItemData final : public CPMUnknown<INewPageItemData> {
  public:
   using CPMUnknown<INewPageItemData>::CPMUnknown;
-  void Set(const PageItemSpec& spec) override { spec_ = spec; }
+  void Set(const PageItemSpec& item) override { spec_ = item; }
   const PageItemSpec& Get() const override { return spec_; }
 
  private:

@@ -70,16 +70,16 @@ InterfacePtr<IControlView> BuildView(const WidgetDefinition& d, std::string* err
 
 }  // namespace
 
-std::optional<WidgetDefinition> WidgetBuilder::FindDefinition(const RsrcSpec& spec, std::string* error) {
+std::optional<WidgetDefinition> WidgetBuilder::FindDefinition(const RsrcSpec& resource, std::string* error) {
   std::string ignored;
   if (!error) error = &ignored;
-  const LoadedPlugIn* plugIn = Session::Get().PlugIns().Find(spec.plugin);
+  const LoadedPlugIn* plugIn = Session::Get().PlugIns().Find(resource.plugin);
   if (!plugIn) {
-    *error = "no plug-in " + Hex(spec.plugin.Get()) + " is loaded";
+    *error = "no plug-in " + Hex(resource.plugin.Get()) + " is loaded";
     return std::nullopt;
   }
   const PlugInResources& resources = plugIn->plugIn->GetResources();
-  int32 id = spec.id;
+  int32 id = resource.id;
   for (const ResourceRecord& r : resources.records) {
     if (r.type != kLocaleIndexResourceType) continue;
     auto index = LocaleIndexRecord::Decode(r.bytes);
@@ -87,11 +87,11 @@ std::optional<WidgetDefinition> WidgetBuilder::FindDefinition(const RsrcSpec& sp
       *error = plugIn->path + ": damaged locale index";
       return std::nullopt;
     }
-    if (auto resolved = index->Resolve(spec.type, spec.id, spec.locale)) id = *resolved;
+    if (auto resolved = index->Resolve(resource.type, resource.id, resource.locale)) id = *resolved;
   }
-  const ResourceRecord* record = resources.Find(spec.type, id);
+  const ResourceRecord* record = resources.Find(resource.type, id);
   if (!record) {
-    *error = plugIn->path + ": no resource " + std::to_string(spec.id) + " of type " + std::to_string(spec.type);
+    *error = plugIn->path + ": no resource " + std::to_string(resource.id) + " of type " + std::to_string(resource.type);
     return std::nullopt;
   }
   auto definition = WidgetDefinition::Decode(record->bytes);
@@ -108,7 +108,7 @@ IPMUnknown* WidgetBuilder::Build(const WidgetDefinition& definition, PMIID iid, 
   return result;
 }
 
-IPMUnknown* WidgetBuilder::CreateObject(IDataBase*, const RsrcSpec& spec, PMIID iid, std::string* error) {
-  auto definition = FindDefinition(spec, error);
+IPMUnknown* WidgetBuilder::CreateObject(IDataBase*, const RsrcSpec& resource, PMIID iid, std::string* error) {
+  auto definition = FindDefinition(resource, error);
   return definition ? Build(*definition, iid, error) : nullptr;
 }

@@ -14,16 +14,16 @@
 class IDataBase;
 
 namespace WidgetBuilder {
-// The definition behind `spec`, after the plug-in's locale index; nullopt
+// The definition behind `resource`, after the plug-in's locale index; nullopt
 // with a message when the plug-in, the record or its bytes are missing or
 // damaged.
-std::optional<WidgetDefinition> FindDefinition(const RsrcSpec& spec, std::string* error);
+std::optional<WidgetDefinition> FindDefinition(const RsrcSpec& resource, std::string* error);
 
 // Builds the widget tree; the top widget's interface `iid` with a reference
 // for the caller, or nullptr with a message (nothing is left built then).
 IPMUnknown* Build(const WidgetDefinition& definition, PMIID iid, std::string* error);
 
-// Finds and builds `spec`. Widgets live outside document databases in this
+// Finds and builds `resource`. Widgets live outside document databases in this
 // host; `db` (the database of the widget that asks) places nothing.
-IPMUnknown* CreateObject(IDataBase* db, const RsrcSpec& spec, PMIID iid, std::string* error = nullptr);
+IPMUnknown* CreateObject(IDataBase* db, const RsrcSpec& resource, PMIID iid, std::string* error = nullptr);
 }  // namespace WidgetBuilder

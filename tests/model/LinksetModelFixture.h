@@ -117,9 +117,9 @@ class LinksetModelFixture : public HostFixture {
                              node->SetParentUID(spread);
                              parent->AddChild(group);
                              for (int i = 0; i < count; ++i) {
-                               PageItemSpec spec;
-                               spec.bounds = {10.0 + 20 * i, 10, 20.0 + 20 * i, 20};
-                               children->push_back(LayoutBuilder::AddPageItem(db_, group, spec));
+                               PageItemSpec item;
+                               item.bounds = {10.0 + 20 * i, 10, 20.0 + 20 * i, 20};
+                               children->push_back(LayoutBuilder::AddPageItem(db_, group, item));
                              }
                              return kSuccess;
                            }),

@@ -37,12 +37,12 @@ UID HandMadeDocument::MasterSpread() const {
 }
 
 UID HandMadeDocument::AddItem(UID parent, PageItemKind kind) {
-  PageItemSpec spec;
-  spec.kind = kind;
-  if (kind == PageItemKind::kTextFrame) spec.text = "Linked text, one line.";
+  PageItemSpec item;
+  item.kind = kind;
+  if (kind == PageItemKind::kTextFrame) item.text = "Linked text, one line.";
   double offset = 10.0 * static_cast<double>(db_->NextUID().Get() % 50);
-  spec.bounds = {offset, offset, offset + 40, offset + 30};
-  return LayoutBuilder::AddPageItem(db_, parent, spec);
+  item.bounds = {offset, offset, offset + 40, offset + 30};
+  return LayoutBuilder::AddPageItem(db_, parent, item);
 }
 
 UID HandMadeDocument::AddGroup(UID parent, const std::vector<UID>& members) {

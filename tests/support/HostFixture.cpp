@@ -92,10 +92,10 @@ UID HostFixture::MasterSpreadUID(IDataBase* db, int32 index) const {
 UID HostFixture::AddItem(IDataBase* db, UID parent, PageItemKind kind, PMRect bounds) {
   InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
   InterfacePtr<INewPageItemData> data(command, UseDefaultIID());
-  PageItemSpec spec;
-  spec.kind = kind;
-  spec.bounds = bounds;
-  data->Set(spec);
+  PageItemSpec item;
+  item.kind = kind;
+  item.bounds = bounds;
+  data->Set(item);
   command->SetItemList(UIDList(UIDRef(db, parent)));
   EXPECT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
   return command->GetItemList()->At(0);

@@ -84,11 +84,11 @@ class PanelFixture : public LinksetModelFixture {
   UID Rect(UID parent) { return Item(parent, {10, 10, 110, 60}); }
   UID NewItem(UID parent, PageItemKind kind, const std::string& text = "", PMRect bounds = {10, 10, 110, 60}) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
-    PageItemSpec spec;
-    spec.kind = kind;
-    spec.bounds = bounds;
-    spec.text = text;
-    InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(spec);
+    PageItemSpec item;
+    item.kind = kind;
+    item.bounds = bounds;
+    item.text = text;
+    InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(item);
     command->SetItemList(UIDList(UIDRef(db_, parent)));
     EXPECT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
     return command->GetItemList()->At(0);
