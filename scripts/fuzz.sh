@@ -4,6 +4,8 @@
 # inputs. Fails on any crash, hang, leak or sanitizer report; the input that
 # caused it is left in build-fuzz/artifacts/.
 # Usage: scripts/fuzz.sh [SECONDS]   (default 120)
+# LINKSETS_FUZZ_SEED=N makes the run repeatable (CI sets it); unset, every
+# run starts from a new random seed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
@@ -33,6 +35,7 @@ log="$build/fuzz.log"
 status=0
 "$build/tests/fuzz/open_document_fuzzer" "$corpus" "$seeds" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  ${LINKSETS_FUZZ_SEED:+-seed="$LINKSETS_FUZZ_SEED"} \
   -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
 grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
 if ((status != 0)); then

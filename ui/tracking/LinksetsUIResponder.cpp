@@ -88,6 +88,10 @@ void LinksetsUIResponder::RepairLinksets(const UIDRef& document) {
 
 void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {
   InterfacePtr<ILinksetsGroupListData> linksets(db, kDocumentRootUID, UseDefaultIID());
+  // A page item belongs to one linkset: a damaged file listing it again (in a
+  // later linkset, or twice in one) keeps only its first entry, so that the
+  // repair's later steps act on the linkset that holds it.
+  std::set<UID> listedItems;
   for (int32 i = 0; i < linksets->GetCount(); ++i) {
     InterfacePtr<ILinksetsItemListData> members(linksets->GetLinksetRef(i), UseDefaultIID());
     if (!members) return;
@@ -99,6 +103,12 @@ void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {
       }
       if (db->GetClass(member) == kLinksetBoss) {
         ++j;
+        continue;
+      }
+      if (!listedItems.insert(member).second) {
+        // Removes the first occurrence in this list, at j or before it:
+        // either way the next entry to look at is now at j.
+        members->RemoveItem(member);
         continue;
       }
       InterfacePtr<IHierarchy> hierarchy(db, member, UseDefaultIID());
