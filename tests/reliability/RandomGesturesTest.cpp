@@ -380,12 +380,12 @@ class RandomGesturesTest : public ActionFixture, public ::testing::WithParamInte
         const double x = 20.0 + 90 * i, y = 20.0 + 40 * Pick(10);
         PMRect bounds{x, y, x + 60, y + 30};
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
-        PageItemSpec spec;
+        PageItemSpec item;
         // The script gives bounds in the spread's coordinates, the command in the pasteboard's.
         const PMPoint origin = InterfacePtr<ISpread>(db_, SpreadUID(db_, s), UseDefaultIID())->GetOrigin();
-        spec.bounds = bounds.Offset(origin.x, origin.y);
-        spec.layer = layers->GetNthLayerUID(layer);
-        InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(spec);
+        item.bounds = bounds.Offset(origin.x, origin.y);
+        item.layer = layers->GetNthLayerUID(layer);
+        InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(item);
         command->SetItemList(UIDList(UIDRef(db_, SpreadUID(db_, s))));
         ASSERT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
         std::ostringstream line;

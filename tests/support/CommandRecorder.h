@@ -9,8 +9,8 @@
 #include "host/command/ICommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
-#include "host/notify/IObserver.h"
 #include "host/notify/ISubject.h"
+#include "tests/support/StandaloneObserver.h"
 
 struct CommandNote {
   PMIID protocol;
@@ -26,7 +26,7 @@ struct CommandNote {
 
 // Attached (regular kind) for the life of the recorder. Not a host object:
 // it answers no interfaces and counts no references.
-class CommandRecorder final : public IObserver {
+class CommandRecorder final : public StandaloneObserver {
  public:
   explicit CommandRecorder(IDataBase* db) : subject_(db, kDocumentRootUID, UseDefaultIID()) {
     for (PMIID protocol : kProtocols) subject_->AttachObserver(this, protocol, IID_IOBSERVER);
@@ -46,16 +46,6 @@ class CommandRecorder final : public IObserver {
     notes_.push_back({protocol, change, command ? command->GetCommandState() : -1, ::GetClass(command)});
     if (act_) act_(notes_.size() - 1);
   }
-  IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
-  void AddRef() const override {}
-  void Release() const override {}
-  void AutoAttach() override {}
-  void AutoDetach() override {}
-  void SetAttachIID(const PMIID&) override {}
-  PMIID GetAttachIID() const override { return IID_IOBSERVER; }
-  void SetEnabled(bool16) override {}
-  bool16 IsEnabled() const override { return kTrue; }
-  void LazyUpdate(ISubject*, const PMIID&, const LazyNotificationData*) override {}
 
  private:
   static constexpr PMIID kProtocols[] = {IID_ICOMMANDCLASSNOTIFY, IID_ICOMMANDPHASENOTIFY};
