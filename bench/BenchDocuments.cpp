@@ -179,7 +179,7 @@ const std::vector<unsigned char>& DocumentBytes(const BenchShape& shape) {
 }
 
 IDataBase* OpenBytes(const std::vector<unsigned char>& bytes) {
-  static const std::string path = TempFile("open.lnk");
+  static const std::string path = TempFile("open.linksets");
   if (FILE* file = std::fopen(path.c_str(), "wb")) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);

@@ -41,7 +41,7 @@ void BM_OpenDocument(benchmark::State& state) {
 
 void BM_SaveDocument(benchmark::State& state) {
   IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
-  const std::string path = "/tmp/linksets-bench-save.lnk";
+  const std::string path = "/tmp/linksets-bench-save.linksets";
   for (auto _ : state) {
     std::string error;
     if (!BenchSession().SaveDocument(db, path, &error)) state.SkipWithError(error.c_str());

@@ -1,11 +1,11 @@
-// Writes examples/needs-repair.lnk: a document edited without the
+// Writes examples/needs-repair.linksets: a document edited without the
 // user-interface plug-in, so that nothing followed the edits and its linksets
 // need the repair that opening a document runs. Run it with the model plug-in
 // alone:
 //
 //   mkdir -p /tmp/model-only && ln -sf "$PWD/build/plugins/Linksets.so" /tmp/model-only/
 //   build/app/linksets-host --plugins /tmp/model-only run examples/make-needs-repair.js [FILE]
-var file = args.length > 0 ? args[0] : "examples/needs-repair.lnk";
+var file = args.length > 0 ? args[0] : "examples/needs-repair.linksets";
 var doc = app.newDocument({spreads: 3, layers: ["Artwork", "Text"]});
 var s1 = doc.spreads[0], s2 = doc.spreads[1], s3 = doc.spreads[2];
 function linkset(items) {

@@ -77,7 +77,7 @@ print('undo "' + doc.undoName + '": ' + doc.undo() + "; linksets now " + doc.lin
 print('redo "' + doc.redoName + '": ' + doc.redo() + "; linksets now " + doc.linksets.length);
 
 section("Saving and opening again");
-var path = out + "/tour.lnk";
+var path = out + "/tour.linksets";
 var dumpBefore = doc.dump();
 doc.save(path);
 print("saved " + path + "; modified: " + doc.modified);
@@ -190,7 +190,7 @@ section("Opening a document whose linksets need repair");
 // Saved by examples/make-needs-repair.js without the user-interface plug-in,
 // so nothing followed its edits: a deleted member, two members grouped, part
 // of a linkset moved to another spread, a linkset whose spread was deleted.
-var repaired = app.open("examples/needs-repair.lnk");
+var repaired = app.open("examples/needs-repair.linksets");
 print("opened and repaired (modified: " + repaired.modified + ', undo: "' + repaired.undoName + '"):');
 print(repaired.dump());
 

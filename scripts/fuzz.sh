@@ -20,7 +20,7 @@ artifacts="$build/artifacts"
 rm -rf "$seeds"
 mkdir -p "$seeds" "$corpus" "$artifacts"
 "$build/tests/make_sample_documents" "$seeds"
-find "$root/tests/regression" -name '*.lnk' -exec cp {} "$seeds/" \;
+find "$root/tests/regression" \( -name '*.linksets' -o -name '*.lnk' \) -exec cp {} "$seeds/" \;
 # Large samples (very long lists) slow every execution without reaching new
 # code (the panel's walk over a very long list takes seconds under the
 # fuzzer's instrumentation); the fuzzer starts from the small ones. The
@@ -41,6 +41,6 @@ grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || tru
 if ((status != 0)); then
   grep -E 'ERROR|SUMMARY|fault:|Test unit written|deadly signal|timeout' "$log" | head -20 >&2 || true
   echo "fuzzing failed (exit $status); full log: $log; inputs: $artifacts" >&2
-  echo "keep a fixed case as tests/regression/NAME.lnk so that the tests replay it" >&2
+  echo "keep a fixed case as tests/regression/NAME.linksets so that the tests replay it" >&2
   exit 1
 fi

@@ -31,7 +31,7 @@ namespace {
 
 // The host's name of the layout's context menu.
 const char* kLayoutContextMenu = "RtMouseLayout";
-const char* kFileFilter = "Linksets documents (*.lnk);;All files (*)";
+const char* kFileFilter = "Linksets documents (*.linksets *.lnk);;All files (*)";
 
 QString StepName(const PMString* name) {
   return name ? QString::fromStdString(name->Translated().GetUTF8()) : QString();

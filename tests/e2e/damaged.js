@@ -3,7 +3,7 @@
 var work = args[0];
 ["truncated", "flipped", "magic", "empty"].forEach(function (name) {
   try {
-    app.open(work + "/" + name + ".lnk");
+    app.open(work + "/" + name + ".linksets");
     print(name + ": opened");
   } catch (e) {
     // The checksum's offset depends on the file's size: shown as SIZE-4.
@@ -11,6 +11,6 @@ var work = args[0];
   }
 });
 print("documents open:", app.documents.length, "front:", app.activeDocument);
-var good = app.open(work + "/good.lnk");
+var good = app.open(work + "/good.linksets");
 print("good: items", good.spreads[0].items.length, "documents open:", app.documents.length);
-app.open(work + "/truncated.lnk");
+app.open(work + "/truncated.linksets");

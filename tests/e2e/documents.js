@@ -36,9 +36,9 @@ print("masters after undo:", doc.masterSpreads.length);
 print("redo:", doc.redo(), "masters", doc.masterSpreads.length, "redo again:", doc.redo());
 
 var before = describe(doc);
-doc.save(work + "/doc.lnk");
+doc.save(work + "/doc.linksets");
 print("saved: modified", doc.modified);
-var again = app.open(work + "/doc.lnk");
+var again = app.open(work + "/doc.linksets");
 print("open documents:", app.documents.length, "front is the opened one:", app.activeDocument.equals(again));
 print("opened: modified", again.modified, "undo", JSON.stringify(again.undoName), "can undo", again.undo());
 print(describe(again) === before ? "reopened identically" : "reopened DIFFERENTLY:\n" + describe(again));

@@ -22,8 +22,8 @@ var cases = [
   ["layer twice", function () { app.newDocument({layers: ["A", "A"]}); }],
   ["zero spreads", function () { app.newDocument({spreads: 0}); }],
   ["master name in use", function () { doc.addMasterSpread("A-Master"); }],
-  ["save into no folder", function () { doc.save(work + "/no/such/folder/doc.lnk"); }],
-  ["open no file", function () { app.open(work + "/missing.lnk"); }],
+  ["save into no folder", function () { doc.save(work + "/no/such/folder/doc.linksets"); }],
+  ["open no file", function () { app.open(work + "/missing.linksets"); }],
   ["closed document", function () { return other.spreads; }],
   ["not a document", function () { app.activeDocument = spread; }],
 ];

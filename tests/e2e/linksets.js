@@ -27,8 +27,8 @@ print("view shows spread 1 again:", app.activeSpread.equals(s1));
 print("undo", doc.undoName + ":", doc.undo(), "linksets", doc.linksets.length, "| redo:", doc.redo(), "linksets",
       doc.linksets.length);
 var before = doc.dump();
-doc.save(work + "/linksets.lnk");
-var again = app.open(work + "/linksets.lnk");
+doc.save(work + "/linksets.linksets");
+var again = app.open(work + "/linksets.linksets");
 print("reopened identically:", again.dump() === before);
 print(before);
 

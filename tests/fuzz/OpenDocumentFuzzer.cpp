@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uchar> bytes(data, data + size);
   DocumentFile::RepairChecksum(bytes);
-  const std::string path = (gFolder / "input.lnk").string();
+  const std::string path = (gFolder / "input.linksets").string();
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  ExerciseReport report = ExerciseDocumentFile(*gSession, path, (gFolder / "saved.lnk").string());
+  ExerciseReport report = ExerciseDocumentFile(*gSession, path, (gFolder / "saved.linksets").string());
   for (const std::string& problem : report.problems) std::fprintf(stderr, "fault: %s\n", problem.c_str());
   if (!report.problems.empty()) std::abort();
   return 0;

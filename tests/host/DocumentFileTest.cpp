@@ -25,7 +25,7 @@ class DocumentFileTest : public HostFixture {
   }
   // Opens `bytes` as a file; answers the error (empty when it opened).
   std::string OpenBytes(const std::vector<uchar>& bytes) {
-    std::string path = TempPath("damaged.lnk");
+    std::string path = TempPath("damaged.linksets");
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string error;
@@ -105,7 +105,7 @@ TEST_F(DocumentFileTest, EveryFlippedByteIsRefused) {
     for (uchar mask : {uchar{0x01}, uchar{0xFF}}) {
       std::vector<uchar> bytes = bytes_;
       bytes[offset] ^= mask;
-      ExpectClearRefusal(OpenBytes(bytes), TempPath("damaged.lnk"),
+      ExpectClearRefusal(OpenBytes(bytes), TempPath("damaged.linksets"),
                          "byte " + std::to_string(offset) + " ^ " + std::to_string(mask));
     }
 }
@@ -113,7 +113,7 @@ TEST_F(DocumentFileTest, EveryFlippedByteIsRefused) {
 TEST_F(DocumentFileTest, EveryTruncationIsRefused) {
   for (std::size_t length = 0; length < bytes_.size(); ++length) {
     std::vector<uchar> bytes(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(length));
-    ExpectClearRefusal(OpenBytes(bytes), TempPath("damaged.lnk"), "cut to " + std::to_string(length));
+    ExpectClearRefusal(OpenBytes(bytes), TempPath("damaged.linksets"), "cut to " + std::to_string(length));
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(DocumentFileTest, OtherFormatVersionsAreRefused) {
 // document that can be read through, saved and opened again unchanged. The
 // document holds nested linksets, a host group and items on a master spread.
 TEST_F(DocumentFileTest, ChangedBytesBehindARepairedChecksumAreRefusedOrSound) {
-  const std::string path = TempPath("changed.lnk");
+  const std::string path = TempPath("changed.linksets");
   std::vector<uchar> sample;
   {
     HandMadeDocument doc(*session_, 2);
@@ -162,7 +162,7 @@ TEST_F(DocumentFileTest, ChangedBytesBehindARepairedChecksumAreRefusedOrSound) {
       std::ofstream(path, std::ios::binary | std::ios::trunc)
           .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
       const std::string what = "byte " + std::to_string(offset) + " ^ " + std::to_string(mask);
-      ExerciseReport report = ExerciseDocumentFile(*session_, path, TempPath("scratch.lnk"));
+      ExerciseReport report = ExerciseDocumentFile(*session_, path, TempPath("scratch.linksets"));
       for (const std::string& problem : report.problems) ADD_FAILURE() << what << ": " << problem;
       if (report.openError.empty()) {
         ++opened;
@@ -179,12 +179,12 @@ TEST_F(DocumentFileTest, ChangedBytesBehindARepairedChecksumAreRefusedOrSound) {
 
 TEST_F(DocumentFileTest, MissingFileIsReported) {
   std::string error;
-  EXPECT_EQ(session_->OpenDocument(TempPath("none.lnk"), &error), nullptr);
+  EXPECT_EQ(session_->OpenDocument(TempPath("none.linksets"), &error), nullptr);
   EXPECT_NE(error.find("can't be opened"), std::string::npos) << error;
 }
 
 TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
-  std::string path = TempPath("shared.lnk");
+  std::string path = TempPath("shared.linksets");
   std::string error;
   ASSERT_TRUE(session_->SaveDocument(db_, path, &error)) << error;
   struct stat fresh;
@@ -200,16 +200,16 @@ TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
 }
 
 TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFile) {
-  std::string path = TempPath("kept.lnk");
+  std::string path = TempPath("kept.linksets");
   std::string error;
   ASSERT_TRUE(session_->SaveDocument(db_, path, &error)) << error;
   std::vector<uchar> saved = bytes_;
   // A folder in the way of the rename makes the save fail after writing.
-  std::string blocked = TempPath("blocked.lnk");
+  std::string blocked = TempPath("blocked.linksets");
   std::filesystem::create_directories(blocked + "/inside");
   EXPECT_FALSE(session_->SaveDocument(db_, blocked, &error));
   EXPECT_NE(error.find("can't replace the file"), std::string::npos) << error;
-  EXPECT_FALSE(session_->SaveDocument(db_, TempPath("no/such/folder.lnk"), &error));
+  EXPECT_FALSE(session_->SaveDocument(db_, TempPath("no/such/folder.linksets"), &error));
   // Neither failure left a temporary file behind or touched the saved one.
   for (const auto& entry : std::filesystem::directory_iterator(tempDir_))
     EXPECT_EQ(entry.path().filename().string().rfind(".", 0), std::string::npos) << entry.path();

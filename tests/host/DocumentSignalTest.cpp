@@ -97,12 +97,12 @@ TEST_F(DocumentSignalTest, MakingSavingOpeningAndClosingSignalTheDocument) {
   EXPECT_EQ(gHeard, (std::vector<Heard>{{1, 0xE0C, db}, {2, 0xE0C, db}}));
 
   gHeard.clear();
-  std::string path = TempPath("signals.lnk"), error;
+  std::string path = TempPath("signals.linksets"), error;
   ASSERT_TRUE(session_->SaveDocument(db, path, &error)) << error;
   EXPECT_EQ(FirstHeard(), (std::vector<uint32>{0xE10, 0xE12}));
 
   gHeard.clear();
-  EXPECT_FALSE(session_->SaveDocument(db, TempPath("missing/folder/x.lnk"), &error));
+  EXPECT_FALSE(session_->SaveDocument(db, TempPath("missing/folder/x.linksets"), &error));
   EXPECT_EQ(FirstHeard(), (std::vector<uint32>{0xE10, 0xE14}));
 
   gHeard.clear();
@@ -116,7 +116,7 @@ TEST_F(DocumentSignalTest, MakingSavingOpeningAndClosingSignalTheDocument) {
   EXPECT_FALSE(session_->IsOpen(opened));
 
   gHeard.clear();
-  EXPECT_EQ(session_->OpenDocument(TempPath("no-such-file.lnk"), &error), nullptr);
+  EXPECT_EQ(session_->OpenDocument(TempPath("no-such-file.linksets"), &error), nullptr);
   EXPECT_TRUE(gHeard.empty()) << "a file that can't be read opens nothing and signals nothing";
 }
 
@@ -125,7 +125,7 @@ TEST_F(DocumentSignalTest, ResponderFailingTheSignalStopsItAndTellsTheEarlierOne
   std::string error;
   gHeard.clear();
   gFailing = 2;
-  EXPECT_TRUE(session_->SaveDocument(db, TempPath("a.lnk"), &error)) << "a failed signal does not stop saving";
+  EXPECT_TRUE(session_->SaveDocument(db, TempPath("a.linksets"), &error)) << "a failed signal does not stop saving";
   EXPECT_EQ(gFailedTold, (std::vector<int>{1, 1}));
   EXPECT_EQ(gHeard.size(), 4u);
 
@@ -142,7 +142,7 @@ TEST_F(DocumentSignalTest, ResponderFailingTheSignalStopsItAndTellsTheEarlierOne
 TEST_F(DocumentSignalTest, ChangesOnOpeningLeaveNoUndoAndMarkTheDocumentModified) {
   IDataBase* db = NewDocument();
   UID spread = SpreadUID(db, 0);
-  std::string path = TempPath("repair.lnk"), error;
+  std::string path = TempPath("repair.linksets"), error;
   ASSERT_TRUE(session_->SaveDocument(db, path, &error)) << error;
 
   // Opened untouched: unmodified, nothing to undo.

@@ -101,7 +101,7 @@ class CrashSafeSaveTest : public HostFixture {
 TEST_F(CrashSafeSaveTest, KilledSavesLeaveTheOldFileOrTheNewOne) {
   const fs::path folder = fs::path(tempDir_) / "saves";
   fs::create_directories(folder);
-  const std::string path = (folder / "document.lnk").string();
+  const std::string path = (folder / "document.linksets").string();
   auto first = LargeDocument(0), second = LargeDocument(3);
   IDataBase* docs[2] = {first->Database(), second->Database()};
   const std::vector<uchar> contents[2] = {DocumentFile::Encode(*docs[0]), DocumentFile::Encode(*docs[1])};
@@ -155,7 +155,7 @@ TEST_F(CrashSafeSaveTest, KilledSavesLeaveTheOldFileOrTheNewOne) {
       EXPECT_EQ(DocumentFile::Encode(*reopened), contents[inFile]);
       session_->CloseDocument(reopened);
       for (const fs::path& left : LeftOvers(fs::path(path))) {
-        EXPECT_EQ(left.filename().string().rfind(".document.lnk.", 0), 0u) << left;
+        EXPECT_EQ(left.filename().string().rfind(".document.linksets.", 0), 0u) << left;
         fs::remove(left);
       }
     }

@@ -17,13 +17,13 @@ class HostileDocumentTest : public HostFixture, public ::testing::WithParamInter
 
 TEST_P(HostileDocumentTest, OpensAndEveryWalkEnds) {
   const SampleDocument& sample = GetParam();
-  const std::string path = TempPath(sample.name + ".lnk");
+  const std::string path = TempPath(sample.name + ".linksets");
   {
     HandMadeDocument doc(*session_, 2);
     sample.build(doc);
     ASSERT_EQ(doc.Save(path), "");
   }
-  ExerciseReport report = ExerciseDocumentFile(*session_, path, TempPath("scratch.lnk"));
+  ExerciseReport report = ExerciseDocumentFile(*session_, path, TempPath("scratch.linksets"));
   EXPECT_EQ(report.openError, "") << "stale or hostile lists are no reason to refuse a file";
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
   EXPECT_TRUE(session_->Documents().empty());

@@ -298,15 +298,15 @@ class RandomGesturesTest : public ActionFixture, public ::testing::WithParamInte
   // Saves, closes and opens the file again: the repair runs on opening and
   // the undo history starts empty, so the round trip starts here afresh.
   void SaveAndOpenAgain() {
-    std::string path = TempPath("gestures-" + std::to_string(++saves_) + ".lnk");
+    std::string path = TempPath("gestures-" + std::to_string(++saves_) + ".linksets");
     std::string error;
     ASSERT_TRUE(session_->SaveDocument(db_, path, &error)) << error;
     session_->CloseDocument(db_);
     db_ = session_->OpenDocument(path, &error);
     ASSERT_NE(db_, nullptr) << error;
     start_ = Content(db_);
-    Say("doc.save(\"/tmp/gestures-" + std::to_string(saves_) + ".lnk\"); doc.close(); doc = app.open(\"/tmp/gestures-" +
-        std::to_string(saves_) + ".lnk\");");
+    Say("doc.save(\"/tmp/gestures-" + std::to_string(saves_) + ".linksets\"); doc.close(); doc = app.open(\"/tmp/gestures-" +
+        std::to_string(saves_) + ".linksets\");");
   }
 
   void Step() {

@@ -19,11 +19,11 @@ TEST_F(DocumentFilesTest, SavedDocumentsOpenAgainWithTheirLinksets) {
       "var s = app.activeDocument.spreads[0];"
       "app.select([s.items[0], s.items[1]]); app.createLinkset();");
   std::vector<uchar> content = Content(Front());
-  QString path = QString::fromStdString(TempPath("saved.lnk"));
+  QString path = QString::fromStdString(TempPath("saved.linksets"));
   EXPECT_TRUE(Window().isWindowModified());
   ASSERT_TRUE(Window().SaveDocumentAs(path));
   EXPECT_FALSE(Front()->IsModified());
-  EXPECT_TRUE(Window().windowTitle().startsWith("saved.lnk"));
+  EXPECT_TRUE(Window().windowTitle().startsWith("saved.linksets"));
 
   ASSERT_TRUE(Window().CloseDocument());  // unmodified: nothing asked
   EXPECT_EQ(Front(), nullptr);
@@ -46,7 +46,7 @@ TEST_F(DocumentFilesTest, ClosingAskesAboutUnsavedChanges) {
 }
 
 TEST_F(DocumentFilesTest, AFileThatCantBeReadOpensNothing) {
-  std::string path = TempPath("damaged.lnk");
+  std::string path = TempPath("damaged.linksets");
   std::ofstream(path) << "not a document";
   IDataBase* before = Front();
   QString message;
@@ -55,7 +55,7 @@ TEST_F(DocumentFilesTest, AFileThatCantBeReadOpensNothing) {
     box->accept();
   });
   EXPECT_FALSE(Window().OpenDocument(QString::fromStdString(path)));
-  EXPECT_TRUE(message.contains("damaged.lnk")) << message.toStdString();
+  EXPECT_TRUE(message.contains("damaged.linksets")) << message.toStdString();
   EXPECT_EQ(session_->Documents().size(), 1u);
   EXPECT_EQ(Front(), before);
 }

@@ -24,11 +24,11 @@ status=$?
 grep -q "broken.js:2" "$work/err" || fail "failing script: message without file and line: $(cat "$work/err")"
 [[ -f "$work/broken.png" ]] || fail "failing script: the screenshot is still taken"
 
-echo "not a document" >"$work/damaged.lnk"
-"$studio" "$work/damaged.lnk" --screenshot "$work/none.png" 2>"$work/err" >/dev/null
+echo "not a document" >"$work/damaged.linksets"
+"$studio" "$work/damaged.linksets" --screenshot "$work/none.png" 2>"$work/err" >/dev/null
 status=$?
 [[ $status -eq 1 ]] || fail "damaged document: status $status"
-grep -q "can't open .*damaged.lnk" "$work/err" || fail "damaged document: message: $(cat "$work/err")"
+grep -q "can't open .*damaged.linksets" "$work/err" || fail "damaged document: message: $(cat "$work/err")"
 [[ ! -e "$work/none.png" ]] || fail "damaged document: a screenshot was taken"
 
 "$studio" --screenshot "$work/no-folder/shot.png" 2>"$work/err" >/dev/null

@@ -103,7 +103,7 @@ UID HostFixture::AddItem(IDataBase* db, UID parent, PageItemKind kind, PMRect bo
 
 std::unique_ptr<IDataBase> HostFixture::SaveAndReadBack(IDataBase* db) {
   static int counter = 0;
-  std::string path = TempPath("read-back-" + std::to_string(++counter) + ".lnk");
+  std::string path = TempPath("read-back-" + std::to_string(++counter) + ".linksets");
   std::string error;
   EXPECT_TRUE(session_->SaveDocument(db, path, &error)) << error;
   std::unique_ptr<IDataBase> read = DocumentFile::Open(path, session_->Model(), nullptr, &error);
@@ -115,7 +115,7 @@ std::string HostFixture::TempPath(const std::string& name) const { return tempDi
 
 IDataBase* HostFixture::SaveAndReopen(IDataBase* db) {
   static int counter = 0;
-  std::string path = TempPath("reopen-" + std::to_string(++counter) + ".lnk");
+  std::string path = TempPath("reopen-" + std::to_string(++counter) + ".linksets");
   std::string error;
   EXPECT_TRUE(session_->SaveDocument(db, path, &error)) << error;
   IDataBase* reopened = session_->OpenDocument(path, &error);

@@ -1,5 +1,5 @@
 // make_sample_documents FOLDER: writes every sample document into FOLDER as
-// NAME.lnk (the fuzzer's first corpus). Fails when a sample can't be saved.
+// NAME.linksets (the fuzzer's first corpus). Fails when a sample can't be saved.
 #include <filesystem>
 #include <iostream>
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   for (const SampleDocument& sample : SampleDocuments()) {
     HandMadeDocument doc(session, 2);
     sample.build(doc);
-    if (std::string error = doc.Save((folder / (sample.name + ".lnk")).string()); !error.empty()) {
+    if (std::string error = doc.Save((folder / (sample.name + ".linksets")).string()); !error.empty()) {
       std::cerr << sample.name << ": " << error << "\n";
       return 1;
     }
