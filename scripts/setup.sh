@@ -28,4 +28,6 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DBUILD_TESTING=ON "$@" >/dev/null
-cmake --build "$build_dir" --parallel
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the build jobs (a bare
+# --parallel would take the build tool's default instead).
+cmake --build "$build_dir" --parallel ${CMAKE_BUILD_PARALLEL_LEVEL:-}
