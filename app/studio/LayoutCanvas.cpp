@@ -1,10 +1,13 @@
 #include "app/studio/LayoutCanvas.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/studio/HostDrag.h"
 #include "app/studio/HostEdits.h"
@@ -17,6 +20,8 @@
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
+#include "host/layout/ISpreadList.h"
+#include "host/layout/LayoutEditing.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ISelectionManager.h"
@@ -24,9 +29,16 @@
 
 namespace {
 
-constexpr double kPasteboardMargin = 36;
-constexpr double kWindowMargin = 12;  // pixels around the shown area
+// The pasteboard reaches a page's width beside the spread (past the gap to
+// the next spread) and half a page's height above and below it.
+constexpr double kPasteboardSide = ISpread::kPageWidth;
+constexpr double kPasteboardAbove = ISpread::kPageHeight / 2;
+constexpr double kFitMargin = 12;     // pixels around a fitted spread
 constexpr double kDragThreshold = 4;  // pixels before a press becomes a drag
+constexpr double kZoomStep = 1.25;    // one Ctrl+= or one wheel notch
+// The zooms Ctrl+= and Ctrl+- step through.
+constexpr double kZoomLevels[] = {0.05, 0.0625, 0.1, 0.125, 0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1,
+                                  1.25, 1.5,    2,   3,     4,    6,       8,   12,      16,   24, 32, 48, 64};
 const QColor kPasteboard(0xE4, 0xE4, 0xE8);
 const QColor kSelectionColor(0x22, 0x2B, 0x45);  // dark, apart from the outlines' layer colours
 
@@ -68,10 +80,15 @@ LayoutCanvas::LayoutCanvas(Session& session, QWidget* parent)
 LayoutCanvas::~LayoutCanvas() = default;
 
 void LayoutCanvas::SetDocument(IDataBase* db) {
+  if (db == db_) return update();
   drag_->Cancel();
   db_ = db;
   gesture_ = Gesture::kNone;
+  // Views of closed documents go.
+  for (auto view = views_.begin(); view != views_.end();)
+    view = session_.ByNumber(view->first) ? std::next(view) : views_.erase(view);
   update();
+  emit ViewChanged();
 }
 
 UID LayoutCanvas::ShownSpread() const {
@@ -83,41 +100,99 @@ UID LayoutCanvas::ShownSpread() const {
   return shown.GetDataBase() == db_ ? shown.GetUID() : kInvalidUID;
 }
 
-PMRect LayoutCanvas::ShownArea() const {
+PMRect LayoutCanvas::Pasteboard() const {
   UID spreadUID = ShownSpread();
   InterfacePtr<ISpread> spread(db_, spreadUID, UseDefaultIID());
   if (!spread) return {0, 0, ISpread::kPageWidth * 2, ISpread::kPageHeight};
   PMRect area = spread->GetSpreadBounds();
+  area = {area.left - kPasteboardSide, area.top - kPasteboardAbove, area.right + kPasteboardSide,
+          area.bottom + kPasteboardAbove};
   for (UID item : SpreadDrawing::DrawingOrder(db_, spreadUID)) area = area.Union(BoundsOf(db_, item));
-  return {area.left - kPasteboardMargin, area.top - kPasteboardMargin, area.right + kPasteboardMargin,
-          area.bottom + kPasteboardMargin};
+  return area;
 }
 
-double LayoutCanvas::Scale() const {
-  PMRect area = ShownArea();
-  double sx = (width() - 2 * kWindowMargin) / std::max(1.0, area.Width());
-  double sy = (height() - 2 * kWindowMargin) / std::max(1.0, area.Height());
-  return std::max(0.05, std::min(sx, sy));
+LayoutCanvas::DocumentView& LayoutCanvas::CurrentView() const {
+  DocumentView& view = views_[session_.NumberOf(db_)];
+  UID shown = ShownSpread();
+  if (view.spread != shown) {
+    view.spread = shown;
+    Fit(view);
+  }
+  return view;
 }
 
-QPointF LayoutCanvas::Origin() const {
-  PMRect area = ShownArea();
-  double scale = Scale();
-  return {(width() - area.Width() * scale) / 2, (height() - area.Height() * scale) / 2};
+void LayoutCanvas::Fit(DocumentView& view) const {
+  view.transform = ViewTransform(logicalDpiX() / 72.0);
+  InterfacePtr<ISpread> spread(db_, view.spread, UseDefaultIID());
+  PMRect area = spread ? spread->GetSpreadBounds() : Pasteboard();
+  view.transform.Fit(area, size(), kFitMargin);
+  view.fitted = true;
 }
 
-QPointF LayoutCanvas::ToWidget(PMPoint point) const {
-  PMRect area = ShownArea();
-  double scale = Scale();
-  QPointF origin = Origin();
-  return {origin.x() + (point.x - area.left) * scale, origin.y() + (point.y - area.top) * scale};
+const ViewTransform& LayoutCanvas::View() const { return CurrentView().transform; }
+
+QPointF LayoutCanvas::ToWidget(PMPoint point) const { return View().ToWidget(point); }
+
+PMPoint LayoutCanvas::ToPasteboard(QPointF point) const { return View().ToPasteboard(point); }
+
+void LayoutCanvas::ViewEdited() {
+  DocumentView& view = CurrentView();
+  view.fitted = false;
+  view.transform.KeepWithin(Pasteboard(), size());
+  update();
+  emit ViewChanged();
 }
 
-PMPoint LayoutCanvas::ToPasteboard(QPointF point) const {
-  PMRect area = ShownArea();
-  double scale = Scale();
-  QPointF origin = Origin();
-  return {area.left + (point.x() - origin.x()) / scale, area.top + (point.y() - origin.y()) / scale};
+void LayoutCanvas::SetZoom(double zoom) { SetZoomAround(zoom, rect().center()); }
+
+void LayoutCanvas::SetZoomAround(double zoom, QPointF around) {
+  CurrentView().transform.ZoomAround(zoom, around);
+  ViewEdited();
+}
+
+void LayoutCanvas::ZoomIn() {
+  double zoom = View().Zoom();
+  for (double level : kZoomLevels)
+    if (level > zoom * 1.001) return SetZoom(level);
+}
+
+void LayoutCanvas::ZoomOut() {
+  double zoom = View().Zoom();
+  for (auto level = std::rbegin(kZoomLevels); level != std::rend(kZoomLevels); ++level)
+    if (*level < zoom / 1.001) return SetZoom(*level);
+}
+
+void LayoutCanvas::FitSpread() {
+  Fit(CurrentView());
+  update();
+  emit ViewChanged();
+}
+
+void LayoutCanvas::ActualSize() { SetZoom(1); }
+
+void LayoutCanvas::ScrollTo(PMPoint point) {
+  CurrentView().transform.ScrollTo(point);
+  ViewEdited();
+}
+
+void LayoutCanvas::ScrollBy(QPointF pixels) {
+  CurrentView().transform.ScrollBy(pixels);
+  ViewEdited();
+}
+
+std::vector<UID> LayoutCanvas::VisibleSpreads() const {
+  std::vector<UID> visible;
+  UID shown = ShownSpread();
+  if (shown == kInvalidUID) return visible;
+  PMPoint a = ToPasteboard(QPointF(0, 0)), b = ToPasteboard(QPointF(width(), height()));
+  PMRect window{a.x, a.y, b.x, b.y};
+  InterfacePtr<ISpreadList> list(db_, kDocumentRootUID, LayoutEditing::ListOf(db_, shown));
+  for (int32 i = 0; list && i < list->GetSpreadCount(); ++i) {
+    UID uid = list->GetNthSpreadUID(i);
+    InterfacePtr<ISpread> spread(db_, uid, UseDefaultIID());
+    if (spread && (uid == shown || Intersects(spread->GetSpreadBounds(), window))) visible.push_back(uid);
+  }
+  return visible;
 }
 
 UID LayoutCanvas::ItemAt(QPointF point) const {
@@ -173,16 +248,13 @@ void LayoutCanvas::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kPasteboard);
   UID spread = ShownSpread();
   if (spread == kInvalidUID) return;
-  PMRect area = ShownArea();
-  double scale = Scale();
-  QPointF origin = Origin();
-
   painter.save();
-  painter.translate(origin);
-  painter.scale(scale, scale);
-  painter.translate(-area.left, -area.top);
+  painter.setTransform(View().PainterTransform());
   PainterPort port(&painter);
-  SpreadDrawing::Draw(db_, spread, &port, &session_.DrawEvents().Dispatcher());
+  // The shown spread last, so that nothing of a neighbour lies over it.
+  std::vector<UID> spreads = VisibleSpreads();
+  std::stable_partition(spreads.begin(), spreads.end(), [spread](UID uid) { return uid != spread; });
+  for (UID uid : spreads) SpreadDrawing::Draw(db_, uid, &port, &session_.DrawEvents().Dispatcher());
   painter.restore();
 
   DrawSelection(painter);
@@ -190,7 +262,7 @@ void LayoutCanvas::paintEvent(QPaintEvent*) {
 
 void LayoutCanvas::DrawSelection(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing, false);
-  QPointF offset = gesture_ == Gesture::kDrag && moved_ ? pointer_ - pressAt_ : QPointF();
+  QPointF offset = gesture_ == Gesture::kDrag && moved_ ? pointer_ - ToWidget(pressPoint_) : QPointF();
   UIDList selected = Selection();
   for (UID item : selected.UIDs()) {
     PMRect bounds = BoundsOf(db_, item);
@@ -205,14 +277,21 @@ void LayoutCanvas::DrawSelection(QPainter& painter) const {
   if (gesture_ == Gesture::kMarquee && moved_) {
     painter.setPen(QPen(kSelectionColor, 1, Qt::DashLine));
     painter.setBrush(QColor(kSelectionColor.red(), kSelectionColor.green(), kSelectionColor.blue(), 30));
-    painter.drawRect(QRectF(pressAt_, pointer_).normalized());
+    painter.drawRect(QRectF(ToWidget(pressPoint_), pointer_).normalized());
   }
 }
 
 void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
-  if (!db_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (!db_) return QWidget::mousePressEvent(event);
   pressAt_ = pointer_ = event->position();
+  pressPoint_ = ToPasteboard(pressAt_);
   moved_ = false;
+  if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_)) {
+    gesture_ = Gesture::kPan;
+    setCursor(Qt::ClosedHandCursor);
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   pressedItem_ = ItemAt(pressAt_);
   bool shift = event->modifiers() & Qt::ShiftModifier;
   UIDList selected = Selection();
@@ -235,12 +314,22 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void LayoutCanvas::mouseMoveEvent(QMouseEvent* event) {
+  emit PointerMoved(ToPasteboard(event->position()));
   if (gesture_ == Gesture::kNone) return QWidget::mouseMoveEvent(event);
+  QPointF last = pointer_;
   pointer_ = event->position();
+  if (gesture_ == Gesture::kPan) return ScrollBy(last - pointer_);
   if (!moved_ && (pointer_ - pressAt_).manhattanLength() >= kDragThreshold) moved_ = true;
   QPoint global = event->globalPosition().toPoint();
   if (gesture_ == Gesture::kDrag && moved_ && !rect().contains(pointer_.toPoint())) StartHostDragAt(global);
-  if (gesture_ == Gesture::kHostDrag) drag_->MoveTo(global);
+  if (gesture_ == Gesture::kHostDrag) {
+    drag_->MoveTo(global);
+  } else if (moved_ && !rect().contains(pointer_.toPoint())) {
+    // Past the edge the view follows the pointer over the pasteboard.
+    QPointF inside(std::clamp(pointer_.x(), 0.0, static_cast<double>(width())),
+                   std::clamp(pointer_.y(), 0.0, static_cast<double>(height())));
+    ScrollBy(pointer_ - inside);
+  }
   update();
 }
 
@@ -252,6 +341,11 @@ void LayoutCanvas::StartHostDragAt(QPoint globalPos) {
 }
 
 void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (gesture_ == Gesture::kPan) {
+    gesture_ = Gesture::kNone;
+    setCursor(spaceHeld_ ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    return;
+  }
   if (gesture_ == Gesture::kNone || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
   Gesture gesture = gesture_;
   gesture_ = Gesture::kNone;
@@ -262,13 +356,13 @@ void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (drag_->Drop()) emit HostChanged();
   } else if (gesture == Gesture::kMarquee) {
     if (moved_) {
-      PMPoint a = ToPasteboard(pressAt_), b = ToPasteboard(pointer_);
+      PMPoint a = pressPoint_, b = ToPasteboard(pointer_);
       Select(ItemsIn({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}), shift);
     } else if (!shift) {
       Select(UIDList(db_), false);
     }
   } else if (moved_) {
-    PMPoint from = ToPasteboard(pressAt_), to = ToPasteboard(pointer_);
+    PMPoint from = pressPoint_, to = ToPasteboard(pointer_);
     if (HostEdits::MoveBy(Selection(), {to.x - from.x, to.y - from.y}) == kSuccess) emit HostChanged();
   } else if (!shift && Selection().Length() > 1 && pressedItem_ != kInvalidUID) {
     // A plain click on one of several selected items selects just that one
@@ -276,6 +370,50 @@ void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
     Select(UIDList(UIDRef(db_, pressedItem_)), false);
   }
   update();
+}
+
+void LayoutCanvas::wheelEvent(QWheelEvent* event) {
+  if (!db_) return QWidget::wheelEvent(event);
+  QPoint steps = event->angleDelta();
+  if (event->modifiers() & Qt::ControlModifier) {
+    if (steps.y() != 0) SetZoomAround(View().Zoom() * std::pow(kZoomStep, steps.y() / 120.0), event->position());
+  } else {
+    QPoint pixels = event->pixelDelta().isNull() ? steps / 2 : event->pixelDelta();  // a notch: 60 pixels
+    // Shift turns the wheel sideways (unless the system already did).
+    if ((event->modifiers() & Qt::ShiftModifier) && pixels.x() == 0) pixels = {pixels.y(), 0};
+    ScrollBy(QPointF(-pixels.x(), -pixels.y()));
+  }
+  event->accept();
+}
+
+void LayoutCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!db_) return;
+  DocumentView& view = CurrentView();
+  if (view.fitted)
+    Fit(view);
+  else
+    view.transform.KeepWithin(Pasteboard(), size());
+  emit ViewChanged();
+}
+
+void LayoutCanvas::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    spaceHeld_ = true;
+    if (gesture_ == Gesture::kNone) setCursor(Qt::OpenHandCursor);
+    return;
+  }
+  if (event->key() == Qt::Key_Space) return;  // held
+  QWidget::keyPressEvent(event);
+}
+
+void LayoutCanvas::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    spaceHeld_ = false;
+    if (gesture_ != Gesture::kPan) setCursor(Qt::ArrowCursor);
+    return;
+  }
+  QWidget::keyReleaseEvent(event);
 }
 
 void LayoutCanvas::contextMenuEvent(QContextMenuEvent* event) {

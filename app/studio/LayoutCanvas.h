@@ -1,12 +1,18 @@
-// The layout window's drawing surface: the front document's shown spread,
-// drawn by the host's drawing walk with every draw-event handler (so the
-// linkset outlines appear as the plug-in strokes them), with the selection
-// marked on top. Mouse gestures go to the host: a click or shift-click or a
-// marquee selects through the document's layout selection; dragging selected
-// items moves them with the host's move command, and once the pointer
-// leaves the canvas for a DropSite (the Linksets panel) it becomes the host's
-// drag of the pressed item (see HostDrag); the right button asks for the
-// layout context menu.
+// The layout window's drawing surface: the front document's shown spread on
+// its pasteboard (with the neighbouring spreads where the pasteboard reaches
+// them), drawn by the host's drawing walk with every draw-event handler (so
+// the linkset outlines appear as the plug-in strokes them), with the
+// selection marked on top. What part of the pasteboard shows, and how large,
+// is the document's ViewTransform: it changes only when the user zooms,
+// scrolls or fits (the first look at a spread fits it, and a fitted view fits
+// again when the canvas is resized). Mouse gestures go to the host: a click or
+// shift-click or a marquee selects through the document's layout selection;
+// dragging selected items moves them with the host's move command (past the
+// canvas edge the view scrolls along), and once the pointer leaves the canvas
+// for a DropSite (the Linksets panel) it becomes the host's drag of the
+// pressed item (see HostDrag); the right button asks for the layout context
+// menu. The wheel scrolls (with Shift sideways, with Ctrl it zooms around the
+// pointer); holding the space bar and dragging pans.
 #pragma once
 
 #include <QPoint>
@@ -16,6 +22,10 @@
 
 #include <memory>
 
+#include <map>
+#include <vector>
+
+#include "app/studio/ViewTransform.h"
 #include "host/db/UIDList.h"
 #include "host/layout/PMRect.h"
 
@@ -36,9 +46,26 @@ class LayoutCanvas : public QWidget {
   // The spread the document's layout view shows (kInvalidUID without one).
   UID ShownSpread() const;
 
-  // Where pasteboard point `point` lies in the widget, and back.
+  // Where pasteboard point `point` lies in the widget, and back (through
+  // View(); map every pointer position with ToPasteboard).
   QPointF ToWidget(PMPoint point) const;
   PMPoint ToPasteboard(QPointF point) const;
+  // The front document's view of its shown spread.
+  const ViewTransform& View() const;
+  // The pasteboard around the shown spread: what the view may scroll over.
+  PMRect Pasteboard() const;
+
+  // What the user asks of the view. Zooms go around `around` (widget
+  // coordinates; the centre when not given).
+  void SetZoom(double zoom);
+  void SetZoomAround(double zoom, QPointF around);
+  void ZoomIn();
+  void ZoomOut();
+  void FitSpread();
+  void ActualSize();
+  // Scrolls so that pasteboard point `point` is at the widget's top left.
+  void ScrollTo(PMPoint point);
+  void ScrollBy(QPointF pixels);
   // The topmost top-level page item (or group) under the widget point, or
   // kInvalidUID. A group member counts for its top-level group.
   UID ItemAt(QPointF point) const;
@@ -54,6 +81,10 @@ class LayoutCanvas : public QWidget {
   // The right button was pressed at `globalPos`, after the selection was
   // settled (an unselected item under the pointer is selected first).
   void ContextMenuRequested(QPoint globalPos);
+  // The zoom or the scroll position changed, or another spread is shown.
+  void ViewChanged();
+  // The pointer moved over the canvas to pasteboard point `point`.
+  void PointerMoved(PMPoint point);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -61,13 +92,28 @@ class LayoutCanvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  enum class Gesture { kNone, kMarquee, kDrag, kHostDrag };
-  // The pasteboard area shown: the spread and every item of it, with a margin.
-  PMRect ShownArea() const;
-  double Scale() const;
-  QPointF Origin() const;  // widget position of the shown area's top left
+  enum class Gesture { kNone, kMarquee, kDrag, kHostDrag, kPan };
+  // One document's view: the spread it was made for, and whether it still
+  // shows that spread fitted (then it fits again when the canvas is resized).
+  struct DocumentView {
+    ViewTransform transform;
+    UID spread;
+    bool fitted = false;
+  };
+  // The front document's view; a view made for another spread fits the
+  // shown one first.
+  DocumentView& CurrentView() const;
+  void Fit(DocumentView& view) const;
+  // After the user changed the view: kept over the pasteboard, shown again.
+  void ViewEdited();
+  // The spreads of the shown spread's list whose pages lie in the widget.
+  std::vector<UID> VisibleSpreads() const;
   UIDList Selection() const;
   void Select(const UIDList& items, bool add);
   UIDList ItemsIn(const PMRect& area) const;
@@ -78,9 +124,12 @@ class LayoutCanvas : public QWidget {
 
   Session& session_;
   IDataBase* db_ = nullptr;
+  mutable std::map<uint32, DocumentView> views_;  // by the session's document number
   Gesture gesture_ = Gesture::kNone;
-  QPointF pressAt_;
-  QPointF pointer_;
+  bool spaceHeld_ = false;  // the space bar is down: the left button pans
+  QPointF pressAt_;         // widget point of the press
+  PMPoint pressPoint_;      // and its pasteboard point
+  QPointF pointer_;         // widget point of the last move
   bool moved_ = false;
   UID pressedItem_;
   std::unique_ptr<HostDrag> drag_;

@@ -16,7 +16,9 @@
 #include "app/studio/HostEdits.h"
 #include "app/studio/HostMenu.h"
 #include "app/studio/LayoutCanvas.h"
+#include "app/studio/LayoutPane.h"
 #include "app/studio/PanelDock.h"
+#include "app/studio/ViewMenu.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
@@ -55,7 +57,7 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), canvas_(new LayoutCanvas(session)), spreads_(new QListWidget) {
   setObjectName("studioWindow");
   canvas_->setObjectName("layoutCanvas");
-  setCentralWidget(canvas_);
+  setCentralWidget(new LayoutPane(canvas_));
   connect(canvas_, &LayoutCanvas::HostChanged, this, &StudioWindow::Refresh);
   connect(canvas_, &LayoutCanvas::ContextMenuRequested, this, [this](QPoint globalPos) {
     // The host's layout context menu, with the plug-ins' entries.
@@ -75,6 +77,7 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   BuildPanels();
   BuildFileMenu();
   BuildEditMenu();
+  ViewMenu::Build(menuBar(), canvas_);
   BuildWindowMenu();
   statusBar();
   resize(1180, 760);

@@ -26,6 +26,9 @@ void StudioFixture::SetUp() {
   run_ = std::make_unique<StudioRun>(*session_);
   ASSERT_EQ(run_->Start({}), 0);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  // Keys go to the active window: its shortcuts work as a user's keys would.
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
 }
 
 void StudioFixture::TearDown() {
