@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Console.h"
+#include "app/PlugInFolder.h"
 #include "app/render/SpreadPicture.h"
 #include "app/script/ScriptEngine.h"
 #include "host/session/Session.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
       "plug-ins loaded.\nWithout a command it opens an interactive console."};
   cli.name("linksets-host");
   cli.set_version_flag("--version", std::string("linksets-host ") + LINKSETS_VERSION);
-  std::string plugins = LINKSETS_PLUGIN_DIR;
+  std::string plugins = DefaultPlugInFolder();
   cli.add_option("--plugins", plugins, "the folder of plug-ins to load")->capture_default_str();
 
   CLI::App* run = cli.add_subcommand("run", "runs a script file; ARGS become the script's global `args`");

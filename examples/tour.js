@@ -2,8 +2,10 @@
 // linksets and nested linksets made from layout selections, undo and redo,
 // saving and opening again, the stored linkset data, and a picture.
 //
-//   linksets-host run examples/tour.js [OUTPUT_FOLDER]     (default: build)
-var out = args.length > 0 ? args[0] : "build";
+//   linksets-host run examples/tour.js [OUTPUT_FOLDER]     (default: the current folder)
+var out = args.length > 0 ? args[0] : ".";
+// The sample documents lie beside the tour, wherever it is installed.
+var examples = scriptPath.replace(/[^\/]*$/, "");
 
 function describe(item) {
   var words = item.type === "textFrame" ? item.text.split(" ") : [];
@@ -190,7 +192,7 @@ section("Opening a document whose linksets need repair");
 // Saved by examples/make-needs-repair.js without the user-interface plug-in,
 // so nothing followed its edits: a deleted member, two members grouped, part
 // of a linkset moved to another spread, a linkset whose spread was deleted.
-var repaired = app.open("examples/needs-repair.linksets");
+var repaired = app.open(examples + "needs-repair.linksets");
 print("opened and repaired (modified: " + repaired.modified + ', undo: "' + repaired.undoName + '"):');
 print(repaired.dump());
 

@@ -22,7 +22,7 @@ void InstallPanelBindings(duk_context* ctx);      // app.panel
 void InstallMenuBindings(duk_context* ctx);       // app.menu, app.invoke, the tree's gestures and rename
 void InstallDragDropBindings(duk_context* ctx);   // app.panel.dragNodes, app.dragSelection
 
-// Sets the global `args` from the engine's state.
+// Sets the globals `args` and `scriptPath` from the engine's state.
 void InstallArgs(duk_context* ctx);
 // The text the console shows for the value at `index`: "" for undefined,
 // JSON for plain data, the view's text for views.

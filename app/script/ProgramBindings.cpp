@@ -1,4 +1,4 @@
-// The program section: print, args, and the global objects app and app.alerts.
+// The program section: print, args, scriptPath, and the global objects app and app.alerts.
 #include <cstdio>
 
 #include "app/script/Binding.h"
@@ -55,8 +55,12 @@ void InstallProgramBindings(duk_context* ctx) {
 }
 
 void InstallArgs(duk_context* ctx) {
-  PushStringArray(ctx, ScriptState::Of(ctx).Args());
+  ScriptState& state = ScriptState::Of(ctx);
+  PushStringArray(ctx, state.Args());
   duk_put_global_string(ctx, "args");
+  const std::string& path = state.ScriptPath();
+  duk_push_lstring(ctx, path.data(), path.size());
+  duk_put_global_string(ctx, "scriptPath");
 }
 
 std::string DescribeValue(duk_context* ctx, duk_idx_t index) {

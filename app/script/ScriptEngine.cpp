@@ -87,6 +87,7 @@ bool ScriptEngine::RunFile(const std::string& path, const std::vector<std::strin
   std::stringstream source;
   source << in.rdbuf();
   state_.Args() = args;
+  state_.ScriptPath() = path;
   script::InstallArgs(ctx_);
   bool ok = CompileAndRun(source.str(), path);
   if (!ok) *error = DescribeError(path);

@@ -1,5 +1,5 @@
 // What the bindings of one script engine share: the host session and the
-// script's arguments.
+// script's arguments and path.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ class ScriptState {
 
   Session& GetSession() { return session_; }
   std::vector<std::string>& Args() { return args_; }
+  // The path of the script file being run, as given; empty in the console.
+  std::string& ScriptPath() { return scriptPath_; }
 
   // The state of the engine that runs `ctx`.
   static ScriptState& Of(duk_context* ctx);
@@ -22,4 +24,5 @@ class ScriptState {
  private:
   Session& session_;
   std::vector<std::string> args_;
+  std::string scriptPath_;
 };

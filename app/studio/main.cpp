@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlugInFolder.h"
 #include "app/studio/StudioRun.h"
 #include "host/session/Session.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
       "linksets-studio: a desktop window over the host with the Linksets plug-ins loaded.");
   parser.addHelpOption();
   parser.addVersionOption();
-  QCommandLineOption plugins("plugins", "the folder of plug-ins to load", "FOLDER", LINKSETS_PLUGIN_DIR);
+  QCommandLineOption plugins("plugins", "the folder of plug-ins to load", "FOLDER",
+                             QString::fromStdString(DefaultPlugInFolder()));
   QCommandLineOption script("script", "runs the script FILE (the API of linksets-host) once the window is up", "FILE");
   QCommandLineOption screenshot("screenshot", "saves a PNG of the main window to PATH, then exits", "PATH");
   parser.addOptions({plugins, script, screenshot});
