@@ -3,8 +3,6 @@
 // broadcasts, and checks the linkset invariants after a change.
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "host/notify/ISubject.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
+#include "model/data/LinksetsInvariants.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
 #include "tests/support/HostFixture.h"
@@ -169,54 +168,11 @@ class LinksetModelFixture : public HostFixture {
     });
   }
 
-  // The linkset invariants: every linkset is listed once by the document and
-  // exactly once by a spread (its own) or another linkset; no page item
-  // belongs to two linksets; no linkset is its own ancestor; spreads list
-  // linksets only.
+  // The linkset invariants of the lists (LinksetsInvariants.h) hold; the
+  // model's commands leave the spreads of what they link to their callers.
   void ExpectInvariants() const {
-    UIDs linksets;
-    for (UID uid : db_->AllUIDs())
-      if (db_->GetClass(uid) == kLinksetBoss) linksets.push_back(uid);
-    UIDs document = DocumentList();
-    EXPECT_EQ(std::multiset<UID>(document.begin(), document.end()),
-              std::multiset<UID>(linksets.begin(), linksets.end()))
-        << "the document lists every linkset once";
-    UIDs spreads;
-    for (int32 i = 0; SpreadUID(db_, i) != kInvalidUID; ++i) spreads.push_back(SpreadUID(db_, i));
-    for (int32 i = 0; MasterSpreadUID(db_, i) != kInvalidUID; ++i) spreads.push_back(MasterSpreadUID(db_, i));
-
-    std::map<UID, int> inLinksets, onSpreads;
-    std::map<UID, UID> parentOf;
-    for (UID linkset : linksets)
-      for (UID member : Members(linkset)) {
-        ++inLinksets[member];
-        parentOf[member] = linkset;
-      }
-    for (UID spread : spreads)
-      for (UID member : Members(spread)) {
-        ++onSpreads[member];
-        EXPECT_EQ(db_->GetClass(member), kLinksetBoss) << "spread " << spread.Get() << " lists " << member.Get();
-        EXPECT_EQ(SpreadOf(member), spread) << "top-level linkset " << member.Get() << " on another spread";
-      }
-    auto countIn = [](const std::map<UID, int>& counts, UID uid) {
-      auto found = counts.find(uid);
-      return found == counts.end() ? 0 : found->second;
-    };
-    for (UID linkset : linksets)
-      EXPECT_EQ(countIn(inLinksets, linkset) + countIn(onSpreads, linkset), 1)
-          << "linkset " << linkset.Get() << " listed";
-    for (const auto& [member, count] : inLinksets) {
-      EXPECT_EQ(count, 1) << "member " << member.Get() << " listed " << count << " times";
-      EXPECT_TRUE(db_->IsValidUID(member)) << "member " << member.Get() << " no longer exists";
-    }
-    for (UID linkset : linksets) {
-      std::set<UID> chain{linkset};
-      for (auto up = parentOf.find(linkset); up != parentOf.end(); up = parentOf.find(up->second))
-        if (!chain.insert(up->second).second) {
-          ADD_FAILURE() << "linkset " << linkset.Get() << " is its own ancestor";
-          break;
-        }
-    }
+    for (const std::string& broken : LinksetsInvariants::Check(db_, LinksetsInvariants::Extent::kLists))
+      ADD_FAILURE() << broken;
   }
 
   IDataBase* db_ = nullptr;

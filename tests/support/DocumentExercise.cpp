@@ -141,8 +141,6 @@ void ReadThePanel(Session& session, IDataBase* db, uint64_t& sink) {
   for (int32 row = 0; row < rows->GetRowCount(); ++row) sink += static_cast<uint64_t>(rows->GetRowLevel(row));
 }
 
-// The document's objects as its file holds them, without the next-UID
-// counter (undo never takes it back) and the checksum.
 // Draws every spread and master spread, with the draw-event handlers (the
 // linkset outlines), into a port that records what is stroked.
 void DrawEverySpread(Session& session, IDataBase* db, uint64_t& sink) {
@@ -158,29 +156,22 @@ void DrawEverySpread(Session& session, IDataBase* db, uint64_t& sink) {
   }
 }
 
-std::vector<uchar> Content(IDataBase* db) {
-  std::vector<uchar> bytes = DocumentFile::Encode(*db);
-  std::fill(bytes.begin() + 12, bytes.begin() + 16, 0);
-  bytes.resize(bytes.size() - 4);
-  return bytes;
-}
-
 // Runs `change`, a model operation that makes one undo step when it
 // succeeds; then undo must give back the content before it exactly, redo the
 // content after it, and undo again the content before.
 void ChangeAndUndo(Session& session, IDataBase* db, const std::string& what, const std::function<bool()>& change,
                    std::vector<std::string>& problems) {
-  const std::vector<uchar> before = Content(db);
+  const std::vector<uchar> before = DocumentContent(db);
   if (!change()) {
-    if (Content(db) != before) problems.push_back(what + " failed but changed the document");
+    if (DocumentContent(db) != before) problems.push_back(what + " failed but changed the document");
     return;
   }
-  const std::vector<uchar> after = Content(db);
+  const std::vector<uchar> after = DocumentContent(db);
   if (after == before) return;  // a change of nothing leaves no undo step
   if (!session.Processor().Undo(db)) return problems.push_back(what + " left no undo step");
-  if (Content(db) != before) return problems.push_back("undo of " + what + " does not give back the document");
+  if (DocumentContent(db) != before) return problems.push_back("undo of " + what + " does not give back the document");
   if (!session.Processor().Redo(db)) return problems.push_back("redo of " + what + " is refused");
-  if (Content(db) != after) return problems.push_back("redo of " + what + " does not give back its change");
+  if (DocumentContent(db) != after) return problems.push_back("redo of " + what + " does not give back its change");
   session.Processor().Undo(db);
 }
 
@@ -209,6 +200,13 @@ void ChangeWithTheModel(Session& session, IDataBase* db, std::vector<std::string
 }
 
 }  // namespace
+
+std::vector<uchar> DocumentContent(IDataBase* db) {
+  std::vector<uchar> bytes = DocumentFile::Encode(*db);
+  std::fill(bytes.begin() + 12, bytes.begin() + 16, 0);
+  bytes.resize(bytes.size() - 4);
+  return bytes;
+}
 
 ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, const std::string& scratchPath) {
   ExerciseReport report;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class IDataBase;
 class Session;
 
 struct ExerciseReport {
@@ -26,3 +27,8 @@ struct ExerciseReport {
 // Uses `scratchPath` for the saved copy. Every document it opens is closed
 // again before it returns.
 ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, const std::string& scratchPath);
+
+// The document's objects as its file holds them, without the next-UID counter
+// (undo never takes it back) and the checksum: equal contents are equal
+// documents.
+std::vector<unsigned char> DocumentContent(IDataBase* db);

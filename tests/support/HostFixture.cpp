@@ -12,6 +12,7 @@
 #include "host/db/DocumentFile.h"
 #include "host/layout/INewPageItemData.h"
 #include "host/layout/ISpreadList.h"
+#include "tests/support/DocumentExercise.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ ErrorCode HostFixture::RunAsCommand(const std::string& name, std::function<Error
   return result;
 }
 
-std::vector<uchar> HostFixture::Content(IDataBase* db) const {
-  // The next-UID counter (bytes 12 to 15) only grows, also across undo.
-  std::vector<uchar> bytes = DocumentFile::Encode(*db);
-  std::fill(bytes.begin() + 12, bytes.begin() + 16, 0);
-  bytes.resize(bytes.size() - 4);
-  return bytes;
-}
+std::vector<uchar> HostFixture::Content(IDataBase* db) const { return DocumentContent(db); }
 
 void HostFixture::SetUp() {
   session_ = std::make_unique<Session>();

@@ -1,0 +1,506 @@
+#include "tests/support/GestureRun.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+#include "host/actions/MenuManager.h"
+#include "host/command/CmdUtils.h"
+#include "host/command/ErrorUtils.h"
+#include "host/core/ObjectModel.h"
+#include "host/data/IPointData.h"
+#include "host/data/IUIDRefData.h"
+#include "host/db/IDataBase.h"
+#include "host/dragdrop/DragGesture.h"
+#include "host/dragdrop/IDragDropSource.h"
+#include "host/dragdrop/IDragDropTarget.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
+#include "host/layout/INewPageItemData.h"
+#include "host/layout/ISpread.h"
+#include "host/layout/ISpreadList.h"
+#include "host/selection/IActiveContext.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/session/ISession.h"
+#include "host/session/Session.h"
+#include "host/widgets/IButtonStateData.h"
+#include "host/widgets/IControlView.h"
+#include "host/widgets/IPanelControlData.h"
+#include "host/widgets/InLineEdit.h"
+#include "host/widgets/MouseEvent.h"
+#include "host/widgets/UIDNodeID.h"
+#include "host/widgets/WidgetEvents.h"
+#include "model/data/ILinksetsItemListData.h"
+#include "model/data/LinksetsInvariants.h"
+#include "tests/support/DocumentExercise.h"
+#include "ui/resources/LinksetsUIID.h"
+#include "ui/resources/LinksetsUIStringKeys.h"
+
+namespace {
+
+constexpr const char* kAnswers[] = {"Yes", "No", "OK", "Cancel"};
+constexpr const char* kNames[] = {"A", "B", "Linkset 1", "Linkset 2", "Header"};
+constexpr int32 kGeneratedSpreads = 3;
+
+NodeID N(UID uid) { return UIDNodeID::Create(uid); }
+
+// The menus a gesture opens: the layout's context menu, the panel's menu and
+// the tree-node context menu, each with the widget it is opened from.
+enum class From { kLayout, kPanel, kTree };
+
+std::string MenuPath(From from) {
+  switch (from) {
+    case From::kLayout:
+      return "RtMouseLayout";
+    case From::kPanel:
+      return kLinksetsUIPanelPopupMenuNameKey;
+    case From::kTree:
+      return kLinksetsUITreeNodeContextMenuKey;
+  }
+  return {};
+}
+
+}  // namespace
+
+GestureRun::GestureRun(Session& session, std::function<int(int)> pick, const std::string& scriptPath,
+                       const std::string& scratchFolder)
+    : session_(session), pick_(std::move(pick)), script_(scriptPath, std::ios::trunc), scratchFolder_(scratchFolder) {
+  script_ << "// linksets-host run this.js\n"
+             "function O(u) {\n"
+             "  var found = null;\n"
+             "  function walk(items) { items.forEach(function (i) { if (i.uid === u) found = i; walk(i.children); }); "
+             "}\n"
+             "  doc.spreads.concat(doc.masterSpreads).forEach(function (s) { if (s.uid === u) found = s; "
+             "walk(s.items); });\n"
+             "  doc.linksets.forEach(function (l) { if (l.uid === u) found = l; });\n"
+             "  return found;\n"
+             "}\n"
+             "function tryIt(f) { try { f(); } catch (e) { print(e.message); } }\n";
+  script_.flush();
+}
+
+// The gestures and how often each is chosen, relative to the others.
+const std::vector<GestureRun::Gesture>& GestureRun::Table() {
+  static const std::vector<Gesture> table = {
+      {"select on the layout", 20, &GestureRun::SelectOnLayout},
+      {"choose from a menu", 20, &GestureRun::ChooseFromMenu},
+      {"select in the tree", 10, &GestureRun::SelectInTree},
+      {"press a panel button", 10, &GestureRun::PressButton},
+      {"rename inline", 10, &GestureRun::RenameInline},
+      {"drag tree nodes", 10, &GestureRun::DragTreeNodes},
+      {"drag the layout selection", 10, &GestureRun::DragLayoutSelection},
+      {"group", 10, &GestureRun::GroupItems},
+      {"ungroup", 10, &GestureRun::UngroupItems},
+      {"delete items", 10, &GestureRun::DeleteItems},
+      {"move to a spread", 5, &GestureRun::MoveToSpread},
+      {"move by an offset", 5, &GestureRun::MoveBy},
+      {"delete a spread", 3, &GestureRun::DeleteSpread},
+      {"undo", 10, &GestureRun::UndoStep},
+      {"redo", 10, &GestureRun::RedoStep},
+      {"save and open again", 3, &GestureRun::SaveAndOpenAgain},
+  };
+  return table;
+}
+
+void GestureRun::Step() {
+  const std::string answer = kAnswers[Pick(static_cast<int>(std::size(kAnswers)))];
+  session_.Alerts().QueueAnswer(answer);
+  Say("app.alerts.answer(\"" + answer + "\");");
+  int total = 0;
+  for (const Gesture& gesture : Table()) total += gesture.weight;
+  int chosen = Pick(total);
+  for (const Gesture& gesture : Table()) {
+    if (chosen >= gesture.weight) {
+      chosen -= gesture.weight;
+      continue;
+    }
+    (this->*gesture.make)();
+    break;
+  }
+  ++gestures_;
+  session_.Alerts().Clear();
+  Say("app.alerts.clear();");
+}
+
+void GestureRun::CheckInvariants(const std::string& after) {
+  for (const std::string& broken : LinksetsInvariants::Check(db_)) Fail(after + ": " + broken);
+}
+
+void GestureRun::UndoAndRedoEverything() {
+  const std::vector<uchar> end = DocumentContent(db_);
+  // Steps undone by the gestures and not redone stay out: redoing brings
+  // back exactly the steps undone here.
+  int undone = 0;
+  for (; session_.Processor().Undo(db_); ++undone) CheckInvariants("undoing everything");
+  Say("var undone = 0; while (doc.undo()) ++undone;");
+  if (DocumentContent(db_) != opened_) Fail("undoing everything does not give back the opened document");
+  for (int i = 0; i < undone; ++i) {
+    if (!session_.Processor().Redo(db_)) Fail("redo refused after undoing everything");
+    CheckInvariants("redoing everything");
+  }
+  Say("while (undone-- > 0) doc.redo();");
+  if (DocumentContent(db_) != end) Fail("redoing everything does not give back the end");
+}
+
+void GestureRun::EndScript() { Say("print(doc.dump());"); }
+
+GestureRun::UIDs GestureRun::Some(UIDs from, int most) {
+  for (std::size_t i = from.size(); i > 1; --i)
+    std::swap(from[i - 1], from[static_cast<std::size_t>(Pick(static_cast<int>(i)))]);
+  from.resize(std::min<std::size_t>(from.size(), static_cast<std::size_t>(1 + Pick(most))));
+  return from;
+}
+
+void GestureRun::Say(const std::string& line) {
+  script_ << line << "\n";
+  script_.flush();
+}
+
+std::string GestureRun::O(UID uid) { return "O(" + std::to_string(uid.Get()) + ")"; }
+
+std::string GestureRun::Os(const UIDs& uids) {
+  std::string text = "[";
+  for (UID uid : uids) text += (text.size() > 1 ? ", " : "") + O(uid);
+  return text + "]";
+}
+
+// Objects of the document.
+GestureRun::UIDs GestureRun::Spreads() const {
+  UIDs uids;
+  InterfacePtr<ISpreadList> spreads(db_, kDocumentRootUID, IID_ISPREADLIST);
+  for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) uids.push_back(spreads->GetNthSpreadUID(i));
+  return uids;
+}
+
+GestureRun::UIDs GestureRun::Children(UID parent) const {
+  UIDs uids;
+  InterfacePtr<IHierarchy> node(db_, parent, UseDefaultIID());
+  for (int32 i = 0; node && i < node->GetChildCount(); ++i) uids.push_back(node->GetChildUID(i));
+  return uids;
+}
+
+// Page items below `parent`, at every depth.
+void GestureRun::Below(UID parent, UIDs* items) const {
+  for (UID child : Children(parent)) {
+    items->push_back(child);
+    Below(child, items);
+  }
+}
+
+GestureRun::UIDs GestureRun::ItemsOf(UID spread) const {
+  UIDs items;
+  Below(spread, &items);
+  return items;
+}
+
+GestureRun::UIDs GestureRun::AllItems() const {
+  UIDs items;
+  for (UID spread : Spreads()) Below(spread, &items);
+  return items;
+}
+
+GestureRun::UIDs GestureRun::Linksets() const {
+  UIDs uids;
+  for (UID uid : db_->AllUIDs())
+    if (db_->GetClass(uid) == kLinksetBoss) uids.push_back(uid);
+  return uids;
+}
+
+GestureRun::UIDs GestureRun::Members(UID linkset) const { return LinksetsInvariants::ListOf(db_, linkset); }
+
+GestureRun::UIDs GestureRun::Groups() const {
+  UIDs groups;
+  for (UID item : AllItems())
+    if (db_->Model().Classes().IsA(db_->GetClass(item), kGroupItemBoss)) groups.push_back(item);
+  return groups;
+}
+
+// Tree nodes a user can press on: linksets and the page items they hold.
+GestureRun::UIDs GestureRun::Draggable() const {
+  UIDs nodes = Linksets();
+  for (UID linkset : Linksets())
+    for (UID member : Members(linkset))
+      if (db_->GetClass(member) != kLinksetBoss) nodes.push_back(member);
+  return nodes;
+}
+
+UIDList GestureRun::List(const UIDs& uids) const {
+  UIDList list(db_);
+  for (UID uid : uids) list.Append(uid);
+  return list;
+}
+
+// The panel and the selection.
+IControlView* GestureRun::Widget(WidgetID id) const {
+  InterfacePtr<IPanelControlData> panel(session_.Panels().ShownPanel(kLinksetsUIPanelActionID), UseDefaultIID());
+  return panel ? panel->FindWidget(id) : nullptr;
+}
+
+IControlView* GestureRun::TreeView() const { return Widget(kLinksetsUITreeViewWidgetID); }
+
+InterfacePtr<ITreeViewMgr> GestureRun::Rows() const { return InterfacePtr<ITreeViewMgr>(TreeView(), UseDefaultIID()); }
+
+InterfacePtr<ITreeViewController> GestureRun::TreeSelection() const {
+  return InterfacePtr<ITreeViewController>(TreeView(), UseDefaultIID());
+}
+
+// Opens every spread and linkset node, so that every row exists.
+void GestureRun::ShowAllRows() {
+  for (UID spread : Spreads()) Rows()->ExpandNode(N(spread));
+  for (UID linkset : Linksets()) Rows()->ExpandNode(N(linkset));
+  Say("doc.spreads.forEach(function (s) { app.panel.expand(s); }); "
+      "doc.linksets.forEach(function (l) { app.panel.expand(l); });");
+}
+
+void GestureRun::SelectItems(const UIDs& items) {
+  session_.SessionInterface()->GetActiveContext()->GetContextSelection()->SelectPageItems(
+      List(items), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+}
+
+void GestureRun::SelectNodes(const UIDs& nodes) {
+  NodeIDList selected;
+  for (UID uid : nodes) selected.push_back(N(uid));
+  TreeSelection()->SetSelection(selected, kTrue);
+}
+
+void GestureRun::Press(WidgetID button) {
+  InterfacePtr<IButtonStateData> state(Widget(button), UseDefaultIID());
+  if (!state) return Fail("no button " + std::to_string(button.Get()) + " on the panel");
+  state->Press();
+}
+
+// A host command on `items`, as the script bindings run it.
+void GestureRun::Host(ClassID cls, const UIDs& items, const std::function<void(ICommand*)>& setUp) {
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+  if (!command) return Fail("no host command " + std::to_string(cls.Get()));
+  command->SetItemList(List(items));
+  if (setUp) setUp(command);
+  CmdUtils::ProcessCommand(command);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+}
+
+// The gestures.
+void GestureRun::SelectOnLayout() {
+  UIDs items = ItemsOf(PickOf(Spreads()));
+  if (items.empty()) return;
+  UIDs chosen = Some(items, 3);
+  SelectItems(chosen);
+  Say("app.select(" + Os(chosen) + ");");
+}
+
+void GestureRun::SelectInTree() {
+  UIDs chosen = Some(Draggable(), 3);
+  SelectNodes(chosen);
+  Say("app.panel.selectNodes(" + Os(chosen) + ");");
+}
+
+void GestureRun::ChooseFromMenu() {
+  const From from = static_cast<From>(Pick(3));
+  std::vector<std::string> texts;
+  if (from == From::kTree) {
+    session_.Menus().CloseContextMenu();
+    WidgetEvents::Send(TreeView(), MouseEvent(MouseEvent::kRButtonDn, {}));
+    const ShownContextMenu* shown = session_.Menus().OpenContextMenu();
+    if (!shown) return;
+    for (const MenuItem& item : shown->items)
+      if (!item.separator) texts.push_back(item.text);
+    if (texts.empty()) return;
+    const std::string text = texts[static_cast<std::size_t>(Pick(static_cast<int>(texts.size())))];
+    session_.Menus().ChooseFromContextMenu(text);
+    Say("app.invoke(\"" + text + "\", \"tree\");");
+    return;
+  }
+  IPMUnknown* widget = from == From::kPanel ? session_.Panels().ShownPanel(kLinksetsUIPanelActionID) : nullptr;
+  for (const MenuItem& item : session_.Menus().BuildMenu(MenuPath(from), {}, widget))
+    if (!item.separator) texts.push_back(item.text);
+  if (texts.empty()) return;
+  const std::string text = texts[static_cast<std::size_t>(Pick(static_cast<int>(texts.size())))];
+  session_.Menus().Choose(MenuPath(from), text, {}, widget);
+  Say("app.invoke(\"" + text + "\", \"" + (from == From::kLayout ? "layout" : "panel") + "\");");
+}
+
+void GestureRun::PressButton() {
+  const bool create = Chance(50);
+  Press(create ? kLinksetsUICreateButtonWidgetID : kLinksetsUIDeleteButtonWidgetID);
+  Say(std::string("app.panel.press(\"") + (create ? "create" : "delete") + "\");");
+}
+
+// Selects the linkset's node as a click does and commits an inline edit.
+void GestureRun::RenameInline() {
+  UIDs linksets = Linksets();
+  if (linksets.empty()) return;
+  UID linkset = PickOf(linksets);
+  std::string name = kNames[Pick(static_cast<int>(std::size(kNames)))];
+  ShowAllRows();
+  if (!TreeSelection()->IsSelected(N(linkset)))
+    WidgetEvents::Send(Rows()->GetNodeWidget(N(linkset)), MouseEvent(MouseEvent::kLButtonDn, {}));
+  InterfacePtr<IPanelControlData> row(Rows()->GetNodeWidget(N(linkset)), UseDefaultIID());
+  if (!row) return Fail("no row for linkset " + std::to_string(linkset.Get()));
+  if (!InLineEdit::EditAndCommit(row->FindWidget(kLinksetsUINodeNameWidgetID), PMString(name)))
+    Fail("the name of linkset " + std::to_string(linkset.Get()) + " can't be edited");
+  Say("app.panel.rename(" + O(linkset) + ", \"" + name + "\");");
+}
+
+void GestureRun::DragTreeNodes() {
+  ShowAllRows();
+  UIDs chosen = Some(Draggable(), 2);
+  if (chosen.empty()) return;
+  SelectNodes(chosen);
+  Say("app.panel.selectNodes(" + Os(chosen) + ");");
+  NodeIDList selected = TreeSelection()->GetSelectedItems();
+  if (selected.empty()) return;
+  IControlView* over = nullptr;
+  std::string target;
+  switch (Pick(4)) {
+    case 0:
+      over = Widget(kLinksetsUIDeleteButtonWidgetID);
+      target = "\"delete\"";
+      break;
+    case 1:
+      over = Widget(kLinksetsUICreateButtonWidgetID);
+      target = "\"create\"";
+      break;
+    default: {
+      UIDs targets = Draggable();
+      UIDs spreads = Spreads();
+      targets.insert(targets.end(), spreads.begin(), spreads.end());
+      UID onto = PickOf(targets);
+      over = Rows()->GetNodeWidget(N(onto));
+      target = O(onto);
+    }
+  }
+  InterfacePtr<IDragDropSource> source(Rows()->GetNodeWidget(selected.front()), UseDefaultIID());
+  InterfacePtr<IDragDropTarget> onto(over, UseDefaultIID());
+  if (!source || !onto) return Fail("a tree drag found no source or no target");
+  DragGesture::Drag(source, {}, {{onto.get(), {}}});
+  Say("app.panel.dragNodes(" + target + ");");
+}
+
+void GestureRun::DragLayoutSelection() {
+  UIDs selected =
+      session_.SessionInterface()->GetActiveContext()->GetContextSelection()->GetSelectedPageItems().UIDs();
+  UIDs linksets = Linksets();
+  if (selected.empty() || linksets.empty()) return;
+  ShowAllRows();
+  UID onto = PickOf(linksets);
+  InterfacePtr<IDragDropSource> source(DragGesture::QueryPageItemSource(UIDRef(db_, selected.front()), false));
+  InterfacePtr<IDragDropTarget> target(Rows()->GetNodeWidget(N(onto)), UseDefaultIID());
+  if (!source || !target) return Fail("a layout drag found no source or no target");
+  DragGesture::Drag(source, {}, {{target.get(), {}}});
+  Say("app.dragSelection(" + O(onto) + ");");
+}
+
+void GestureRun::GroupItems() {
+  UIDs parents = Spreads();
+  UIDs groups = Groups();
+  parents.insert(parents.end(), groups.begin(), groups.end());
+  UIDs children = Children(PickOf(parents));
+  if (children.size() < 2) return;
+  UIDs chosen = Some(children, 3);
+  if (chosen.size() < 2) chosen = {children[0], children[1]};
+  Host(kGroupCmdBoss, chosen);
+  Say("tryIt(function () { doc.group(" + Os(chosen) + "); });");
+}
+
+void GestureRun::UngroupItems() {
+  UIDs groups = Groups();
+  if (groups.empty()) return;
+  UID group = PickOf(groups);
+  Host(kUngroupCmdBoss, {group});
+  Say("tryIt(function () { doc.ungroup(" + O(group) + "); });");
+}
+
+void GestureRun::DeleteItems() {
+  UIDs items = AllItems();
+  if (items.empty()) return;
+  UIDs chosen = Some(items, 2);
+  Host(kDeletePageItemCmdBoss, chosen);
+  Say("tryIt(function () { doc.deleteItems(" + Os(chosen) + "); });");
+}
+
+void GestureRun::MoveToSpread() {
+  UID from = PickOf(Spreads()), to = PickOf(Spreads());
+  UIDs top = Children(from);
+  if (top.empty()) return;
+  UIDs chosen = Some(top, 2);
+  Host(kMoveToSpreadCmdBoss, chosen,
+       [&](ICommand* command) { InterfacePtr<IUIDRefData>(command, IID_ITARGETSPREADDATA)->Set(UIDRef(db_, to)); });
+  Say("tryIt(function () { doc.moveItems(" + Os(chosen) + ", " + O(to) + "); });");
+}
+
+void GestureRun::MoveBy() {
+  UIDs items = AllItems();
+  if (items.empty()) return;
+  UIDs chosen = Some(items, 2);
+  const double dx = 400.0 * (Pick(7) - 3), dy = 20.0 * (Pick(5) - 2);
+  Host(kMovePageItemsCmdBoss, chosen,
+       [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
+  std::ostringstream line;
+  line << "tryIt(function () { doc.moveItemsBy(" << Os(chosen) << ", " << dx << ", " << dy << "); });";
+  Say(line.str());
+}
+
+void GestureRun::DeleteSpread() {
+  UIDs spreads = Spreads();
+  if (spreads.size() < 2) return;
+  UID spread = PickOf(spreads);
+  Host(kDeleteSpreadCmdBoss, {spread});
+  Say("tryIt(function () { doc.deleteSpreads([" + O(spread) + "]); });");
+}
+
+void GestureRun::UndoStep() {
+  session_.Processor().Undo(db_);
+  Say("doc.undo();");
+}
+
+void GestureRun::RedoStep() {
+  session_.Processor().Redo(db_);
+  Say("doc.redo();");
+}
+
+void GestureRun::SaveAndOpenAgain() {
+  ++saves_;
+  const std::string path = scratchFolder_ + "/gestures-" + std::to_string(saves_) + ".linksets";
+  std::string error;
+  if (!session_.SaveDocument(db_, path, &error)) return Fail("saving failed: " + error);
+  session_.CloseDocument(db_);
+  db_ = session_.OpenDocument(path, &error);
+  if (!db_) return Fail("the saved document is refused: " + error);
+  opened_ = DocumentContent(db_);
+  const std::string scriptPath = "/tmp/gestures-" + std::to_string(saves_) + ".linksets";
+  Say("doc.save(\"" + scriptPath + "\"); doc.close(); doc = app.open(\"" + scriptPath + "\");");
+}
+
+void GestureRun::Generate(IDataBase* replacing) {
+  if (replacing) session_.CloseDocument(replacing);
+  db_ = session_.NewDocument({.spreads = kGeneratedSpreads, .layers = {"Layer 1", "Layer 2"}});
+  Say("var doc = app.newDocument({spreads: 3, layers: [\"Layer 1\", \"Layer 2\"]});\napp.panel.show();");
+  InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+  for (int32 s = 0; s < kGeneratedSpreads; ++s) {
+    const UID spread = Spreads()[static_cast<std::size_t>(s)];
+    for (int i = 0, count = 3 + Pick(3); i < count; ++i) {
+      const int layer = Pick(2);
+      const double x = 20.0 + 90 * i, y = 20.0 + 40 * Pick(10);
+      PMRect bounds{x, y, x + 60, y + 30};
+      InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
+      PageItemSpec item;
+      // The script gives bounds in the spread's coordinates, the command in the pasteboard's.
+      const PMPoint origin = InterfacePtr<ISpread>(db_, spread, UseDefaultIID())->GetOrigin();
+      item.bounds = bounds.Offset(origin.x, origin.y);
+      item.layer = layers->GetNthLayerUID(layer);
+      InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(item);
+      command->SetItemList(UIDList(UIDRef(db_, spread)));
+      if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("a generated page item can't be made");
+      std::ostringstream line;
+      line << "doc.spreads[" << s << "].addItem({type: \"rectangle\", bounds: [" << bounds.left << ", " << bounds.top
+           << ", " << bounds.right << ", " << bounds.bottom << "], layer: \"Layer " << layer + 1 << "\"});";
+      Say(line.str());
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    UIDs chosen = Some(ItemsOf(PickOf(Spreads())), 3);
+    SelectItems(chosen);
+    Press(kLinksetsUICreateButtonWidgetID);
+    Say("app.select(" + Os(chosen) + ");\napp.panel.press(\"create\");");
+  }
+}

@@ -1,0 +1,132 @@
+// One run of user gestures on a generated document, each chosen by a source
+// of numbers (a seeded generator for the random-gesture test, the fuzzer's
+// bytes for the gesture fuzzer): layout selection, menu entries, panel
+// buttons, inline renames, tree drags, the host's editing commands, spread
+// deletion, undo, redo, save and reopen. Every gesture is written to a
+// linksets-host script as it is made (flushed line by line, so that a crash
+// leaves the script behind). Free of GoogleTest: faults are collected as
+// problems.
+//
+// Adding a gesture: write a method that makes it through the session as a
+// user would and says it in the script (Say), then add a line to the table in
+// GestureRun.cpp (its name, its weight among the others, the method).
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/core/IDs.h"
+#include "host/core/InterfacePtr.h"
+#include "host/db/UIDList.h"
+#include "host/widgets/ITreeViewController.h"
+#include "host/widgets/ITreeViewMgr.h"
+
+class ICommand;
+class IControlView;
+class IDataBase;
+class Session;
+
+class GestureRun {
+ public:
+  // `pick(count)` answers a number from 0 to count - 1. The script goes to
+  // `scriptPath`; saved documents go into `scratchFolder`. The Linksets panel
+  // must be shown.
+  GestureRun(Session& session, std::function<int(int)> pick, const std::string& scriptPath,
+             const std::string& scratchFolder);
+
+  // Closes `replacing` (when given) and makes the generated document: a few
+  // spreads with rectangles on two layers, some of them in linksets made
+  // through the layout selection, nested where a selection touches members of
+  // linksets already made.
+  void Generate(IDataBase* replacing);
+  // Saves, closes and opens the document again: the repair runs on opening
+  // and the undo history starts empty, so the round trip starts here afresh.
+  void SaveAndOpenAgain();
+  // One gesture chosen from the table, with an answer queued for any alert.
+  void Step();
+  // Records a problem for every broken linkset invariant, saying after what.
+  void CheckInvariants(const std::string& after);
+  // Undoes every step since the last opening (the invariants must hold after
+  // each), then the content must be the opened one; redoes them all, and the
+  // content must be the one before undoing.
+  void UndoAndRedoEverything();
+  // Ends the script with a dump of the document.
+  void EndScript();
+
+  IDataBase* Document() const { return db_; }
+  const std::vector<std::string>& Problems() const { return problems_; }
+  int Gestures() const { return gestures_; }
+
+ private:
+  using UIDs = std::vector<UID>;
+  struct Gesture {
+    const char* name;
+    int weight;
+    void (GestureRun::*make)();
+  };
+  static const std::vector<Gesture>& Table();
+
+  // Choices.
+  int Pick(int count) { return count <= 1 ? 0 : pick_(count); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+  UID PickOf(const UIDs& from) { return from[static_cast<std::size_t>(Pick(static_cast<int>(from.size())))]; }
+  UIDs Some(UIDs from, int most);
+
+  // The script.
+  void Say(const std::string& line);
+  static std::string O(UID uid);
+  static std::string Os(const UIDs& uids);
+  void Fail(const std::string& problem) { problems_.push_back(problem); }
+
+  // Objects of the document.
+  UIDs Spreads() const;
+  UIDs Children(UID parent) const;
+  void Below(UID parent, UIDs* items) const;
+  UIDs ItemsOf(UID spread) const;
+  UIDs AllItems() const;
+  UIDs Linksets() const;
+  UIDs Members(UID linkset) const;
+  UIDs Groups() const;
+  UIDs Draggable() const;
+  UIDList List(const UIDs& uids) const;
+
+  // The panel and the selection, as a user reaches them.
+  IControlView* Widget(WidgetID id) const;
+  IControlView* TreeView() const;
+  InterfacePtr<ITreeViewMgr> Rows() const;
+  InterfacePtr<ITreeViewController> TreeSelection() const;
+  void ShowAllRows();
+  void SelectItems(const UIDs& items);
+  void SelectNodes(const UIDs& nodes);
+  void Press(WidgetID button);
+  void Host(ClassID cls, const UIDs& items, const std::function<void(ICommand*)>& setUp = nullptr);
+
+  // The gestures.
+  void SelectOnLayout();
+  void SelectInTree();
+  void ChooseFromMenu();
+  void PressButton();
+  void RenameInline();
+  void DragTreeNodes();
+  void DragLayoutSelection();
+  void GroupItems();
+  void UngroupItems();
+  void DeleteItems();
+  void MoveToSpread();
+  void MoveBy();
+  void DeleteSpread();
+  void UndoStep();
+  void RedoStep();
+
+  Session& session_;
+  std::function<int(int)> pick_;
+  std::ofstream script_;
+  std::string scratchFolder_;
+  IDataBase* db_ = nullptr;
+  std::vector<unsigned char> opened_;
+  std::vector<std::string> problems_;
+  int saves_ = 0;
+  int gestures_ = 0;
+};
