@@ -34,13 +34,16 @@ PMRect PictureArea(IDataBase* db, UID spreadUID) {
           area.bottom + kPasteboardMargin};
 }
 
-void Draw(cairo_t* cr, IDataBase* db, UID spread, const PMRect& area, double scale, DrawEventDispatcher* dispatcher) {
+void Draw(cairo_t* cr, IDataBase* db, UID spread, const PMRect& area, double scale, DrawEventDispatcher* dispatcher,
+          uint32 drawFlags) {
   cairo_set_source_rgb(cr, 0.88, 0.88, 0.90);  // the pasteboard
   cairo_paint(cr);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -area.left, -area.top);
   CairoPort port(cr);
-  SpreadDrawing::Draw(db, spread, &port, dispatcher);
+  SpreadDrawingOptions options;
+  options.drawFlags = drawFlags;
+  SpreadDrawing::Draw(db, spread, &port, dispatcher, options);
 }
 
 std::string Extension(const std::string& path) {
@@ -70,7 +73,7 @@ bool Finish(cairo_status_t status, const std::string& temp, const std::string& p
 }  // namespace
 
 bool SpreadPicture::Write(IDataBase* db, UID spread, double scale, DrawEventDispatcher* dispatcher,
-                          const std::string& path, std::string* error) {
+                          const std::string& path, std::string* error, uint32 drawFlags) {
   std::string ext = Extension(path);
   if (ext != ".png" && ext != ".svg") {
     *error = "can't draw into " + path + ": the file name must end in .png or .svg";
@@ -91,7 +94,7 @@ bool SpreadPicture::Write(IDataBase* db, UID spread, double scale, DrawEventDisp
       ext == ".png" ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height))
                     : cairo_svg_surface_create(temp.c_str(), width, height);
   cairo_t* cr = cairo_create(surface);
-  Draw(cr, db, spread, area, scale, dispatcher);
+  Draw(cr, db, spread, area, scale, dispatcher, drawFlags);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/core/HostTypes.h"
 #include "host/db/UID.h"
 
 class DrawEventDispatcher;
@@ -14,9 +15,9 @@ namespace SpreadPicture {
 // `path`, PNG or SVG by its extension. The picture shows the spread's pages
 // and every item on or beside them, on the pasteboard. False with a message
 // when the type is unknown or the file can't be written (an earlier file
-// stays as it was).
+// stays as it was). `drawFlags` go to the drawing walk (DrawEventData.h).
 bool Write(IDataBase* db, UID spread, double scale, DrawEventDispatcher* dispatcher, const std::string& path,
-           std::string* error);
+           std::string* error, uint32 drawFlags = 0);
 // Frees what cairo and fontconfig keep for the whole process (font caches), at
 // the end of the program when no picture is being drawn.
 void ReleaseCaches();

@@ -79,6 +79,11 @@ double ArgNumber(duk_context* ctx, duk_idx_t index, const char* what) {
   return value;
 }
 
+bool ArgBool(duk_context* ctx, duk_idx_t index, const char* what) {
+  if (index >= duk_get_top(ctx) || !duk_is_boolean(ctx, index)) throw ScriptError(std::string(what) + " must be true or false");
+  return duk_get_boolean(ctx, index) != 0;
+}
+
 int ArgInt(duk_context* ctx, duk_idx_t index, const char* what, int low, int high) {
   double value = ArgNumber(ctx, index, what);
   if (value != std::floor(value) || value < low || value > high)

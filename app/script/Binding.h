@@ -56,6 +56,7 @@ void PushTarget(duk_context* ctx, Target target);
 bool IsMissing(duk_context* ctx, duk_idx_t index);
 std::string ArgString(duk_context* ctx, duk_idx_t index, const char* what);
 double ArgNumber(duk_context* ctx, duk_idx_t index, const char* what);
+bool ArgBool(duk_context* ctx, duk_idx_t index, const char* what);
 // An integer, refused when it has a fraction or lies outside [low, high].
 int ArgInt(duk_context* ctx, duk_idx_t index, const char* what, int low, int high);
 // An array's elements at `index`: calls `each(i)` with element i on the stack top.

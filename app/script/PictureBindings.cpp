@@ -6,6 +6,7 @@
 #include "app/script/Views.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/drawing/DrawEventData.h"
 #include "host/drawing/RecordingPort.h"
 #include "host/drawing/SpreadDrawing.h"
 #include "host/layout/ISpread.h"
@@ -39,6 +40,17 @@ class FrontWhileDrawing {
 
 // The spread at `index`: a spread's index in doc.spreads, or a Spread view
 // (which may be a master spread).
+// The draw flags of the option "outlines" of the options object at `index`
+// (true when missing): false hides what the draw-event handlers draw over
+// the items.
+uint32 OutlineFlags(duk_context* ctx, duk_idx_t index) {
+  if (!HasOption(ctx, index, "outlines")) return 0;
+  duk_get_prop_string(ctx, index, "outlines");
+  const bool outlines = ArgBool(ctx, -1, "outlines");
+  duk_pop(ctx);
+  return outlines ? 0 : kDrawFlagNoAdornments;
+}
+
 UID SpreadArgument(duk_context* ctx, IDataBase* db, duk_idx_t index) {
   ViewKind kind;
   if (ViewKindAt(ctx, index, &kind)) {
@@ -73,11 +85,13 @@ duk_ret_t Render(duk_context* ctx) {
     duk_pop(ctx);
     if (scale <= 0 || scale > kMaxScale) throw ScriptError("scale must be above 0 and at most 16");
   }
+  const uint32 flags = OutlineFlags(ctx, 1);
   std::string error;
   bool written = false;
   {
     FrontWhileDrawing front(db);
-    written = SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error);
+    written =
+        SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error, flags);
   }
   if (!written) throw ScriptError(error);
   return 0;
@@ -91,6 +105,7 @@ void PutNumber(duk_context* ctx, const char* name, double value) {
 duk_ret_t Strokes(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
   UID spread = SpreadArgument(ctx, db, 0);
+  RequireObjectOrMissing(ctx, 1, "the options");
   InterfacePtr<ISpread> geometry(db, spread, UseDefaultIID());
   PMPoint origin = geometry ? geometry->GetOrigin() : PMPoint{};
 
@@ -98,6 +113,7 @@ duk_ret_t Strokes(duk_context* ctx) {
   port.Translate(-origin.x, -origin.y);  // records in the spread's coordinates
   SpreadDrawingOptions options;
   options.drawContent = false;
+  options.drawFlags = OutlineFlags(ctx, 1);
   options.beforeDrawEvent = [&port](UID item) { port.SetItem(item); };
   {
     FrontWhileDrawing front(db);
@@ -123,7 +139,7 @@ duk_ret_t Strokes(duk_context* ctx) {
 }  // namespace
 
 void InstallPictureBindings(duk_context* ctx) {
-  DefineMethods(ctx, Target::kDocument, {{"render", Guarded<Render>, 2}, {"strokes", Guarded<Strokes>, 1}});
+  DefineMethods(ctx, Target::kDocument, {{"render", Guarded<Render>, 2}, {"strokes", Guarded<Strokes>, 2}});
 }
 
 }  // namespace script

@@ -1,6 +1,7 @@
 // The host's own class, interface and implementation IDs. Numbers the
 // plug-ins depend on are fixed; the 0x2D00 range is private to this host
-// (0x2DC0 to 0x2DDF: host commands, document signals, layer colours).
+// (0x2DC0 to 0x2DDF: host commands and their data, document signals, layer
+// colours).
 #pragma once
 
 #include "host/core/IDs.h"
@@ -47,6 +48,10 @@ constexpr ClassID kMovePageItemsCmdBoss{0x2C03};       // moves page items by an
 constexpr ClassID kMoveSpreadCmdBoss{0x507};           // moves a spread in its list
 constexpr ClassID kDuplicateSpreadCmdBoss{0x509};      // copies a spread with its page items
 constexpr ClassID kDocumentSignalMgrBoss{0x2DC0};      // the signal of a document's life sent to responders
+constexpr ClassID kResizePageItemsCmdBoss{0x2DC1};     // moves and scales page items into new bounds
+constexpr ClassID kEditTextCmdBoss{0x2DC2};            // gives a text frame a new text
+constexpr ClassID kDuplicatePageItemsCmdBoss{0x2DC3};  // copies page items at an offset
+constexpr ClassID kPastePageItemsCmdBoss{0x2DC4};      // copies the clipboard's page items onto a spread
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -130,6 +135,13 @@ constexpr PMIID IID_ISIGNALMGR{0x2DC0};
 constexpr PMIID IID_ILAYERCOLOR{0x2DC1};
 constexpr PMIID IID_IINTDATA{0x2DC2};
 constexpr PMIID IID_IPOINTDATA{0x2DC3};
+constexpr PMIID IID_IRECTDATA{0x2DC4};  // a rectangle held by an object (the resize command's new bounds)
+// IUIDListData on the copy commands (duplicate page items, paste, duplicate
+// spread): every page item copied, at every depth, and its copy at the same
+// index. The originals' list is of the database they were copied from; it is
+// empty (no database) when that document has been closed since.
+constexpr PMIID IID_ICOPIEDORIGINALSDATA{0x2DC5};
+constexpr PMIID IID_ICOPIESDATA{0x2DC6};
 
 // ---- Notification protocols and changes of host commands ----
 // Protocol whose change is the host command's class; changed-by is the
@@ -247,6 +259,11 @@ constexpr ImplementationID kLayerUtilsImpl{0x2DCC};
 constexpr ImplementationID kColorUtilsImpl{0x2DCD};
 constexpr ImplementationID kIntDataImpl{0x2DCE};
 constexpr ImplementationID kPointDataImpl{0x2DCF};
+constexpr ImplementationID kResizePageItemsCmdImpl{0x2DD0};
+constexpr ImplementationID kEditTextCmdImpl{0x2DD1};
+constexpr ImplementationID kDuplicatePageItemsCmdImpl{0x2DD2};
+constexpr ImplementationID kPastePageItemsCmdImpl{0x2DD3};
+constexpr ImplementationID kRectDataImpl{0x2DD4};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

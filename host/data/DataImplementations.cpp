@@ -5,6 +5,7 @@
 #include "host/data/IIntData.h"
 #include "host/data/IPersistence.h"
 #include "host/data/IPointData.h"
+#include "host/data/IRectData.h"
 #include "host/data/IStringData.h"
 #include "host/data/IUIDData.h"
 #include "host/data/IUIDListData.h"
@@ -100,6 +101,16 @@ class PointData final : public CPMUnknown<IPointData> {
   PMPoint point_;
 };
 
+class RectData final : public CPMUnknown<IRectData> {
+ public:
+  using CPMUnknown<IRectData>::CPMUnknown;
+  void Set(const PMRect& rect) override { rect_ = rect; }
+  const PMRect& GetRect() const override { return rect_; }
+
+ private:
+  PMRect rect_;
+};
+
 template <bool kPersistent>
 class UIDListData final : public CPMUnknown<IUIDListData> {
  public:
@@ -137,6 +148,7 @@ std::vector<ImplementationFactory> DataImplementationFactories() {
       MakeFactory<BoolData>(kBoolDataImpl),
       MakeFactory<IntData>(kIntDataImpl),
       MakeFactory<PointData>(kPointDataImpl),
+      MakeFactory<RectData>(kRectDataImpl),
       MakeFactory<UIDListData<false>>(kUIDListDataImpl),
       MakePersistentFactory<UIDListData<true>>(kPersistUIDListDataImpl),
       MakeFactory<Persistence>(kPersistenceImpl),

@@ -12,6 +12,9 @@ struct GraphicsContext;
 // The drawing is output (a printed or exported page), not a layout view:
 // handlers leave out what only belongs on screen, such as outlines.
 constexpr uint32 kDrawFlagOutput = 0x1000;
+// The user has hidden the adornments of the view: handlers draw nothing of
+// theirs over the items (outlines, marks); the items themselves are drawn.
+constexpr uint32 kDrawFlagNoAdornments = 0x2000;
 
 struct DrawEventData {
   // The page item being drawn: any interface of it (the host passes its IShape).

@@ -109,6 +109,10 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       MovePageItemsCmdFactory(),
       MoveSpreadCmdFactory(),
       DuplicateSpreadCmdFactory(),
+      ResizePageItemsCmdFactory(),
+      EditTextCmdFactory(),
+      DuplicatePageItemsCmdFactory(),
+      PastePageItemsCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

@@ -33,6 +33,23 @@
 //   kMoveSpreadCmdBoss (0x507)         moves a spread to index IID_IINTDATA
 //   kDuplicateSpreadCmdBoss (0x509)    copies a spread with its page items
 //                                      right after it
+//   kResizePageItemsCmdBoss (0x2DC1)   moves and scales page items so that
+//                                      their combined bounds become
+//                                      IID_IRECTDATA
+//   kEditTextCmdBoss (0x2DC2)          gives the one text frame of its item
+//                                      list the text of IID_ISTRINGDATA
+//   kDuplicatePageItemsCmdBoss (0x2DC3) copies page items with everything
+//                                      below them, moved by IID_IPOINTDATA;
+//                                      afterwards the item list is the copies
+//   kPastePageItemsCmdBoss (0x2DC4)    copies the session's clipboard
+//                                      (Session::Clipboard, filled by
+//                                      PageItemClipboard::Copy) onto the spread
+//                                      of its item list, moved by
+//                                      IID_IPOINTDATA; afterwards the copies
+//
+// The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
+// kAfterDoMessage on, every page item they copied and its copy: the UID lists
+// IID_ICOPIEDORIGINALSDATA and IID_ICOPIESDATA, at the same index.
 #pragma once
 
 #include <vector>

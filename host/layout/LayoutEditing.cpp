@@ -24,27 +24,6 @@ bool DeleteBelow(IDataBase* db, UID uid, int depth) {
   return db->DeleteObject(uid);
 }
 
-UID CopyBelow(IDataBase* db, UID item, UID parent, PMPoint offset, int depth) {
-  if (depth > kMaxDepth || !db->IsValidUID(item)) return kInvalidUID;
-  UID copy = db->NewObject(db->GetClass(item));
-  if (copy == kInvalidUID || !db->Restore(copy, db->Snapshot(item))) return kInvalidUID;
-  InterfacePtr<IHierarchy> original(db, item, UseDefaultIID());
-  InterfacePtr<IHierarchy> node(db, copy, UseDefaultIID());
-  if (!original || !node) return kInvalidUID;
-  // The copy's children are copies of the original's, not the originals.
-  while (node->GetChildCount() > 0) node->RemoveChild(node->GetChildUID(0));
-  node->SetParentUID(parent);
-  for (int32 i = 0; i < original->GetChildCount(); ++i) {
-    UID child = CopyBelow(db, original->GetChildUID(i), copy, offset, depth + 1);
-    if (child == kInvalidUID) return kInvalidUID;
-    node->AddChild(child);
-  }
-  // A group's bounds follow its members, which have moved already.
-  if (original->GetChildCount() == 0)
-    if (InterfacePtr<IGeometry> geometry(db, copy, UseDefaultIID()); geometry)
-      geometry->SetBounds(geometry->GetBounds().Offset(offset.x, offset.y));
-  return copy;
-}
 }  // namespace
 
 bool LayoutEditing::IsPageItem(const IDataBase* db, UID uid) {
@@ -96,14 +75,6 @@ void LayoutEditing::Reparent(IDataBase* db, UID child, UID parent, int32 index) 
   if (InterfacePtr<IHierarchy> from(db, node->GetParentUID(), UseDefaultIID()); from) from->RemoveChild(child);
   node->SetParentUID(parent);
   to->AddChild(child, index);
-}
-
-UID LayoutEditing::CopyTree(IDataBase* db, UID item, UID parent, PMPoint offset) {
-  InterfacePtr<IHierarchy> to(db, parent, UseDefaultIID());
-  if (!to) return kInvalidUID;
-  UID copy = CopyBelow(db, item, parent, offset, 0);
-  if (copy != kInvalidUID) to->AddChild(copy);
-  return copy;
 }
 
 void LayoutEditing::ArrangeSpreads(IDataBase* db, PMIID list) {

@@ -34,9 +34,6 @@ void MoveBy(IDataBase* db, UID item, PMPoint offset);
 // Makes `child` the child of `parent` at `index` (-1: at the end), taking it
 // from its old parent.
 void Reparent(IDataBase* db, UID child, UID parent, int32 index = -1);
-// Copies page item `item` and everything below it, moved by `offset`, to the
-// end of `parent`'s children; answers the copy (kInvalidUID on failure).
-UID CopyTree(IDataBase* db, UID item, UID parent, PMPoint offset);
 // Lays the spreads of the list `list` side by side in list order from x = 0,
 // each keeping its row; page items move with their spread.
 void ArrangeSpreads(IDataBase* db, PMIID list);

@@ -180,6 +180,7 @@ void Session::CloseDocument(IDataBase* db) {
   if (found == documents_.end()) return;
   context_->RemoveDocument(db);
   processor_.Forget(db);
+  clipboard_.Forget(db);
   // The history holds commands that refer to the database: it goes first.
   (*found)->history.Clear();
   std::unique_ptr<OpenDocumentRecord> record = std::move(*found);

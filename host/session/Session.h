@@ -13,6 +13,7 @@
 #include "host/command/UndoHistory.h"
 #include "host/core/ObjectModel.h"
 #include "host/drawing/DrawEventService.h"
+#include "host/layout/PageItemClipboard.h"
 #include "host/plugin/PlugInManager.h"
 #include "host/service/ServiceRegistry.h"
 #include "host/text/StringTables.h"
@@ -52,6 +53,8 @@ class Session {
   DrawEventService& DrawEvents() { return drawEvents_; }
   ActionManager& Actions() { return actions_; }
   MenuManager& Menus() { return menus_; }
+  // The page items copied for pasting (kPastePageItemsCmdBoss pastes them).
+  PageItemClipboard& Clipboard() { return clipboard_; }
 
   // Loads every plug-in of `folder`; problems are described in `errors`.
   void LoadPlugIns(const std::string& folder, std::vector<std::string>* errors);
@@ -122,6 +125,7 @@ class Session {
   DrawEventService drawEvents_{services_};
   ActionManager actions_;
   MenuManager menus_{actions_};
+  PageItemClipboard clipboard_;
   HostObject* menuObject_ = nullptr;
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;

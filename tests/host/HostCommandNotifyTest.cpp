@@ -5,6 +5,7 @@
 #include "host/command/ErrorUtils.h"
 #include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
+#include "host/data/IRectData.h"
 #include "host/data/IStringData.h"
 #include "host/data/IUIDRefData.h"
 #include "host/layout/IHierarchy.h"
@@ -32,6 +33,7 @@ class HostCommandNotifyTest : public HostFixture {
     a_ = AddItem(db_, SpreadUID(db_, 0));
     b_ = AddItem(db_, SpreadUID(db_, 0), PageItemKind::kOval, {200, 10, 300, 110});
     group_ = Group({AddItem(db_, SpreadUID(db_, 0)), AddItem(db_, SpreadUID(db_, 0))});
+    text_ = AddItem(db_, SpreadUID(db_, 0), PageItemKind::kTextFrame, {10, 200, 200, 260});
     AddItem(db_, SpreadUID(db_, 1));
   }
 
@@ -51,7 +53,7 @@ class HostCommandNotifyTest : public HostFixture {
   }
 
   IDataBase* db_ = nullptr;
-  UID a_, b_, group_;
+  UID a_, b_, group_, text_;
 };
 
 std::vector<CommandCase> Cases() {
@@ -97,6 +99,35 @@ std::vector<CommandCase> Cases() {
        }},
       {"duplicate spread", kDuplicateSpreadCmdBoss,
        [](T& t) { return t.Make(kDuplicateSpreadCmdBoss, {t.Spread(0)}); }},
+      {"resize", kResizePageItemsCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kResizePageItemsCmdBoss, {t.a_, t.b_});
+         InterfacePtr<IRectData> bounds(command, UseDefaultIID());
+         bounds->Set({0, 0, 580, 200});
+         return command;
+       }},
+      {"edit text", kEditTextCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kEditTextCmdBoss, {t.text_});
+         InterfacePtr<IStringData> text(command, UseDefaultIID());
+         text->Set(PMString("New words"));
+         return command;
+       }},
+      {"duplicate", kDuplicatePageItemsCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kDuplicatePageItemsCmdBoss, {t.a_, t.group_});
+         InterfacePtr<IPointData> offset(command, UseDefaultIID());
+         offset->Set({10, 10});
+         return command;
+       }},
+      {"paste", kPastePageItemsCmdBoss,
+       [](T& t) {
+         UIDList copied(t.db_);
+         copied.Append(t.a_);
+         copied.Append(t.group_);
+         EXPECT_TRUE(Session::Get().Clipboard().Copy(copied));
+         return t.Make(kPastePageItemsCmdBoss, {t.Spread(1)});
+       }},
   };
 }
 
@@ -181,6 +212,16 @@ TEST_F(HostCommandNotifyTest, BadInputFailsBeforeAnyoneIsTold) {
       {"move to spread without a destination", kMoveToSpreadCmdBoss, {a_}},
       {"move spread of two spreads", kMoveSpreadCmdBoss, {spread0, spread1}},
       {"duplicate of a page item", kDuplicateSpreadCmdBoss, {a_}},
+      {"resize of nothing", kResizePageItemsCmdBoss, {}},
+      {"resize of a spread", kResizePageItemsCmdBoss, {spread0}},
+      {"resize to the empty rectangle", kResizePageItemsCmdBoss, {a_}},
+      {"edit text of a rectangle", kEditTextCmdBoss, {a_}},
+      {"edit text of two frames", kEditTextCmdBoss, {text_, text_}},
+      {"duplicate of nothing", kDuplicatePageItemsCmdBoss, {}},
+      {"duplicate naming an item twice", kDuplicatePageItemsCmdBoss, {a_, a_}},
+      {"duplicate of a spread", kDuplicatePageItemsCmdBoss, {spread0}},
+      {"paste onto a page item", kPastePageItemsCmdBoss, {a_}},
+      {"paste onto two spreads", kPastePageItemsCmdBoss, {spread0, spread1}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);

@@ -43,9 +43,11 @@ TEST_F(LinksetOutlineTest, EveryMemberStrokesTheOutermostLinksetsBounds) {
   }
 }
 
-TEST_F(LinksetOutlineTest, OutputDrawingGetsNoOutline) {
+TEST_F(LinksetOutlineTest, OutputDrawingAndHiddenAdornmentsGetNoOutline) {
   Create({Item(s1_), Item(s1_)}, s1_);
   EXPECT_TRUE(Strokes(kDrawFlagOutput).empty());
+  EXPECT_TRUE(Strokes(kDrawFlagNoAdornments).empty());
+  EXPECT_EQ(Strokes().size(), 2u) << "shown again without the flag";
 }
 
 TEST_F(LinksetOutlineTest, ItemsInNoLinksetGetNoOutline) {

@@ -2,7 +2,8 @@
 // whenever the host draws a page item that belongs to a linkset, strokes the
 // bounds of that item's outermost linkset (the union of all its page items),
 // line width 0, in the colour of the front document's active layer. Drawing
-// for output (draw flag 0x1000) gets no outline; neither does an item in no
+// for output (draw flag 0x1000) or with the view's adornments hidden (0x2000)
+// gets no outline; neither does an item in no
 // linkset, or a colour lookup that gives no three components. Always answers
 // false, so the host's drawing and other handlers go on.
 #pragma once

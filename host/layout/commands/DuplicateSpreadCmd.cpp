@@ -1,8 +1,10 @@
 // kDuplicateSpreadCmdBoss (0x509): copies a spread, or a master spread, with
 // copies of all its page items, and puts the copy right after it in its list.
 // A master copy is named after the original with " copy" appended (" copy 2",
-// " copy 3", ... when that name is taken). Linkset or
-// other plug-in data of the spread is not copied. Item list: the one spread;
+// " copy 3", ... when that name is taken). Plug-in data of the spread is not
+// copied; plug-ins that keep data about page items copy theirs when told
+// kAfterDoMessage, from IID_ICOPIEDORIGINALSDATA and IID_ICOPIESDATA (every
+// page item copied, at every depth, and its copy). Item list: the one spread;
 // afterwards the copy. Observers hear the class notification once the copy is
 // done and notified (state kDoneAndNotified), not before.
 #include <string>
@@ -17,6 +19,8 @@
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutBuilder.h"
 #include "host/layout/LayoutEditing.h"
+#include "host/layout/PageItemTree.h"
+#include "host/layout/commands/CopiedItemsData.h"
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
 namespace {
@@ -72,12 +76,16 @@ class DuplicateSpreadCmd final : public HostCommand {
     to->SetLayout(to->GetOrigin(), from->GetNumPages());
     LayoutEditing::ArrangeSpreads(db, list);
     PMPoint offset{to->GetOrigin().x - from->GetOrigin().x, to->GetOrigin().y - from->GetOrigin().y};
+    CopiedItems copied;
+    const auto sameLayer = [](UID layer) { return layer; };
     for (int32 i = 0; i < items->GetChildCount(); ++i) {
-      if (LayoutEditing::CopyTree(db, items->GetChildUID(i), copy, offset) == kInvalidUID) {
+      std::optional<PageItemTree> tree = PageItemTrees::Capture(db, items->GetChildUID(i));
+      if (!tree || PageItemTrees::Place(db, *tree, copy, offset, sameLayer, &copied) == kInvalidUID) {
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return;
       }
     }
+    layout_commands::PublishCopies(this, db, db, copied);
     SetItemList(UIDList(UIDRef(db, copy)));
   }
 

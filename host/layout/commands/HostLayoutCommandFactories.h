@@ -17,4 +17,8 @@ std::vector<ImplementationFactory> DeleteSpreadCmdFactories();
 ImplementationFactory MovePageItemsCmdFactory();
 ImplementationFactory MoveSpreadCmdFactory();
 ImplementationFactory DuplicateSpreadCmdFactory();
+ImplementationFactory ResizePageItemsCmdFactory();
+ImplementationFactory EditTextCmdFactory();
+ImplementationFactory DuplicatePageItemsCmdFactory();
+ImplementationFactory PastePageItemsCmdFactory();
 }  // namespace layout_commands
