@@ -3,9 +3,9 @@
 // suites plug-ins add to that class).
 //
 // The selection keeps its page items in the order they were selected. Every
-// accepted select or deselect call notifies once, even when the set stays the
-// same (a click on what is already selected is still a selection the
-// observers see): the selection object's subject broadcasts
+// accepted select or deselect call that changes the selection (its items or
+// their order) notifies once; a call that leaves it as it was notifies no
+// one. The selection object's subject broadcasts
 //   change     kIntegratorSuiteBoss
 //   protocol   IID_ISELECTIONMANAGER
 //   changed-by const ISelectionMessage* (kind kSelectionChanged), valid
@@ -37,7 +37,8 @@ class ISelectionManager : public IPMUnknown {
   // call on a selection of no document, is refused: kFalse, nothing changes and
   // nothing is notified. An empty list is accepted whatever its database.
   virtual bool16 SelectPageItems(const UIDList& items, SelectionAction action, ScrollChoice scroll) = 0;
-  // Selects nothing; kFalse (and no notification) for a selection of no document.
+  // Selects nothing; kFalse (and no notification) for a selection of no
+  // document, no notification when nothing was selected.
   virtual bool16 DeselectAll() = 0;
   // The selected page items in selection order, in the document's database;
   // an empty list of no database for a selection of no document.

@@ -47,14 +47,20 @@ bool SelectionManager::IsPageItem(UID uid) const {
 bool16 SelectionManager::SelectPageItems(const UIDList& items, SelectionAction action, ScrollChoice scroll) {
   if (!db_ || (!items.IsEmpty() && items.GetDataBase() != db_)) return kFalse;
   if (action != kReplace && action != kAddTo) return kFalse;
+  std::vector<UID> before;
   if (action == kReplace) {
-    items_.clear();
+    before.swap(items_);
     selected_.clear();
+  } else {
+    before = items_;
   }
   for (UID uid : items.UIDs())
     if (IsPageItem(uid) && selected_.insert(uid).second) items_.push_back(uid);
   if (scroll == kScrollIntoView) ShowSpreadOf(items);
-  Notify();
+  // A call that leaves the selection as it was tells no one: an observer that
+  // answers a selection change with a select call would otherwise be told
+  // again without end.
+  if (items_ != before) Notify();
   return kTrue;
 }
 
@@ -69,6 +75,7 @@ void SelectionManager::ShowSpreadOf(const UIDList& items) {
 
 bool16 SelectionManager::DeselectAll() {
   if (!db_) return kFalse;
+  if (items_.empty()) return kTrue;
   items_.clear();
   selected_.clear();
   Notify();

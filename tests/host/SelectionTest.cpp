@@ -1,5 +1,6 @@
 // The session's active context, the documents' layout selections and views,
 // and the concrete-suite lookup, as plug-ins reach them.
+#include <functional>
 #include <map>
 
 #include "host/command/CommandProcessor.h"
@@ -124,7 +125,6 @@ TEST_F(SelectionTest, OnlyPageItemsOfTheDocumentAreSelected) {
   IDataBase* other = NewDocument();
   UID foreign = AddItem(other, SpreadUID(other, 0));
   session_->SetFrontDocument(db_);
-  Selection()->SelectPageItems(List({a}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
   Recorder recorder(SubjectOf(Selection()), IID_ISELECTIONMANAGER);
 
   // Spreads, the document and UIDs of nothing are left out.
@@ -138,18 +138,54 @@ TEST_F(SelectionTest, OnlyPageItemsOfTheDocumentAreSelected) {
   EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
-TEST_F(SelectionTest, EverySelectCallNotifiesOnceWithKindZero) {
+TEST_F(SelectionTest, EveryChangingSelectCallNotifiesOnceWithKindZero) {
   UID a = AddItem(db_, spread_), b = AddItem(db_, spread_);
   Recorder recorder(SubjectOf(Selection()), IID_ISELECTIONMANAGER);
   Selection()->SelectPageItems(List({a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
-  // The same selection again is still a selection the observers see.
-  Selection()->SelectPageItems(List({a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+  Selection()->SelectPageItems(List({b, a}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
   Selection()->DeselectAll();
   ASSERT_EQ(recorder.messages.size(), 3u);
   for (const Recorder::Message& m : recorder.messages) {
     EXPECT_EQ(m.kind, ISelectionMessage::kSelectionChanged);
     EXPECT_EQ(m.change, kIntegratorSuiteBoss);
   }
+}
+
+TEST_F(SelectionTest, SelectCallsThatChangeNothingNotifyNoOne) {
+  UID a = AddItem(db_, spread_), b = AddItem(db_, spread_);
+  Selection()->SelectPageItems(List({a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+  Recorder recorder(SubjectOf(Selection()), IID_ISELECTIONMANAGER);
+  const struct {
+    const char* name;
+    std::function<void()> call;
+  } cases[] = {
+      {"the same items again", [&] { Selection()->SelectPageItems(List({a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll); }},
+      {"adding what is selected", [&] { Selection()->SelectPageItems(List({b}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
+      {"adding nothing", [&] { Selection()->SelectPageItems(UIDList(db_), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
+      {"adding what is no page item", [&] { Selection()->SelectPageItems(List({spread_, UID(9999)}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.call();
+    EXPECT_EQ(Selected(), (std::vector<UID>{a, b}));
+    EXPECT_TRUE(recorder.messages.empty());
+  }
+  Selection()->DeselectAll();
+  EXPECT_EQ(recorder.messages.size(), 1u);
+  Selection()->DeselectAll();
+  EXPECT_EQ(recorder.messages.size(), 1u);
+}
+
+TEST_F(SelectionTest, ObserverThatSelectsWhatCanNeverBeSelectedStops) {
+  UID a = AddItem(db_, spread_);
+  Recorder recorder(SubjectOf(Selection()), IID_ISELECTIONMANAGER);
+  // Like an observer that asks again for a member that is no page item.
+  recorder.onUpdate = [&] {
+    if (recorder.messages.size() < 100)
+      Selection()->SelectPageItems(List({spread_}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll);
+  };
+  Selection()->SelectPageItems(List({a}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+  EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
 TEST_F(SelectionTest, ObserverExtendingTheSelectionIsToldAgainAndStops) {

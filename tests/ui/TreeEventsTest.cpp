@@ -95,8 +95,21 @@ TEST_F(TreeEventsTest, DoubleClickSelectsThePageItemsBehindTheSelectedNodes) {
     EXPECT_EQ(LayoutSelection(), c.selected) << c.name;
     EXPECT_FALSE(PanelMadeFlag()) << c.name << ": the document's selection observer took the flag down";
   }
+  SelectItems({});
   SelectItems({m2});
   EXPECT_EQ(LayoutSelection(), (UIDs{m2, m1})) << "a selection the user makes takes in the whole linkset";
+
+  // Selecting from the panel what is already selected tells no one; the flag
+  // must not stay up and swallow the user's next selection.
+  SelectNodes({other});
+  DoubleClick();
+  EXPECT_EQ(LayoutSelection(), (UIDs{m1, m2}));
+  SelectNodes({other});
+  DoubleClick();
+  EXPECT_FALSE(PanelMadeFlag());
+  SelectItems({});
+  SelectItems({m2});
+  EXPECT_EQ(LayoutSelection(), (UIDs{m2, m1}));
 }
 
 TEST_F(TreeEventsTest, DoubleClickOnASpreadNodeSelectsNothing) {

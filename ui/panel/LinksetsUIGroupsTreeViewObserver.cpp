@@ -57,4 +57,7 @@ void LinksetsUIGroupsTreeViewObserver::Update(const ClassID& change, ISubject*, 
   if (!panelMade) return;
   panelMade->Set(kTrue);
   context->GetContextSelection()->SelectPageItems(items, ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+  // A selection that was already so is reported to no one: the flag must not
+  // stay up for the user's next selection.
+  if (panelMade->GetBool()) panelMade->Set(kFalse);
 }

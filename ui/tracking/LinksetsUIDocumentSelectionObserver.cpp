@@ -1,16 +1,29 @@
 #include "ui/tracking/LinksetsUIDocumentSelectionObserver.h"
 
+#include <unordered_set>
+
 #include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
 #include "host/data/IBoolData.h"
+#include "host/db/IDataBase.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
+
+namespace {
+
+bool IsPageItem(const IDataBase* db, UID uid) {
+  return db->IsValidUID(uid) && db->Model().Classes().IsA(db->GetClass(uid), kPageItemBaseBoss);
+}
+
+}  // namespace
 
 LinksetsUIDocumentSelectionObserver::LinksetsUIDocumentSelectionObserver(IPMUnknown* boss)
     : ActiveSelectionObserver(boss, IID_ILINKSETSUIDOCUMENTSELECTIONOBSERVER) {}
 
 void LinksetsUIDocumentSelectionObserver::HandleSelectionChanged(const ISelectionMessage* message) {
   ActiveSelectionObserver::HandleSelectionChanged(message);
+  if (extending_) return;
   if (!message || message->GetMessageKind() != ISelectionMessage::kSelectionChanged) return;
 
   InterfacePtr<IBoolData> panelMade(this, IID_ILINKSETSUIPANELMADESELECTION);
@@ -21,25 +34,40 @@ void LinksetsUIDocumentSelectionObserver::HandleSelectionChanged(const ISelectio
   }
 
   InterfacePtr<ISelectionManager> selection(QueryAbstractSelection());
-  InterfacePtr<ILinksetsLayoutSelectionSuite> suite(selection.get(), UseDefaultIID());
-  if (!suite) return;
-  const UIDList selected = suite->GetSelectedItems();
-  IDataBase* db = selected.GetDataBase();
-  if (!db) return;
-
-  UIDList additions(db);
-  for (UID item : selected.UIDs()) {
-    InterfacePtr<ILinksetsManager> manager = LinksetsUIModelCommands::DocumentManager(db);
-    if (!manager) break;
-    const UID root = manager->GetRootLinkset(item);
-    if (root == kInvalidUID) continue;
-    UIDList members(db);
-    manager->CollectLinksetItems(root, &members);
-    for (UID member : members.UIDs())
-      if (!selected.Contains(member)) additions.Append(member);
-  }
+  if (!selection) return;
+  const UIDList additions = MissingMembers(selection.get());
+  if (additions.IsEmpty()) return;
   // The document's own selection: it is the active context's while the
   // document is in front, and the additions belong to no other.
-  if (!additions.IsEmpty())
-    selection->SelectPageItems(additions, ISelectionManager::kAddTo, ISelectionManager::kDontScroll);
+  extending_ = true;
+  selection->SelectPageItems(additions, ISelectionManager::kAddTo, ISelectionManager::kDontScroll);
+  extending_ = false;
+}
+
+UIDList LinksetsUIDocumentSelectionObserver::MissingMembers(ISelectionManager* selection) const {
+  InterfacePtr<ILinksetsLayoutSelectionSuite> suite(selection, UseDefaultIID());
+  if (!suite) return UIDList();
+  const UIDList selected = suite->GetSelectedItems();
+  IDataBase* db = selected.GetDataBase();
+  if (!db) return UIDList();
+  InterfacePtr<ILinksetsManager> manager = LinksetsUIModelCommands::DocumentManager(db);
+  if (!manager) return UIDList();
+
+  // Everything selected, a selected group's members too: a member that is
+  // selected with its group is selected, whatever the suite's list shows.
+  const std::vector<UID> raw = selection->GetSelectedPageItems().UIDs();
+  std::unordered_set<UID> present(raw.begin(), raw.end());
+  std::unordered_set<UID> roots;
+  UIDList additions(db);
+  for (UID item : selected.UIDs()) {
+    const UID root = manager->GetRootLinkset(item);
+    if (root == kInvalidUID || !roots.insert(root).second) continue;
+    UIDList members(db);
+    manager->CollectLinksetItems(root, &members);
+    // Members a damaged or not yet mended list still names (deleted objects,
+    // spreads, the document) can never be selected.
+    for (UID member : members.UIDs())
+      if (IsPageItem(db, member) && present.insert(member).second) additions.Append(member);
+  }
+  return additions;
 }
