@@ -15,17 +15,16 @@ using namespace LinksetsCommandFrame;
 
 namespace {
 
-// The spread of the first spline or group item below `linkset`, depth first
-// in member order; UIDRef::gNull when there is none. `visited` ends the
-// search over member lists that form a cycle.
+// The spread of the first page item below `linkset`, depth first in member
+// order; UIDRef::gNull when there is none. `visited` ends the search over
+// member lists that form a cycle.
 UIDRef FindSpread(IDataBase* db, UID linkset, std::set<UID>* visited) {
   if (!visited->insert(linkset).second) return UIDRef::gNull;
   InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
   if (!members) return UIDRef::gNull;
   for (int32 i = 0; i < members->GetCount(); ++i) {
     UID member = members->GetItem(i);
-    ClassID cls = db->GetClass(member);
-    if (cls == kSplineItemBoss || cls == kGroupItemBoss) {
+    if (db->Model().Classes().IsA(db->GetClass(member), kPageItemBaseBoss)) {
       InterfacePtr<IHierarchy> hierarchy(db, member, UseDefaultIID());
       // An item off every spread names no spread.
       if (!hierarchy || hierarchy->GetSpreadUID() == kInvalidUID) return UIDRef::gNull;

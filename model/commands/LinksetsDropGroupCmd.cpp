@@ -26,6 +26,7 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
   // leave a list naming a deleted linkset.
   UIDList dissolved(db);
   for (UID entry : items.UIDs()) {
+    if (dissolved.Contains(entry)) continue;
     if (!IsLinkset(db, entry)) break;
     InterfacePtr<ILinksetsItemListData> members(db, entry, UseDefaultIID());
     if (!members) break;
@@ -62,10 +63,13 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
           spreadMembers->RemoveItem(entry);
     }
     document->RemoveLinksetAt(document->GetLinksets()->Location(entry));
-    if (!dissolved.Contains(entry)) dissolved.Append(entry);
+    dissolved.Append(entry);
   }
 
-  if (dissolved.IsEmpty()) return kSuccess;
+  // A walk that stopped early dissolved less than it was asked: the step is
+  // rolled back, and no one is told it worked.
+  for (UID entry : items.UIDs())
+    if (!dissolved.Contains(entry)) return kFailure;
   InterfacePtr<ICommand> erase(CmdUtils::CreateCommand(kDeleteCmdBoss));
   if (!erase) return kFailure;
   erase->SetItemList(dissolved);

@@ -8,6 +8,25 @@
 
 using namespace LinksetsCommandFrame;
 
+namespace {
+
+UID RecordedSpread(IDataBase* db, UID linkset) {
+  InterfacePtr<IUIDData> spread(db, linkset, UseDefaultIID());
+  return spread ? spread->GetUID() : kInvalidUID;
+}
+
+// Records `spread` in `linkset` and every linkset nested in it.
+void Record(IDataBase* db, ILinksetsManager* manager, UID linkset, UID spread) {
+  UIDList tree(db);
+  tree.Insert(linkset);
+  manager->CollectNestedLinksets(linkset, &tree);
+  for (UID each : tree.UIDs())
+    if (InterfacePtr<IUIDData> recorded(db, each, UseDefaultIID()); recorded && recorded->GetUID() != spread)
+      recorded->Set(spread);
+}
+
+}  // namespace
+
 void LinksetsUnlinkFromGroupCmd::Do() { Report(Unlink()); }
 
 ErrorCode LinksetsUnlinkFromGroupCmd::Unlink() {
@@ -32,7 +51,14 @@ ErrorCode LinksetsUnlinkFromGroupCmd::Unlink() {
     InterfacePtr<IUIDData> spread(db, entry, UseDefaultIID());
     if (!spread) break;
     InterfacePtr<ILinksetsItemListData> spreadMembers(db, spread->GetUID(), UseDefaultIID());
-    if (!spreadMembers) break;
+    if (!spreadMembers) {
+      // Its recorded spread is gone (a stored file's leftover): it goes to
+      // the spread of the tree it leaves, with the linksets nested in it.
+      const UID rootSpread = RecordedSpread(db, manager->GetRootLinkset(parent));
+      spreadMembers = InterfacePtr<ILinksetsItemListData>(db, rootSpread, UseDefaultIID());
+      if (!spreadMembers || db->GetClass(rootSpread) == kLinksetBoss) break;
+      Record(db, manager, entry, rootSpread);
+    }
     parentMembers->RemoveItem(entry);
     spreadMembers->AddItems(UIDList(UIDRef(db, entry)));
   }

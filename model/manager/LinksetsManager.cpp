@@ -273,19 +273,28 @@ bool16 LinksetsManager::Resolve(UID linkset, UIDList* items, int32* answer, UIDL
   InterfacePtr<ILinksetsItemListData> members(db, linkset, UseDefaultIID());
   if (!members) return kFalse;
 
+  auto leftOut = [&](UID member) {
+    if (*answer == kNotAsked) {
+      int16 pressed = CAlert::ModalAlert(PMString(kLinksetsHaveToUseWholeGroupAlertKey), PMString("Yes"),
+                                         PMString("No"), kNullString, 2, 2);
+      *answer = pressed == 2 ? kSplit : kWhole;
+    }
+    outside.Append(member);
+  };
   for (int32 i = 0; i < members->GetCount(); ++i) {
     UID member = members->GetItem(i);
     if (IsLinkset(db, member)) {
-      if (Resolve(member, items, answer, toUnlink, visited)) inside.Append(member);
+      // A nested linkset that is not wholly selected is left out as much as
+      // an unselected page item is.
+      if (visited->count(member)) continue;
+      if (Resolve(member, items, answer, toUnlink, visited))
+        inside.Append(member);
+      else
+        leftOut(member);
     } else if (items->Contains(member)) {
       inside.Append(member);
     } else {
-      if (*answer == kNotAsked) {
-        int16 pressed = CAlert::ModalAlert(PMString(kLinksetsHaveToUseWholeGroupAlertKey), PMString("Yes"),
-                                           PMString("No"), kNullString, 2, 2);
-        *answer = pressed == 2 ? kSplit : kWhole;
-      }
-      outside.Append(member);
+      leftOut(member);
     }
   }
 

@@ -176,12 +176,30 @@ TEST_F(LinksetCreateLinkUnlinkTest, UnlinkStopsAtTheFirstEntryWithoutParent) {
   ExpectInvariants();
 }
 
-TEST_F(LinksetCreateLinkUnlinkTest, UnlinkKeepsALinksetWhoseSpreadCannotTakeIt) {
+TEST_F(LinksetCreateLinkUnlinkTest, UnlinkTakesALinksetWhoseSpreadIsGoneToItsRootsSpread) {
   UID p = Create({a_}, s1_);
   UID n = Create({b_}, p);
-  // A damaged record: n names a spread that is no longer there.
+  UID m = Create({c_}, n);
+  // A damaged record: n and m name a spread that is no longer there.
   RunAsCommand("Hand edit", [&] {
     InterfacePtr<IUIDData>(db_, n, UseDefaultIID())->Set(UID(8888));
+    InterfacePtr<IUIDData>(db_, m, UseDefaultIID())->Set(UID(8888));
+    return kSuccess;
+  });
+  ASSERT_EQ(Unlink({n, a_}), kSuccess);
+  EXPECT_EQ(Members(p), UIDs{});
+  EXPECT_EQ(SpreadOf(n), s1_);
+  EXPECT_EQ(SpreadOf(m), s1_) << "the linksets inside it record where it went";
+  EXPECT_EQ(Members(s1_), (UIDs{p, n}));
+  ExpectInvariants();
+}
+
+TEST_F(LinksetCreateLinkUnlinkTest, UnlinkKeepsALinksetWhenNoSpreadCanTakeIt) {
+  UID p = Create({a_}, s1_);
+  UID n = Create({b_}, p);
+  RunAsCommand("Hand edit", [&] {
+    InterfacePtr<IUIDData>(db_, n, UseDefaultIID())->Set(UID(8888));
+    InterfacePtr<IUIDData>(db_, p, UseDefaultIID())->Set(UID(8889));
     return kSuccess;
   });
   ASSERT_EQ(Unlink({n, a_}), kSuccess);

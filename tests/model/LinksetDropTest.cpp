@@ -73,17 +73,45 @@ TEST_F(LinksetDropTest, DroppingEveryLinksetEmptiesAllLists) {
   ExpectInvariants();
 }
 
-TEST_F(LinksetDropTest, AnEntryThatIsNoLinksetStopsTheWalkAndIsNotDeleted) {
+TEST_F(LinksetDropTest, AnEntryThatIsNoLinksetFailsTheDropAndChangesNothing) {
   UID other = Create({}, s3_);
-  ASSERT_EQ(Drop({m_, x_, other}), kSuccess);
-  EXPECT_FALSE(db_->IsValidUID(m_));
-  EXPECT_TRUE(db_->IsValidUID(x_));
-  EXPECT_TRUE(db_->IsValidUID(other)) << "entries after the stop are not dissolved, so not deleted";
-  EXPECT_EQ(Members(s3_), (UIDs{other}));
-  std::vector<uchar> before = Content(db_);
-  ASSERT_EQ(Drop({x_}), kSuccess);
-  EXPECT_EQ(Content(db_), before);
+  const std::vector<uchar> before = Content(db_);
+  for (const UIDs& items : {UIDs{m_, x_, other}, UIDs{x_}}) {
+    EXPECT_EQ(Drop(items), kFailure) << "a drop that dissolved less than it was asked";
+    EXPECT_EQ(Content(db_), before);
+  }
   ExpectInvariants();
+}
+
+TEST_F(LinksetDropTest, NestedLinksetWhoseSpreadIsGoneLeavesItsParentForTheRootsSpread) {
+  // m records s2; s2 goes with y, as a stored file may have it.
+  ASSERT_EQ(Process(kDeleteSpreadCmdBoss, {s2_}), kSuccess);
+  ASSERT_FALSE(db_->IsValidUID(s2_));
+  ASSERT_EQ(Drop({n_}), kSuccess);
+  EXPECT_FALSE(db_->IsValidUID(n_)) << "not left half-done";
+  EXPECT_EQ(SpreadOf(m_), s1_);
+  EXPECT_EQ(Members(s1_), (UIDs{p_, m_}));
+  EXPECT_EQ(Members(p_), (UIDs{x_, z_}));
+}
+
+TEST_F(LinksetDropTest, ATreeWhoseSpreadIsGoneIsDissolvedDeepestFirstOrNotAtAll) {
+  // q = {r = {}} records a spread that is gone, as a stored file may have it.
+  UID q = Create({}, s2_);
+  UID r = Create({}, q);
+  ASSERT_EQ(RunAsCommand("Hand edit",
+                         [&] {
+                           for (UID linkset : {q, r}) InterfacePtr<IUIDData>(db_, linkset, UseDefaultIID())->Set(UID(8888));
+                           InterfacePtr<ILinksetsItemListData>(db_, s2_, UseDefaultIID())->RemoveItem(q);
+                           return kSuccess;
+                         }),
+            kSuccess);
+  ASSERT_EQ(Members(q), (UIDs{r}));
+  const std::vector<uchar> before = Content(db_);
+  EXPECT_EQ(Drop({q}), kFailure) << "r has nowhere to go";
+  EXPECT_EQ(Content(db_), before);
+  ASSERT_EQ(Drop({r, q}), kSuccess);
+  EXPECT_FALSE(db_->IsValidUID(q));
+  EXPECT_FALSE(db_->IsValidUID(r));
 }
 
 TEST_F(LinksetDropTest, TheSameLinksetTwiceIsDroppedOnce) {

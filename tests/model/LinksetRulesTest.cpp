@@ -123,6 +123,34 @@ TEST_F(LinksetRulesTest, WhollySelectedNestedLinksetReplacesItsItemsFirst) {
   ExpectInvariants();
 }
 
+TEST_F(LinksetRulesTest, UnselectedNestedLinksetLeavesItsParentPartlySelected) {
+  // l = {a, b, c, m = {x, y}}: a, b and c selected, m's items not.
+  UID x = Item(s1_), y = Item(s1_);
+  UID m = Create({x, y}, l_);
+  struct Case {
+    const char* answer;
+    UIDs items;
+    UIDs lMembers;
+  } cases[] = {
+      {"Yes", {l_}, {a_, b_, c_, m}},
+      {"No", {a_, b_, c_}, {m}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uchar> before = Content(db_);
+    session_->Alerts().Clear();
+    session_->Alerts().QueueAnswer(c.answer);
+    UIDs items{a_, b_, c_};
+    ASSERT_TRUE(Prepare(&items, target_)) << c.answer;
+    EXPECT_EQ(items, c.items) << c.answer;
+    EXPECT_EQ(Members(l_), c.lMembers) << c.answer;
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{std::string("modal: ") + kWholeQuestion})) << c.answer;
+    ExpectInvariants();
+    if (Content(db_) != before) {
+      ASSERT_TRUE(session_->Processor().Undo(db_));
+    }
+  }
+}
+
 TEST_F(LinksetRulesTest, NestedLinksetIsUnlinkedToBeLinkedWhole) {
   UID x = Item(s1_);
   UID n = Create({x}, l_);

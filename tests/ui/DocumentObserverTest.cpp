@@ -203,23 +203,60 @@ TEST_F(DocumentObserverTest, MovingAWholeLinksetByAnOffsetTakesItAlongWithoutAsk
   ExpectInvariants();
 }
 
-TEST_F(DocumentObserverTest, DeletingASpreadMovesLinksetsLyingElsewhereAndDissolvesTheRest) {
-  // "away" is listed on spread 1 but its first page item lies on spread 2.
+TEST_F(DocumentObserverTest, DeletingASpreadUnlinksItsItemsMovesWhatIsLeftAndDissolvesTheEmpty) {
+  // "away" is listed on spread 1 but its page items lie on spread 2.
   UID away1 = Item(s2_), away2 = Item(s2_);
   UID away = Create({away1, away2}, s1_);
   UID here = Item(s1_), nestedItem = Item(s1_), elsewhere = Item(s2_);
   UID nested = Create({nestedItem}, s1_);
-  UID dissolved = Create({here, nested, elsewhere}, s1_);
+  UID follows = Create({here, nested, elsewhere}, s1_);
   UID empty = Create({}, s1_);
   UID kept = Create({Item(s2_)}, s2_);
+  // Listed on spread 2, its first item on spread 1.
+  UID gone1 = Item(s1_), stays = Item(s2_);
+  UID spanning = Create({gone1, stays}, s2_);
+  const std::vector<uchar> before = Content(db_);
 
   ASSERT_EQ(HostDeleteSpreads({s1_}), kSuccess);
   EXPECT_EQ(SpreadOf(away), s2_);
   EXPECT_EQ(Members(away), (UIDs{away1, away2}));
-  for (UID gone : {dissolved, nested, empty}) EXPECT_FALSE(db_->IsValidUID(gone)) << gone;
-  EXPECT_EQ(Manager()->GetParentLinkset(elsewhere), kInvalidUID) << "the first page item decided";
-  EXPECT_EQ(Members(s2_), (UIDs{kept, away}));
+  EXPECT_EQ(SpreadOf(follows), s2_);
+  EXPECT_EQ(Members(follows), (UIDs{elsewhere})) << "its items elsewhere keep it";
+  for (UID gone : {nested, empty}) EXPECT_FALSE(db_->IsValidUID(gone)) << gone;
+  EXPECT_EQ(Members(spanning), (UIDs{stays})) << "no member names a deleted item";
+  EXPECT_EQ(Members(s2_), (UIDs{kept, spanning, away, follows}));
   ExpectInvariants();
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(Content(db_), before) << "one step with the deletion";
+}
+
+TEST_F(DocumentObserverTest, DeletingASpreadMovesNestedLinksetsRecordedOnItToTheirRoot) {
+  // A linkset of spread 1 linked, as it was, into a linkset of spread 2.
+  UID onTwo = Item(s2_), nestedOnTwo = Item(s2_);
+  UID nested = Create({nestedOnTwo}, s1_);
+  UID root = Create({onTwo}, s2_);
+  ASSERT_EQ(Link({nested}, root), kSuccess);
+  ASSERT_EQ(SpreadOf(nested), s1_);
+  ASSERT_EQ(HostDeleteSpreads({s1_}), kSuccess);
+  EXPECT_EQ(SpreadOf(nested), s2_);
+  EXPECT_EQ(Members(root), (UIDs{onTwo, nested}));
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, DeletingAHostGroupUnlinksWhatLiesInsideIt) {
+  UIDs children, more;
+  UID inner = Group(s1_, 2, &children);
+  UID other = Item(s1_);
+  UID linkset = Create({children[0], other}, s1_);
+  UID outer = HostGroup({inner, Item(s1_)});
+  ASSERT_NE(outer, kInvalidUID);
+  UID deep = Create({children[1]}, s1_);
+  ASSERT_EQ(HostDeleteItems({outer}), kSuccess);
+  EXPECT_EQ(Members(linkset), (UIDs{other}));
+  EXPECT_EQ(Members(deep), UIDs{});
+  ExpectInvariants();
+  Select({other});
+  EXPECT_EQ(Selected(), (UIDs{other}));
 }
 
 TEST_F(DocumentObserverTest, EveryLinksetChangeRedrawsTheDocumentsView) {

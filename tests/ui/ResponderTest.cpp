@@ -48,6 +48,20 @@ TEST_F(ResponderTest, OpeningDissolvesEmptyLinksetsWhoseSpreadIsGoneAndKeepsTheO
   ExpectInvariants();
 }
 
+TEST_F(ResponderTest, OpeningDissolvesAnEmptyTreeWhoseSpreadIsGoneDeepestFirst) {
+  // The outermost linkset made first: the walk in UID order would meet it
+  // before the linksets inside it.
+  UID outer = Create({}, s1_);
+  UID middle = Create({}, outer);
+  UID inner = Create({}, middle);
+  for (UID linkset : {outer, middle, inner}) SetSpreadOf(linkset, UID(4242));
+  SetMembers(s1_, {});
+  Reopen();
+  for (UID gone : {outer, middle, inner}) EXPECT_FALSE(db_->IsValidUID(gone)) << gone;
+  EXPECT_TRUE(DocumentList().empty()) << "nothing stays behind, out of the panel's sight";
+  ExpectInvariants();
+}
+
 TEST_F(ResponderTest, OpeningPutsALinksetOnTheSpreadWithMostItemsAndUnlinksTheRest) {
   UID a1 = Item(s1_), a2 = Item(s1_), a3 = Item(s1_), b = Item(s2_);
   UID linkset = Create({b}, s2_);

@@ -1,6 +1,7 @@
 #include "ui/tracking/LinksetsUIDocumentObserver.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "host/alerts/CAlert.h"
 #include "host/command/ErrorUtils.h"
@@ -25,12 +26,16 @@
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/UIDNodeID.h"
+#include "host/data/IUIDData.h"
+#include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "model/resources/LinksetsStringKeys.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIPlugIn.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
+#include "ui/tracking/LinksetsUIDeepestFirst.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
+#include "ui/tracking/LinksetsUIPageItemsBelow.h"
 
 namespace {
 
@@ -131,17 +136,31 @@ void LinksetsUIDocumentObserver::HandleCommandClass(ClassID change, ICommand* co
 }
 
 void LinksetsUIDocumentObserver::UnlinkRemovedItems(ICommand* command) {
-  UIDList items = ItemsOf(command);
+  const UIDList items = ItemsOf(command);
   IDataBase* db = items.GetDataBase();
   if (!db) return;
-  UIDList toUnlink(db);
+  // What lies inside a deleted host group goes with it.
+  UIDList removed(db);
   for (UID item : items.UIDs()) {
-    InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
-    if (!manager) break;
-    if (manager->GetParentLinkset(item) != kInvalidUID) toUnlink.Append(item);
+    if (!removed.Contains(item)) removed.Append(item);
+    LinksetsUIPageItemsBelow::Collect(db, item, &removed);
   }
-  if (toUnlink.IsEmpty()) return;
-  if (Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) == kSuccess) BroadcastGroupListChange();
+  bool unlinked = false;
+  if (UnlinkFromLinksets(db, removed, &unlinked) && unlinked) BroadcastGroupListChange();
+}
+
+bool LinksetsUIDocumentObserver::UnlinkFromLinksets(IDataBase* db, const UIDList& items, bool* unlinked) {
+  *unlinked = false;
+  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+  if (!manager) return false;
+  UIDList toUnlink(db);
+  std::unordered_set<UID> queued;
+  for (UID item : items.UIDs())
+    if (queued.insert(item).second && manager->GetParentLinkset(item) != kInvalidUID) toUnlink.Append(item);
+  if (toUnlink.IsEmpty()) return true;
+  if (Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) != kSuccess) return false;
+  *unlinked = true;
+  return true;
 }
 
 // ---- C. Before and after a host command works ----
@@ -316,36 +335,72 @@ void LinksetsUIDocumentObserver::FollowMovePageItems(ICommand* command) {
   if (!movedLinksets.IsEmpty()) Run(kLinksetsChangeGroupSpreadCmdBoss, movedLinksets);
 }
 
-// C5: before spreads go, a linkset of such a spread whose first page item lies
-// elsewhere follows it; the others are dissolved with every linkset in them.
+// C5: before spreads go, every page item on them leaves its linkset; a
+// linkset recorded on such a spread that keeps page items elsewhere follows
+// them (a nested one records its root's spread), one left without page items
+// is dissolved with every linkset in it. A step that fails cancels the
+// deletion, so that no linkset is left naming what the deletion took.
 void LinksetsUIDocumentObserver::FollowSpreadRemoval(ICommand* command) {
   const UIDList spreads = ItemsOf(command);
   IDataBase* db = DocumentDataBase();
-  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
-  if (!manager) return;
-  UIDList toDissolve(db);
+  if (!db || !DocumentManager(db)) return;
   for (UID spread : spreads.UIDs()) {
-    InterfacePtr<ILinksetsItemListData> topLevel(db, spread, UseDefaultIID());
-    if (!topLevel) break;
-    // A copy: a linkset that follows its items leaves this spread's list.
-    UIDList linksets(db);
-    for (int32 k = 0; k < topLevel->GetCount(); ++k) linksets.Append(topLevel->GetItem(k));
-    for (UID linkset : linksets.UIDs()) {
-      UIDList pageItems(db);
-      manager->CollectLinksetItems(linkset, &pageItems);
-      if (!pageItems.IsEmpty() && db->IsValidUID(pageItems[0])) {
-        InterfacePtr<IHierarchy> hierarchy(db, pageItems[0], UseDefaultIID());
-        if (!hierarchy) break;
-        if (hierarchy->GetSpreadUID() != spread) {
-          if (Run(kLinksetsChangeGroupSpreadCmdBoss, UIDList(UIDRef(db, linkset))) != kSuccess) break;
-          continue;
-        }
-      }
-      toDissolve.Insert(linkset);
-      manager->CollectNestedLinksets(linkset, &toDissolve);
+    if (!FollowOneSpreadRemoval(db, spread)) {
+      ErrorUtils::PMSetGlobalErrorCode(kFailure, nullptr, nullptr, nullptr);
+      return;
     }
   }
-  if (!toDissolve.IsEmpty()) Run(kLinksetsDropGroupCmdBoss, toDissolve);
+}
+
+bool LinksetsUIDocumentObserver::FollowOneSpreadRemoval(IDataBase* db, UID spread) {
+  UIDList onSpread(db);
+  LinksetsUIPageItemsBelow::Collect(db, spread, &onSpread);
+  bool unlinked = false;
+  if (!UnlinkFromLinksets(db, onSpread, &unlinked)) return false;
+
+  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+  InterfacePtr<ILinksetsGroupListData> document(db, kDocumentRootUID, UseDefaultIID());
+  if (!manager || !document) return false;
+  UIDList recorded(db);
+  for (int32 i = 0; i < document->GetCount(); ++i) {
+    const UID linkset = document->GetLinksetRef(i).GetUID();
+    InterfacePtr<IUIDData> recordedSpread(db, linkset, IID_IUIDDATA);
+    if (recordedSpread && recordedSpread->GetUID() == spread && !recorded.Contains(linkset)) recorded.Append(linkset);
+  }
+
+  UIDList emptied(db);
+  for (UID linkset : recorded.UIDs())
+    if (!HasPageItems(db, linkset)) emptied.Append(linkset);
+  if (!emptied.IsEmpty()) {
+    if (Run(kLinksetsDropGroupCmdBoss, LinksetsUIDeepestFirst::Order(db, emptied)) != kSuccess) return false;
+  }
+
+  // Outermost linksets first: moving one brings the linksets nested in it.
+  for (UID linkset : recorded.UIDs()) {
+    if (!db->IsValidUID(linkset) || manager->GetParentLinkset(linkset) != kInvalidUID) continue;
+    if (Run(kLinksetsChangeGroupSpreadCmdBoss, UIDList(UIDRef(db, linkset))) != kSuccess) return false;
+  }
+  for (UID linkset : recorded.UIDs()) {
+    InterfacePtr<IUIDData> recordedSpread(db, linkset, IID_IUIDDATA);
+    if (!recordedSpread || recordedSpread->GetUID() != spread) continue;
+    const UID root = manager->GetRootLinkset(linkset);
+    InterfacePtr<IUIDData> rootSpread(db, root, IID_IUIDDATA);
+    if (!rootSpread || rootSpread->GetUID() == spread) return false;
+    if (Run(kLinksetsChangeGroupSpreadCmdBoss, UIDList(UIDRef(db, linkset)), UIDRef(db, rootSpread->GetUID())) !=
+        kSuccess)
+      return false;
+  }
+  return true;
+}
+
+bool LinksetsUIDocumentObserver::HasPageItems(IDataBase* db, UID linkset) const {
+  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+  if (!manager) return false;
+  UIDList items(db);
+  manager->CollectLinksetItems(linkset, &items);
+  for (UID item : items.UIDs())
+    if (db->IsValidUID(item)) return true;
+  return false;
 }
 
 // ---- A. Model change broadcasts ----

@@ -7,14 +7,18 @@
 //   0x181A01  model change broadcasts: the panel tree is rebuilt, a created
 //             linkset's node is opened, the document's views are refreshed
 //   0x2C2A    host command notifications by class: items the delete command
-//             removes leave their linksets first; a duplicated spread
+//             removes (and what lies inside them) leave their linksets first;
+//             a duplicated spread
 //             broadcasts a group-list change
 //   0x1012    before (0x1005) and after (0x1006) a host command works:
 //             grouping, ungrouping, moving items to another spread, moving
 //             items by an offset and removing spreads are followed by linkset
 //             commands; where the edit would split a linkset the user is
 //             asked or told, and a refusal cancels the host command (global
-//             error code 1) before anything of the linksets has changed
+//             error code 1) before anything of the linksets has changed;
+//             before spreads go, their page items leave their linksets and
+//             the linksets recorded on them follow their other items or are
+//             dissolved
 // Every change it makes is a model command processed inside the host command
 // being notified; it keeps no state between notifications.
 #pragma once
@@ -52,6 +56,13 @@ class LinksetsUIDocumentObserver final : public CObserver {
   void FollowMoveToSpread(ICommand* command);
   void FollowMovePageItems(ICommand* command);
   void FollowSpreadRemoval(ICommand* command);
+  // False when a step failed and the spread must not go.
+  bool FollowOneSpreadRemoval(IDataBase* db, UID spread);
+  // Unlinks those of `items` that lie in a linkset, each once; false when the
+  // unlink failed. `unlinked` tells whether anything was unlinked.
+  bool UnlinkFromLinksets(IDataBase* db, const UIDList& items, bool* unlinked);
+  // Whether a page item that still exists lies below `linkset`.
+  bool HasPageItems(IDataBase* db, UID linkset) const;
   // Tells every observer of protocol 0x181A01 (this one and the panel) that
   // the group list changed: change 0xE01, changed-by this observer.
   void BroadcastGroupListChange();

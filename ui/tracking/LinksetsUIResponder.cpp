@@ -14,6 +14,7 @@
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "ui/resources/LinksetsUIID.h"
+#include "ui/tracking/LinksetsUIDeepestFirst.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
 
 namespace {
@@ -146,8 +147,7 @@ void LinksetsUIResponder::PlaceLinksets(IDataBase* db) {
 
     if (pageItems.IsEmpty()) {
       if (db->IsValidUID(recordedSpread->GetUID())) continue;
-      UIDList dissolved = nested;
-      dissolved.Append(root);
+      const UIDList dissolved = LinksetsUIDeepestFirst::Order(db, UIDList(UIDRef(db, root)));
       if (Run(kLinksetsDropGroupCmdBoss, dissolved, UIDRef::gNull, ICommand::kAutoUndo) != kSuccess) return;
       // The entry itself is among the dissolved: go on with the one that
       // took its place.
