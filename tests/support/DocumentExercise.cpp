@@ -23,6 +23,7 @@
 #include "host/widgets/UIDNodeID.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
+#include "model/data/LinksetsInvariants.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/manager/ILinksetsUtils.h"
 #include "ui/resources/LinksetsUIID.h"
@@ -228,6 +229,7 @@ ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, c
     return report;
   }
   report.openError.clear();
+  for (const std::string& broken : LinksetsInvariants::Check(db)) report.problems.push_back("opened: " + broken);
 
   uint64_t sink = 0;
   for (UID uid : db->AllUIDs()) ReadObject(db, uid, sink);
@@ -236,6 +238,8 @@ ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, c
   DrawEverySpread(session, db, sink);
   gReadSink = sink;
   ChangeWithTheModel(session, db, report.problems);
+  for (const std::string& broken : LinksetsInvariants::Check(db))
+    report.problems.push_back("after the model's changes and their undo: " + broken);
   ReadThePanel(session, db, sink);
 
   const std::vector<uchar> content = DocumentFile::Encode(*db);

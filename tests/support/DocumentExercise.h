@@ -18,7 +18,8 @@ class Session;
 struct ExerciseReport {
   // Why the file was refused; empty when it opened.
   std::string openError;
-  // Faults found: a refused file that left a document open, an undo that
+  // Faults found: a refused file that left a document open, an opened
+  // document that breaks the linkset invariants, an undo that
   // does not give back the document, a save that failed, a saved file that
   // opens with other content. Empty when sound.
   std::vector<std::string> problems;

@@ -16,6 +16,7 @@
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/tracking/LinksetsUIDeepestFirst.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
+#include "ui/tracking/LinksetsUIRepairSweep.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void LinksetsUIResponder::RepairLinksets(const UIDRef& document) {
   if (!linksets) return;
   RepairMemberLists(db);
   PlaceLinksets(db);
+  LinksetsUIRepairSweep::Settle(db);
 }
 
 void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {

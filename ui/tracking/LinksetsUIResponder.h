@@ -14,6 +14,9 @@
 //      wholly elsewhere follow their items, and the page items lying on
 //      another spread than the one chosen are unlinked.
 // A missing interface or a failed command ends the pass; what was done stays.
+// Then the last sweep (LinksetsUIRepairSweep) mends what the passes left of a
+// damaged document, so that the opened document holds the linkset invariants
+// and opening it again changes nothing.
 #pragma once
 
 #include "host/db/UIDRef.h"
