@@ -66,7 +66,8 @@ IControlView* DropWidget(duk_context* ctx, duk_idx_t index, const std::string& c
 bool Drag(IDragDropSource* source, IControlView* over) {
   InterfacePtr<IDragDropTarget> target(over, UseDefaultIID());
   DragGesture::Result result = DragGesture::Drag(source, {}, {{target.get(), {}}});
-  return result.accepted && result.dropped;
+  // A drop that changed nothing answers failure: nothing was done.
+  return result.accepted && result.dropped && result.dropResult == kSuccess;
 }
 
 // Presses on the row of the first selected node and drags the selection.

@@ -70,9 +70,9 @@ TEST_F(ActionComponentTest, CreateFromThePanelMenuIsTheCreateButton) {
   UID inner = Members(outer)[1];
   EXPECT_EQ(Members(inner), UIDs{b});
 
-  // Two nodes selected: the button is disabled, so nothing happens.
+  // Two nodes selected: the button is disabled, and so is the entry.
   SelectNodes({outer, s1_});
-  EXPECT_TRUE(Invoke("Create New Linkset", From::kPanel));
+  EXPECT_FALSE(Invoke("Create New Linkset", From::kPanel));
   EXPECT_EQ(DocumentList().size(), 2u);
   ExpectInvariants();
 }

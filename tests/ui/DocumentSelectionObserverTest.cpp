@@ -37,6 +37,26 @@ TEST_F(DocumentSelectionObserverTest, SelectingOneMemberSelectsTheWholeLinkset) 
   EXPECT_EQ(Selected(), (UIDs{b, a, c}));
 }
 
+TEST_F(DocumentSelectionObserverTest, MembersThatCanNeverBeSelectedOrAreSelectedWithTheirGroupEndTheExtension) {
+  // A group in one linkset and its member in another (as older versions let
+  // a member be linked), a member that is no page item, a deleted member.
+  UIDs children;
+  UID group = Group(s1_, 2, &children);
+  UID a = Item(s1_), b = Item(s1_), c = Item(s1_), gone = Item(s1_);
+  Create({group, a}, s1_);
+  Create({children[0], b}, s1_);
+  UID odd = Create({c}, s1_);
+  ASSERT_EQ(HostDeleteItems({gone}), kSuccess);
+  SetMembers(odd, {c, s2_, kDocumentRootUID, gone});
+  SelectionReports reports(Selection());
+  Select({b, a});
+  EXPECT_EQ(Selected(), (UIDs{b, a, children[0], group}));
+  EXPECT_EQ(reports.count, 2) << "the user's selection and the one extension";
+  Select({c});
+  EXPECT_EQ(Selected(), (UIDs{c}));
+  EXPECT_EQ(reports.count, 3) << "nothing selectable to add: no call";
+}
+
 TEST_F(DocumentSelectionObserverTest, AMemberOfANestedLinksetSelectsTheOutermostOnceAndTheSecondReportAddsNothing) {
   UID a = Item(s1_), b = Item(s1_), c = Item(s1_), d = Item(s1_), free = Item(s1_);
   UID deepest = Create({a}, s1_);

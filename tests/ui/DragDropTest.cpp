@@ -193,12 +193,12 @@ TEST_F(DragDropTest, ALinksetNeverGoesIntoItselfOrBelowItself) {
   ExpectInvariants();
 }
 
-TEST_F(DragDropTest, TopLevelLinksetOnItsOwnSpreadIsAcceptedAndChangesNothing) {
+TEST_F(DragDropTest, TopLevelLinksetOnItsOwnSpreadIsAcceptedChangesNothingAndSaysSo) {
   UID linkset = Create({Rect(s1_)}, s1_);
   int32 steps = UndoSteps();
   DragGesture::Result result = DragNodesOnto({linkset}, s1_);
   EXPECT_TRUE(result.dropped);
-  EXPECT_EQ(result.dropResult, kSuccess);
+  EXPECT_EQ(result.dropResult, kFailure) << "a drop that did nothing is not reported as done";
   EXPECT_EQ(Members(s1_), (UIDs{linkset}));
   EXPECT_EQ(UndoSteps(), steps);
 }
@@ -252,7 +252,7 @@ TEST_F(DragDropTest, ButtonDropUngroupsThenUnlinksInTwoSteps) {
   EXPECT_EQ(controller->GetTrackingCursorFeedback(), (CursorSpec{0x173, kInvalidPlugin, {}}));
   ErrorCode result = kSuccess;
   EXPECT_TRUE(controller->Drop(&result));
-  EXPECT_EQ(result, kFailure) << "the button's drop always answers 1";
+  EXPECT_EQ(result, kSuccess) << "it dissolved and unlinked";
   EXPECT_FALSE(button->GetRollOverState()) << "dark once the drag has left";
 
   EXPECT_EQ(DocumentList(), (UIDs{container}));
@@ -293,3 +293,22 @@ TEST_F(DragDropTest, ButtonDropStopsWhenTheUngroupFails) {
 }
 
 }  // namespace
+
+TEST_F(DragDropTest, ButtonDropUnlinksWhatStillLiesInALinksetAfterTheUngroup) {
+  // [A, x (member of A), c1 (member of C)]: A goes, then c1 leaves C.
+  UID x = Rect(s1_), c1 = Rect(s1_), c2 = Rect(s1_);
+  UID a = Create({x}, s1_);
+  UID c = Create({c1, c2}, s1_);
+  SelectNodes({a, x, c1});
+  InterfacePtr<IDragDropController> controller(session_->SessionInterface(), UseDefaultIID());
+  InterfacePtr<IDragDropSource> source(NodeWidget(a), UseDefaultIID());
+  InterfacePtr<IDragDropTarget> target(Button(kLinksetsUIDeleteButtonWidgetID), UseDefaultIID());
+  ASSERT_TRUE(controller->StartDrag(source, kPress));
+  EXPECT_TRUE(controller->MoveOver(target, {3, 3}).CanDo());
+  ErrorCode result = kFailure;
+  EXPECT_TRUE(controller->Drop(&result));
+  EXPECT_EQ(result, kSuccess);
+  EXPECT_FALSE(db_->IsValidUID(a));
+  EXPECT_EQ(Members(c), (UIDs{c2}));
+  ExpectInvariants();
+}

@@ -26,6 +26,7 @@
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
+#include "ui/panel/LinksetsUIPanelTree.h"
 #include "ui/resources/LinksetsUIID.h"
 
 namespace {
@@ -61,7 +62,7 @@ std::optional<NodeIDList> TreeSelection(IControlView* panel) {
   InterfacePtr<IControlView> tree = FindInPanel(panel, kLinksetsUITreeViewWidgetID);
   InterfacePtr<ITreeViewController> selection(tree, UseDefaultIID());
   if (!selection) return std::nullopt;
-  return selection->GetSelectedItems();
+  return LinksetsUIInTreeOrder(tree, selection->GetSelectedItems());
 }
 
 // The UIDs of the selected nodes up to the first node that is not a UID node.
@@ -183,6 +184,9 @@ void CreateLinkset(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
     if (!view) return;
     target = view->GetCurrentSpreadRef();
   }
+  // The same checks as every other way of making a linkset.
+  InterfacePtr<ILinksetsManager> manager = Manager(db);
+  if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return;
   Process(kLinksetsCreateGroupCmdBoss, items, &target);
 }
 
@@ -196,7 +200,10 @@ void LinkToLinkset(IActiveContext* context, IDataBase* db) {
   InterfacePtr<ILinksetsLayoutSelectionSuite> suite = LayoutSuite(context);
   if (!suite) return;
   UIDRef target(db, node->GetUID());
-  Process(kLinksetsLinkToGroupCmdBoss, suite->GetSelectedItems(), &target);
+  UIDList items = suite->GetSelectedItems();
+  InterfacePtr<ILinksetsManager> manager = Manager(db);
+  if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return;
+  Process(kLinksetsLinkToGroupCmdBoss, items, &target);
 }
 
 void UnlinkObjects(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
@@ -236,6 +243,15 @@ void UngroupAll(IDataBase* db) {
 // ---- Enabling: true/false sets the state, nullopt keeps the host's ----
 
 using Enabling = std::optional<bool>;
+
+Enabling CreateLinksetEnabled(IPMUnknown* widget) {
+  if (!IsPanelMenu(widget)) return true;
+  // From the panel menu it presses the Create button: it can do what the
+  // button can.
+  InterfacePtr<IControlView> button = FindInPanel(FindPanel(), kLinksetsUICreateButtonWidgetID);
+  if (!button) return false;
+  return button->IsEnabled() ? true : false;
+}
 
 Enabling LinkToLinksetEnabled(IActiveContext* context, IDataBase* db) {
   InterfacePtr<IControlView> panel = FindPanel();
@@ -305,7 +321,7 @@ void LinksetsUIActionComponent::UpdateActionStates(IActiveContext* context, IAct
     ActionID action = list->GetNthAction(n);
     Enabling enabled;
     if (action == kLinksetsUICreateLinksetActionID)
-      enabled = true;
+      enabled = CreateLinksetEnabled(widget);
     else if (action == kLinksetsUILinkToLinksetActionID)
       enabled = LinkToLinksetEnabled(context, db);
     else if (action == kLinksetsUIUnlinkObjectsActionID)

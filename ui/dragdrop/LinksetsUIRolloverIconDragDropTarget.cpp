@@ -58,15 +58,22 @@ ErrorCode LinksetsUIRolloverIconDragDropTarget::ProcessDragDropCommand(IDragDrop
   InterfacePtr<ILinksetsManager> manager = LinksetsUIModelCommands::DocumentManager(db);
   if (!manager) return kFailure;
 
-  UIDList toUnlink(db), toDrop(db);
-  for (int32 i = 0; i < dragged->Length(); ++i) {
-    UID entry = dragged->At(i);
-    if (manager->GetParentLinkset(entry) != kInvalidUID)
-      toUnlink.Append(entry);
-    else if (db->GetClass(entry) == kLinksetBoss)
-      toDrop.Append(entry);
+  const UIDList list = *dragged;
+  UIDList toDrop(db);
+  for (UID entry : list.UIDs())
+    if (manager->GetParentLinkset(entry) == kInvalidUID && db->GetClass(entry) == kLinksetBoss) toDrop.Append(entry);
+  bool changed = false;
+  if (!toDrop.IsEmpty()) {
+    if (LinksetsUIModelCommands::Run(kLinksetsDropGroupCmdBoss, toDrop) != kSuccess) return kFailure;
+    changed = true;
   }
-  if (!toDrop.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsDropGroupCmdBoss, toDrop) != kSuccess) return kFailure;
-  if (!toUnlink.IsEmpty()) LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink);
-  return kFailure;
+  // Read after the drop: members of a dissolved linkset are free now, and an
+  // unlink list naming them would end its walk before the entries after them.
+  UIDList toUnlink(db);
+  for (UID entry : list.UIDs())
+    if (db->IsValidUID(entry) && manager->GetParentLinkset(entry) != kInvalidUID) toUnlink.Append(entry);
+  if (!toUnlink.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) == kSuccess)
+    changed = true;
+  // Success only when something was dissolved or unlinked.
+  return changed ? kSuccess : kFailure;
 }

@@ -14,6 +14,7 @@
 #include "host/widgets/UIDNodeID.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
+#include "model/resources/LinksetsStringKeys.h"
 #include "ui/dragdrop/LinksetsUIDraggedList.h"
 #include "ui/panel/LinksetsUIFrontDocument.h"
 #include "ui/resources/LinksetsUIID.h"
@@ -38,14 +39,20 @@ UID SpreadOf(IDataBase* db, UID object) {
   return hierarchy ? hierarchy->GetSpreadUID() : kInvalidUID;
 }
 
+bool InsideHostGroup(IDataBase* db, UID item) {
+  if (db->GetClass(item) == kLinksetBoss) return false;
+  InterfacePtr<IHierarchy> hierarchy(db, item, UseDefaultIID());
+  return hierarchy && db->GetClass(hierarchy->GetParentUID()) == kGroupItemBoss;
+}
+
 UID NodeUID(const IPMUnknown* widget) {
   InterfacePtr<ITreeNodeIDData> nodeData(widget, UseDefaultIID());
   const UIDNodeID* node = nodeData ? UIDNodeID::From(nodeData->Get()) : nullptr;
   return node ? node->GetUID() : kInvalidUID;
 }
 
-// Tree nodes dropped on linkset `target`.
-void DropNodesOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const UIDRef& target) {
+// Tree nodes dropped on linkset `target`; whether they were linked.
+bool DropNodesOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const UIDRef& target) {
   IDataBase* db = dragged.GetDataBase();
   UIDList working(db);
   for (int32 i = 0; i < dragged.Length(); ++i)
@@ -53,12 +60,18 @@ void DropNodesOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const
 
   for (int32 i = 0; i < working.Length(); ++i) {
     UID linkset = working[i];
+    if (InsideHostGroup(db, linkset) && manager->GetParentLinkset(linkset) == kInvalidUID) {
+      // The rule every way of linking keeps: a host group's member goes
+      // with its group.
+      CAlert::WarningAlert(PMString(kLinksetsItemInGroupAlertKey));
+      return false;
+    }
     if (db->GetClass(linkset) != kLinksetBoss) continue;
     if (linkset == target.GetUID() || manager->IsInLinkset(linkset, target.GetUID())) {
       CAlert::WarningAlert(PMString(kLinksetsUIParentCantMovedAlertKey));
-      return;
+      return false;
     }
-    if (manager->IsInLinkset(target.GetUID(), linkset)) return;
+    if (manager->IsInLinkset(target.GetUID(), linkset)) return false;
   }
 
   UIDList toUnlink(db);
@@ -68,23 +81,25 @@ void DropNodesOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const
     if (!topLevelLinkset) toUnlink.Append(working[i]);
   }
   if (!toUnlink.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) != kSuccess)
-    return;
-  LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, working, target);
+    return false;
+  return !working.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, working, target) == kSuccess;
 }
 
-// Layout page items dropped on linkset `target`, after the manager's checks.
-void DropPageItemsOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const UIDRef& target) {
+// Layout page items dropped on linkset `target`, after the manager's checks;
+// whether they were linked.
+bool DropPageItemsOnLinkset(ILinksetsManager* manager, const UIDList& dragged, const UIDRef& target) {
   UIDList items = dragged;
-  if (manager->PrepareItemsForLinkset(&items, target))
-    LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, items, target);
+  return manager->PrepareItemsForLinkset(&items, target) && !items.IsEmpty() &&
+         LinksetsUIModelCommands::Run(kLinksetsLinkToGroupCmdBoss, items, target) == kSuccess;
 }
 
-// Tree nodes dropped on a spread node: what is nested becomes top-level.
-void DropNodesOnSpread(ILinksetsManager* manager, const UIDList& dragged) {
+// Tree nodes dropped on a spread node: what is nested becomes top-level;
+// whether anything was.
+bool DropNodesOnSpread(ILinksetsManager* manager, const UIDList& dragged) {
   UIDList toUnlink(dragged.GetDataBase());
   for (int32 i = 0; i < dragged.Length(); ++i)
     if (manager->GetParentLinkset(dragged[i]) != kInvalidUID) toUnlink.Append(dragged[i]);
-  if (!toUnlink.IsEmpty()) LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink);
+  return !toUnlink.IsEmpty() && LinksetsUIModelCommands::Run(kLinksetsUnlinkFromGroupCmdBoss, toUnlink) == kSuccess;
 }
 
 }  // namespace
@@ -145,12 +160,14 @@ ErrorCode LinksetsUITreeNodeDragDropTarget::ProcessDragDropCommand(IDragDropCont
   ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
   if (sequence) sequence->SetName(PMString(kLinksetsUIMoveLinksetItemCmdKey).Translated());
   ClassID targetClass = db->GetClass(target);
+  bool changed = false;
   if (targetClass == kLinksetBoss && gDropFlavor == kLinksetsUITreeNodeFlavor)
-    DropNodesOnLinkset(manager, list, targetRef);
+    changed = DropNodesOnLinkset(manager, list, targetRef);
   else if (targetClass == kLinksetBoss)
-    DropPageItemsOnLinkset(manager, list, targetRef);
+    changed = DropPageItemsOnLinkset(manager, list, targetRef);
   else if (IsSpread(targetClass) && gDropFlavor == kLinksetsUITreeNodeFlavor)
-    DropNodesOnSpread(manager, list);
+    changed = DropNodesOnSpread(manager, list);
   CmdUtils::EndCommandSequence(sequence);
-  return kSuccess;
+  // A drop that changed nothing is not reported as done.
+  return changed ? kSuccess : kFailure;
 }

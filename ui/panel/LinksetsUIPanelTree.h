@@ -5,6 +5,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/widgets/NodeID.h"
 
+class IControlView;
 class IPanelControlData;
 class ITreeViewController;
 class ITreeViewMgr;
@@ -14,3 +15,8 @@ InterfacePtr<ITreeViewController> LinksetsUITreeSelection(IPanelControlData* pan
 InterfacePtr<ITreeViewMgr> LinksetsUITreeRows(IPanelControlData* panel);
 // The selected nodes, in selection order; empty without a tree view.
 NodeIDList LinksetsUISelectedNodes(IPanelControlData* panel);
+// The selected nodes in the order the tree shows them; empty without a tree view.
+NodeIDList LinksetsUISelectedNodesInTreeOrder(IPanelControlData* panel);
+// `selected` in the order the tree of `treeView` holds them, depth first;
+// nodes the tree no longer holds follow in selection order.
+NodeIDList LinksetsUIInTreeOrder(const IControlView* treeView, const NodeIDList& selected);

@@ -72,10 +72,11 @@ void LinksetsUIPanelWidgetObserver::Update(const ClassID& theChange, ISubject* t
                                            void*) {
   InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
   IDataBase* db = LinksetsUIFrontDataBase();
-  if (!panel || !db) return;
+  if (!panel) return;
   InterfacePtr<IControlView> source(theSubject, IID_ICONTROLVIEW);
   const WidgetID widget = source ? source->GetWidgetID() : kInvalidWidgetID;
   if (protocol == IID_IBUTTONSTATEDATA && theChange == kTrueStateMessage) {
+    if (!db) return;
     if (widget == kLinksetsUICreateButtonWidgetID)
       CreateLinkset(panel, db);
     else if (widget == kLinksetsUIDeleteButtonWidgetID)
@@ -134,7 +135,7 @@ void LinksetsUIPanelWidgetObserver::CreateLinkset(IPanelControlData* panel, IDat
 }
 
 void LinksetsUIPanelWidgetObserver::DeleteLinksets(IPanelControlData* panel, IDataBase* db) const {
-  const NodeIDList nodes = LinksetsUISelectedNodes(panel);
+  const NodeIDList nodes = LinksetsUISelectedNodesInTreeOrder(panel);
   if (nodes.empty()) return;
   UIDList list(db);
   for (const NodeID& node : nodes) {
@@ -162,19 +163,31 @@ void LinksetsUIPanelWidgetObserver::UpdateButtonStates() const {
   InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
   if (!panel) return;
   IDataBase* db = LinksetsUIFrontDataBase();
-  const NodeIDList nodes = LinksetsUISelectedNodes(panel);
+  const NodeIDList nodes = LinksetsUISelectedNodesInTreeOrder(panel);
   const std::size_t n = nodes.size();
   bool holdsLinksetOrSpread = false;
   bool noSpread = true;
+  bool holdsLinkset = false;
   for (const NodeID& node : nodes) {
     const UIDNodeID* uidNode = UIDNodeID::From(node);
     if (!uidNode) break;
     const ClassID cls = db ? db->GetClass(uidNode->GetUID()) : kInvalidClass;
     if (cls == kLinksetBoss || IsSpreadClass(cls)) holdsLinksetOrSpread = true;
+    if (cls == kLinksetBoss) holdsLinkset = true;
     if (IsSpreadClass(cls)) noSpread = false;
   }
+  // Delete unlinks when the first node lies in a linkset, else dissolves the
+  // linksets among the nodes: with neither (a host group's member alone) it
+  // could do nothing.
+  bool deleteCanAct = false;
+  if (db && n > 0 && noSpread) {
+    InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, IID_ILINKSETSMANAGER);
+    const UIDNodeID* first = UIDNodeID::From(nodes[0]);
+    deleteCanAct = manager && first && (manager->GetParentLinkset(first->GetUID()) != kInvalidUID || holdsLinkset);
+  }
+  // Without a document neither button has anything to act on.
   if (IControlView* create = panel->FindWidget(kLinksetsUICreateButtonWidgetID))
-    create->Enable((n == 1 && holdsLinksetOrSpread) || n == 0 ? kTrue : kFalse);
+    create->Enable(db && ((n == 1 && holdsLinksetOrSpread) || n == 0) ? kTrue : kFalse);
   if (IControlView* remove = panel->FindWidget(kLinksetsUIDeleteButtonWidgetID))
-    remove->Enable(n > 0 && noSpread ? kTrue : kFalse);
+    remove->Enable(deleteCanAct ? kTrue : kFalse);
 }
