@@ -1,0 +1,348 @@
+// A tree view's rows after expanding, collapsing and re-reading, compared
+// with what a plain full rebuild shows: every row read again from the
+// adapter, made and filled by the widget manager, in walk order, each
+// indented by its node's depth and placed below the row before it.
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "host/widgets/ITreeNodeIDData.h"
+#include "host/widgets/TreeViewRendering.h"
+#include "tests/host/TestTreeView.h"
+
+namespace {
+
+using test_tree_view::Id;
+using test_tree_view::KindOf;
+
+// Deeper trees (or trees whose nodes form a cycle) end here.
+constexpr int32 kMaxDepth = 256;
+
+// One row as its widget shows it.
+struct ShownRow {
+  uint32 id;
+  int32 level;
+  PMRect frame;
+  std::string label;
+  bool expander;
+
+  friend bool operator==(const ShownRow&, const ShownRow&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const ShownRow& r) {
+    return out << "{" << r.id << " level " << r.level << " frame " << r.frame.left << "," << r.frame.top << ","
+               << r.frame.right << "," << r.frame.bottom << " '" << r.label << "'" << (r.expander ? " +" : "")
+               << "}";
+  }
+};
+
+// The plain tree view: every expand, collapse and re-read walks the whole
+// tree again from the adapter, and the expanded nodes are those opened
+// (with the path to them) that are still shown or still in the tree.
+class PlainTreeView {
+ public:
+  explicit PlainTreeView(ITreeViewHierarchyAdapter* adapter) : adapter_(adapter) {}
+
+  void ChangeRoot(bool16 keep) {
+    Rebuild();
+    NodeIDList kept;
+    if (keep)
+      for (const NodeID& node : selection_)
+        if (IsShownOrInTree(node)) kept.push_back(node);
+    selection_ = kept;
+  }
+  void Expand(const NodeID& node) {
+    if (!node.IsValid()) return;
+    NodeID at = node;
+    for (int32 depth = 0; at.IsValid() && !(at == adapter_->GetRoot()) && depth < kMaxDepth; ++depth) {
+      if (!IsExpanded(at)) expanded_.push_back(at);
+      at = adapter_->GetParentOf(at);
+    }
+    Rebuild();
+  }
+  void Collapse(const NodeID& node) {
+    std::erase(expanded_, node);
+    Rebuild();
+  }
+  void Select(const NodeIDList& nodes) {
+    selection_.clear();
+    for (const NodeID& node : nodes)
+      if (node.IsValid() && std::find(selection_.begin(), selection_.end(), node) == selection_.end())
+        selection_.push_back(node);
+  }
+  bool IsExpanded(const NodeID& node) const {
+    return std::find(expanded_.begin(), expanded_.end(), node) != expanded_.end();
+  }
+  // Fills the rows of a node again (its label changed).
+  void Refill(uint32 id) {
+    for (ShownRow& row : rows_)
+      if (row.id == id) row.label = test_tree_view::gTree->label[id];
+  }
+  const std::vector<ShownRow>& Rows() const { return rows_; }
+  const NodeIDList& Selection() const { return selection_; }
+
+ private:
+  void Rebuild() {
+    rows_.clear();
+    PMReal top = 0;
+    NodeIDList path;
+    AddRows(adapter_->GetRoot(), 0, &path, &top);
+    std::erase_if(expanded_, [&](const NodeID& node) { return !IsShownOrInTree(node); });
+  }
+  void AddRows(const NodeID& parent, int32 level, NodeIDList* path, PMReal* top) {
+    for (int32 i = 0; i < adapter_->CountChildren(parent); ++i) {
+      NodeID child = adapter_->GetChildAt(parent, i);
+      if (!child.IsValid()) continue;
+      if (KindOf(child) != TestTree::kNoRow) {
+        const PMReal height = KindOf(child) == TestTree::kTall ? 30 : 20;
+        const PMReal indent = 12.0 * Depth(child);
+        auto label = test_tree_view::gTree->label.find(Id(child));
+        rows_.push_back({Id(child), level, {indent, *top, indent + 200, *top + height},
+                         label == test_tree_view::gTree->label.end() ? "" : label->second,
+                         adapter_->CountChildren(child) > 0});
+        *top += height;
+      }
+      if (IsExpanded(child) && level + 1 < kMaxDepth && std::find(path->begin(), path->end(), child) == path->end()) {
+        path->push_back(child);
+        AddRows(child, level + 1, path, top);
+        path->pop_back();
+      }
+    }
+  }
+  // Steps up through the adapter's parents before the root or no parent.
+  int32 Depth(const NodeID& node) const {
+    int32 depth = 0;
+    NodeID up = adapter_->GetParentOf(node);
+    while (up.IsValid() && !(up == adapter_->GetRoot()) && depth < kMaxDepth) {
+      ++depth;
+      up = adapter_->GetParentOf(up);
+    }
+    return depth;
+  }
+  bool IsShown(const NodeID& node) const {
+    return std::any_of(rows_.begin(), rows_.end(), [&](const ShownRow& r) { return r.id == Id(node); });
+  }
+  bool IsShownOrInTree(const NodeID& node) const { return IsShown(node) || IsInTree(node); }
+  bool IsInTree(const NodeID& node) const {
+    if (!node.IsValid()) return false;
+    NodeID at = node;
+    for (int32 depth = 0; depth < kMaxDepth; ++depth) {
+      if (at == adapter_->GetRoot()) return depth > 0;
+      NodeID parent = adapter_->GetParentOf(at);
+      if (!parent.IsValid() || adapter_->IndexOfChild(parent, at) < 0) return false;
+      at = parent;
+    }
+    return false;
+  }
+
+  ITreeViewHierarchyAdapter* adapter_;
+  NodeIDList expanded_;
+  NodeIDList selection_;
+  std::vector<ShownRow> rows_;
+};
+
+class TreeViewRowsTest : public TreeViewFixture {
+ protected:
+  InterfacePtr<ITreeViewHierarchyAdapter> Adapter() const {
+    return InterfacePtr<ITreeViewHierarchyAdapter>(view_, UseDefaultIID());
+  }
+
+  // The rows as the tree view's widgets show them.
+  std::vector<ShownRow> Shown() const {
+    std::vector<ShownRow> rows;
+    InterfacePtr<ITreeViewMgr> mgr = Rows();
+    for (int32 row = 0; row < mgr->GetRowCount(); ++row) {
+      IControlView* widget = mgr->GetRowWidget(row);
+      InterfacePtr<IPanelControlData> inside(widget, UseDefaultIID());
+      InterfacePtr<ITextControlData> text(inside->FindWidget(test_tree_view::kRowTextWidgetID), UseDefaultIID());
+      IControlView* expander = inside->FindWidget(kTreeNodeExpanderWidgetID);
+      rows.push_back({Id(mgr->GetRowNode(row)), mgr->GetRowLevel(row), widget->GetFrame(),
+                      text->GetString().GetUTF8(), expander->IsVisible() != kFalse});
+    }
+    return rows;
+  }
+  std::string Text() const { return TreeViewRendering::ShownText(view_); }
+
+  // The tree view agrees with the plain one: rows, widgets in the tree
+  // view's own panel in row order, first widget per node, expanded nodes,
+  // selection.
+  void ExpectSameAs(const PlainTreeView& plain, const std::vector<uint32>& ids) {
+    ASSERT_EQ(Shown(), plain.Rows());
+    InterfacePtr<ITreeViewMgr> mgr = Rows();
+    InterfacePtr<IPanelControlData> panel(view_, UseDefaultIID());
+    ASSERT_EQ(panel->Length(), mgr->GetRowCount());
+    for (int32 row = 0; row < mgr->GetRowCount(); ++row) {
+      ASSERT_EQ(panel->GetWidget(row), mgr->GetRowWidget(row)) << "row " << row;
+      InterfacePtr<ITreeNodeIDData> data(mgr->GetRowWidget(row), UseDefaultIID());
+      ASSERT_EQ(data->Get(), mgr->GetRowNode(row)) << "row " << row;
+    }
+    for (uint32 id : ids) {
+      EXPECT_EQ(mgr->IsNodeExpanded(N(id)) != kFalse, plain.IsExpanded(N(id))) << "node " << id;
+      IControlView* first = nullptr;
+      for (int32 row = 0; row < mgr->GetRowCount() && !first; ++row)
+        if (Id(mgr->GetRowNode(row)) == id) first = mgr->GetRowWidget(row);
+      EXPECT_EQ(mgr->GetNodeWidget(N(id)), first) << "node " << id;
+    }
+    EXPECT_EQ(Selection()->GetSelectedItems(), plain.Selection());
+  }
+};
+
+TEST_F(TreeViewRowsTest, ExpandShowsThePathAndCollapseKeepsWhatWasOpenBelow) {
+  tree_.Add(0, 1, "a");
+  tree_.Add(1, 11, "a1");
+  tree_.Add(11, 111, "a11");
+  tree_.Add(1, 12, "a2");
+  tree_.Add(0, 2, "b");
+  Rows()->ChangeRoot(kTrue);
+  EXPECT_EQ(Text(), "+ a\n  b\n");
+  Rows()->ExpandNode(N(111));  // a leaf: its path opens
+  EXPECT_EQ(Text(), "- a\n  - a1\n      a11\n    a2\n  b\n");
+  Rows()->CollapseNode(N(1));
+  EXPECT_EQ(Text(), "+ a\n  b\n");
+  EXPECT_TRUE(Rows()->IsNodeExpanded(N(11)));
+  Rows()->ExpandNode(N(1));
+  EXPECT_EQ(Text(), "- a\n  - a1\n      a11\n    a2\n  b\n");
+  EXPECT_EQ(Rows()->GetRowLevel(2), 2);
+  EXPECT_EQ(Rows()->GetRowWidget(2)->GetFrame(), (PMRect{24, 40, 224, 60}));
+}
+
+TEST_F(TreeViewRowsTest, RereadForgetsOpenNodesThatLeftTheTree) {
+  tree_.Add(0, 1, "a");
+  tree_.Add(1, 11, "a1");
+  tree_.Add(11, 111, "a11");
+  Rows()->ChangeRoot(kTrue);
+  Rows()->ExpandNode(N(11));
+  tree_.Remove(1, 11);
+  Rows()->ChangeRoot(kTrue);
+  EXPECT_EQ(Text(), "  a\n");
+  EXPECT_FALSE(Rows()->IsNodeExpanded(N(11)));
+  tree_.Add(1, 11, "a1");
+  Rows()->ChangeRoot(kTrue);
+  EXPECT_EQ(Text(), "- a\n  + a1\n");
+}
+
+TEST_F(TreeViewRowsTest, ADamagedTreeShowsANodeInEveryPlaceItIsListedAndEndsCycles) {
+  tree_.Add(0, 1, "a");
+  tree_.Add(1, 11, "x");
+  tree_.Add(0, 2, "b");
+  tree_.children[2].push_back(11);  // listed twice; its parent stays 1
+  tree_.children[11].push_back(1);  // lists its own parent
+  Rows()->ChangeRoot(kTrue);
+  Rows()->ExpandNode(N(11));
+  Rows()->ExpandNode(N(2));
+  EXPECT_EQ(Text(),
+            "- a\n"
+            "  - x\n"
+            "    - a\n"
+            "- b\n"
+            "  - x\n"
+            "    - a\n"
+            "      - x\n");
+  PlainTreeView plain(Adapter());
+  plain.Expand(N(11));
+  plain.Expand(N(2));
+  ExpectSameAs(plain, {1, 2, 11});
+}
+
+// Random trees, some of them damaged, driven by random gestures and changes;
+// after each step the tree view shows what the plain one shows.
+TEST_F(TreeViewRowsTest, RandomGesturesShowWhatAPlainRebuildShows) {
+  for (uint32 seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32>(n)); };
+    const uint32 count = 8 + static_cast<uint32>(pick(40));
+    std::vector<uint32> ids;
+    for (uint32 id = 1; id <= count + 2; ++id) ids.push_back(id);  // two are never in the tree
+
+    // A few extra listings make a node show in several places; many would
+    // make the number of rows grow without bound.
+    int extraListings = 0;
+    auto randomTree = [&] {
+      tree_ = TestTree();
+      extraListings = 0;
+      for (uint32 id = 1; id <= count; ++id) {
+        const uint32 parent = id == 1 || pick(4) == 0 ? 0 : 1 + static_cast<uint32>(pick(static_cast<int>(id - 1)));
+        tree_.Add(parent, id);
+        if (pick(6) == 0) tree_.kind[id] = TestTree::kTall;
+        if (pick(25) == 0) tree_.kind[id] = TestTree::kNoRow;
+      }
+    };
+    // One change of the kind stored data goes through, or is damaged by.
+    auto change = [&] {
+      const uint32 a = 1 + static_cast<uint32>(pick(static_cast<int>(count)));
+      const uint32 b = static_cast<uint32>(pick(static_cast<int>(count + 1)));
+      switch (pick(9)) {
+        case 0:  // move a under b, when that makes no cycle
+        {
+          uint32 up = b;
+          for (uint32 steps = 0; up != 0 && up != a && steps < count; ++steps)
+            up = tree_.parent.count(up) ? tree_.parent[up] : 0;
+          if (up != 0) return;
+          if (tree_.parent.count(a)) tree_.Remove(tree_.parent[a], a);
+          tree_.Add(b, a, tree_.label[a]);
+          break;
+        }
+        case 1: tree_.label[a] = "renamed " + std::to_string(pick(100)); break;
+        case 2: tree_.kind[a] = static_cast<TestTree::Kind>(pick(3)); break;
+        case 3:  // listed a second time
+          if (extraListings++ < 3) tree_.children[b].push_back(a);
+          break;
+        case 4: tree_.parent.erase(a); break;           // no parent, still listed
+        case 5: if (tree_.parent.count(a)) tree_.Remove(tree_.parent[a], a); break;
+        case 6:  // perhaps a cycle
+          if (extraListings++ < 3) tree_.children[a].push_back(b == 0 ? 1 : b);
+          break;
+        case 7: tree_.parent[a] = b; break;                             // a parent that may not list it
+        default: std::shuffle(tree_.children[b].begin(), tree_.children[b].end(), random); break;
+      }
+    };
+
+    randomTree();
+    MakeView();
+    PlainTreeView plain(Adapter());
+    Rows()->ChangeRoot(kFalse);
+    plain.ChangeRoot(kFalse);
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+
+    for (int step = 0; step < 120; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      const NodeID node = N(static_cast<uint32>(pick(static_cast<int>(count + 3))));
+      switch (pick(8)) {
+        case 0:
+        case 1:
+        case 2:
+          Rows()->ExpandNode(node);
+          plain.Expand(node);
+          break;
+        case 3:
+          Rows()->CollapseNode(node);
+          plain.Collapse(node);
+          break;
+        case 4: {
+          NodeIDList selected;
+          for (int i = pick(4); i > 0; --i) selected.push_back(N(static_cast<uint32>(pick(static_cast<int>(count + 3)))));
+          Selection()->SetSelection(selected);
+          plain.Select(selected);
+          break;
+        }
+        case 5: {
+          const uint32 id = 1 + static_cast<uint32>(pick(static_cast<int>(count)));
+          tree_.label[id] = "changed " + std::to_string(step);
+          Rows()->NodeChanged(N(id));
+          plain.Refill(id);
+          break;
+        }
+        default: {
+          for (int i = 1 + pick(3); i > 0; --i) change();
+          if (pick(12) == 0) randomTree();
+          const bool16 keep = pick(4) != 0 ? kTrue : kFalse;
+          Rows()->ChangeRoot(keep);
+          plain.ChangeRoot(keep);
+          break;
+        }
+      }
+      ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+    }
+  }
+}
+
+}  // namespace
