@@ -6,7 +6,9 @@
 #include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "model/resources/LinksetsID.h"
+#include "host/db/IDataBase.h"
 #include "ui/panel/LinksetsUIFrontDocument.h"
+#include "ui/panel/LinksetsUIPanelDocumentState.h"
 #include "ui/panel/LinksetsUIPanelTree.h"
 #include "ui/resources/LinksetsUIID.h"
 
@@ -58,11 +60,16 @@ void LinksetsUIPanelSelectionObserver::AutoAttach() {
   if (attached_) DetachObservers(attached_);
   attached_ = FrontDocumentSubject();
   if (attached_) AttachObservers(attached_);
+  InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+  LinksetsUIPanelDocumentState::Restore(panel, LinksetsUIFrontDataBase());
 }
 
 void LinksetsUIPanelSelectionObserver::AutoDetach() {
   ActiveSelectionObserver::AutoDetach();
   if (!attached_) return;
+  // Hidden, the panel follows no switch: what it shows goes with its document.
+  InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+  LinksetsUIPanelDocumentState::Keep(panel, ::GetDataBase(attached_.get()));
   DetachObservers(attached_);
   attached_.reset();
 }
@@ -75,10 +82,14 @@ void LinksetsUIPanelSelectionObserver::Update(const ClassID& theChange, ISubject
   if (protocol != IID_IACTIVECONTEXT || IActiveContext::ChangedByIID(changedBy) != IID_IDOCUMENT) return;
   InterfacePtr<ISubject> front = FrontDocumentSubject();
   if (front.get() == attached_.get()) return;
+  // The tree's selection and open nodes belong to the document they were
+  // made in: kept on it, and the next document's own shown again.
+  LinksetsUIPanelDocumentState::Keep(panel, attached_ ? ::GetDataBase(attached_.get()) : nullptr);
   if (attached_) DetachObservers(attached_);
   if (front) AttachObservers(front);
   attached_ = front;
   RebuildTree();
+  LinksetsUIPanelDocumentState::Restore(panel, LinksetsUIFrontDataBase());
 }
 
 void LinksetsUIPanelSelectionObserver::LazyUpdate(ISubject*, const PMIID& protocol, const LazyNotificationData*) {

@@ -28,6 +28,10 @@ constexpr PMIID IID_ILINKSETSUIPANELWIDGETOBSERVER{0x181B0A};
 constexpr PMIID IID_ILINKSETSUIPANELSELECTIONOBSERVER{0x181B0B};
 // Boolean data on the document: the layout selection was made by the panel.
 constexpr PMIID IID_ILINKSETSUIPANELMADESELECTION{0x181B96};
+// UID-list data on the document, never saved: the panel's selected and open
+// tree nodes for that document while another one is in front.
+constexpr PMIID IID_ILINKSETSUIPANELSELECTEDNODES{0x181B97};
+constexpr PMIID IID_ILINKSETSUIPANELOPENNODES{0x181B98};
 
 // Implementations.
 constexpr ImplementationID kLinksetsUIResponderServiceProviderImpl{0x181B00};
@@ -56,6 +60,10 @@ constexpr ImplementationID kLinksetsUITextInLineEditObserverImpl{0x181B30};
 constexpr ImplementationID kLinksetsUITextInLineEditEditingAttributesImpl{0x181B31};
 // An alias of the host's boolean data (0x1E8), for the panel-made selection flag.
 constexpr ImplementationID kLinksetsUIPanelMadeSelectionImpl{0x181B96};
+// Aliases of the host's UID-list data (0x1019), for the panel's state kept on
+// each document.
+constexpr ImplementationID kLinksetsUIPanelSelectedNodesImpl{0x181B97};
+constexpr ImplementationID kLinksetsUIPanelOpenNodesImpl{0x181B98};
 
 // Actions.
 constexpr ActionID kLinksetsUISeparatorActionID{0x181B03};

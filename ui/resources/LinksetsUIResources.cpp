@@ -35,7 +35,9 @@ std::vector<ClassTableEntry> ClassTable() {
        kInvalidClass,
        {{IID_ILINKSETSUIDOCUMENTOBSERVER, kLinksetsUIDocumentObserverImpl},
         {IID_ILINKSETSUIDOCUMENTSELECTIONOBSERVER, kLinksetsUIDocumentSelectionObserverImpl},
-        {IID_ILINKSETSUIPANELMADESELECTION, kLinksetsUIPanelMadeSelectionImpl}}},
+        {IID_ILINKSETSUIPANELMADESELECTION, kLinksetsUIPanelMadeSelectionImpl},
+        {IID_ILINKSETSUIPANELSELECTEDNODES, kLinksetsUIPanelSelectedNodesImpl},
+        {IID_ILINKSETSUIPANELOPENNODES, kLinksetsUIPanelOpenNodesImpl}}},
       {Kind::kAddIn, kSplineItemBoss, kInvalidClass, {{IID_IDRAGDROPSOURCE, kLinksetsUISplineDragDropSourceImpl}}},
       {Kind::kAddIn, kGroupItemBoss, kInvalidClass, {{IID_IDRAGDROPSOURCE, kLinksetsUISplineDragDropSourceImpl}}},
       {Kind::kAddIn,
@@ -258,7 +260,9 @@ const PlugInResources& LinksetsUIResources() {
     PlugInResources r;
     r.name = kLinksetsUIPluginName;
     r.classTable = ClassTable();
-    r.implementationAliases = {{kLinksetsUIPanelMadeSelectionImpl, kBoolDataImpl}};
+    r.implementationAliases = {{kLinksetsUIPanelMadeSelectionImpl, kBoolDataImpl},
+                               {kLinksetsUIPanelSelectedNodesImpl, kUIDListDataImpl},
+                               {kLinksetsUIPanelOpenNodesImpl, kUIDListDataImpl}};
     r.records = {VersionResource(),
                  DependencyResource(),
                  StringsResource(),

@@ -1,0 +1,73 @@
+#include "ui/panel/LinksetsUIPanelDocumentState.h"
+
+#include "host/core/InterfacePtr.h"
+#include "host/data/IUIDListData.h"
+#include "host/db/IDataBase.h"
+#include "host/widgets/ITreeViewController.h"
+#include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/UIDNodeID.h"
+#include "ui/panel/LinksetsUIPanelTree.h"
+#include "ui/resources/LinksetsUIID.h"
+
+namespace LinksetsUIPanelDocumentState {
+
+namespace {
+
+InterfacePtr<IUIDListData> Kept(IDataBase* db, PMIID which) {
+  return InterfacePtr<IUIDListData>(db, kDocumentRootUID, which);
+}
+
+UIDList UIDsOf(IDataBase* db, const NodeIDList& nodes) {
+  UIDList uids(db);
+  for (const NodeID& node : nodes)
+    if (const UIDNodeID* uidNode = UIDNodeID::From(node)) uids.Append(uidNode->GetUID());
+  return uids;
+}
+
+// The row of `node`, or -1 when the tree shows no row for it.
+int32 RowOf(const ITreeViewMgr* rows, const NodeID& node) {
+  for (int32 row = 0; row < rows->GetRowCount(); ++row)
+    if (rows->GetRowNode(row) == node) return row;
+  return -1;
+}
+
+}  // namespace
+
+void Keep(IPanelControlData* panel, IDataBase* db) {
+  InterfacePtr<ITreeViewController> selection = LinksetsUITreeSelection(panel);
+  InterfacePtr<ITreeViewMgr> rows = LinksetsUITreeRows(panel);
+  if (!selection || !rows) return;
+  if (db) {
+    NodeIDList open;
+    for (int32 row = 0; row < rows->GetRowCount(); ++row)
+      if (rows->IsNodeExpanded(rows->GetRowNode(row))) open.push_back(rows->GetRowNode(row));
+    if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELSELECTEDNODES))
+      kept->Set(UIDsOf(db, selection->GetSelectedItems()));
+    if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELOPENNODES)) kept->Set(UIDsOf(db, open));
+  }
+  if (!selection->GetSelectedItems().empty()) selection->DeselectAll();
+  // The last rows first: a node is closed before the node above it hides it.
+  for (int32 row = rows->GetRowCount() - 1; row >= 0; --row)
+    if (rows->IsNodeExpanded(rows->GetRowNode(row))) rows->CollapseNode(rows->GetRowNode(row));
+}
+
+void Restore(IPanelControlData* panel, IDataBase* db) {
+  InterfacePtr<ITreeViewController> selection = LinksetsUITreeSelection(panel);
+  InterfacePtr<ITreeViewMgr> rows = LinksetsUITreeRows(panel);
+  if (!selection || !rows || !db) return;
+  if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELOPENNODES); kept && kept->GetItemList()) {
+    // Kept in row order, so each node's parent is open by the time it comes.
+    for (UID uid : kept->GetItemList()->UIDs()) {
+      const NodeID node = UIDNodeID::Create(uid);
+      if (RowOf(rows, node) >= 0 && !rows->IsNodeExpanded(node)) rows->ExpandNode(node);
+    }
+  }
+  if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELSELECTEDNODES); kept && kept->GetItemList()) {
+    NodeIDList nodes;
+    for (UID uid : kept->GetItemList()->UIDs())
+      if (const NodeID node = UIDNodeID::Create(uid); RowOf(rows, node) >= 0) nodes.push_back(node);
+    if (!nodes.empty()) selection->SetSelection(nodes);
+  }
+}
+
+}  // namespace LinksetsUIPanelDocumentState
