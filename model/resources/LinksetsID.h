@@ -18,6 +18,7 @@ constexpr ClassID kLinksetsUnlinkFromGroupCmdBoss{0x181A16};
 constexpr ClassID kLinksetsDropGroupCmdBoss{0x181A17};
 constexpr ClassID kLinksetsChangeGroupSpreadCmdBoss{0x181A18};
 constexpr ClassID kLinksetsRenameGroupCmdBoss{0x181A19};
+constexpr ClassID kLinksetsCopyGroupCmdBoss{0x181A1A};  // copies the linksets of copied page items
 
 // Interfaces. 0x181A01 and 0x181A04 are also the protocols of the model's broadcasts.
 constexpr PMIID IID_ILINKSETSGROUPLISTDATA{0x181A01};
@@ -38,4 +39,5 @@ constexpr ImplementationID kLinksetsUnlinkFromGroupCmdImpl{0x181A0C};
 constexpr ImplementationID kLinksetsDropGroupCmdImpl{0x181A0D};
 constexpr ImplementationID kLinksetsChangeGroupSpreadCmdImpl{0x181A0E};
 constexpr ImplementationID kLinksetsRenameGroupCmdImpl{0x181A0F};
+constexpr ImplementationID kLinksetsCopyGroupCmdImpl{0x181A10};
 constexpr ImplementationID kLinksetsUtilsImpl{0x181A14};

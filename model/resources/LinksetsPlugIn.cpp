@@ -2,6 +2,7 @@
 #include "host/core/ImplementationRegistry.h"
 #include "host/plugin/PlugIn.h"
 #include "model/commands/LinksetsChangeGroupSpreadCmd.h"
+#include "model/commands/LinksetsCopyGroupCmd.h"
 #include "model/commands/LinksetsCreateGroupCmd.h"
 #include "model/commands/LinksetsDropGroupCmd.h"
 #include "model/commands/LinksetsLinkToGroupCmd.h"
@@ -34,6 +35,7 @@ class LinksetsPlugIn final : public PlugIn {
     registry.Register(MakeFactory<LinksetsDropGroupCmd>(kLinksetsDropGroupCmdImpl));
     registry.Register(MakeFactory<LinksetsChangeGroupSpreadCmd>(kLinksetsChangeGroupSpreadCmdImpl));
     registry.Register(MakeFactory<LinksetsRenameGroupCmd>(kLinksetsRenameGroupCmdImpl));
+    registry.Register(MakeFactory<LinksetsCopyGroupCmd>(kLinksetsCopyGroupCmdImpl));
     registry.Register(MakeFactory<LinksetsUtils>(kLinksetsUtilsImpl));
   }
 };

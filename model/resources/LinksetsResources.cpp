@@ -55,6 +55,10 @@ std::vector<ClassTableEntry> ClassTable() {
        kLinksetsRenameGroupCmdBoss,
        kInvalidClass,
        {{IID_ICOMMAND, kLinksetsRenameGroupCmdImpl}, {IID_ISTRINGDATA, kStringDataImpl}}},
+      {Kind::kNew,
+       kLinksetsCopyGroupCmdBoss,
+       kInvalidClass,
+       {{IID_ICOMMAND, kLinksetsCopyGroupCmdImpl}, {IID_IUIDLISTDATA, kUIDListDataImpl}}},
   };
 }
 
@@ -93,6 +97,7 @@ ResourceRecord StringsResource() {
       {kLinksetsDropGroupCmdNameKey, "Ungroup"},
       {kLinksetsChangeGroupSpreadCmdNameKey, "Change Linkset Spread"},
       {kLinksetsRenameGroupCmdNameKey, "Rename Linkset"},
+      {kLinksetsCopyGroupCmdNameKey, "Copy Linksets"},
   };
   return {kStringTableResourceType, kStringsResourceID, table.Encode()};
 }

@@ -14,3 +14,4 @@ constexpr const char* kLinksetsUnlinkFromGroupCmdNameKey = "#QV#181AkLinksetsUnl
 constexpr const char* kLinksetsDropGroupCmdNameKey = "#QV#181AkLinksetsDropGroupCmdNameKey";
 constexpr const char* kLinksetsChangeGroupSpreadCmdNameKey = "#QV#181AkLinksetsChangeGroupSpreadCmdNameKey";
 constexpr const char* kLinksetsRenameGroupCmdNameKey = "#QV#181AkLinksetsRenameGroupCmdNameKey";
+constexpr const char* kLinksetsCopyGroupCmdNameKey = "#QV#181AkLinksetsCopyGroupCmdNameKey";

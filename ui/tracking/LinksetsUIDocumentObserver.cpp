@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "host/alerts/CAlert.h"
+#include "host/command/CmdUtils.h"
 #include "host/command/ErrorUtils.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
@@ -183,10 +184,35 @@ void LinksetsUIDocumentObserver::HandleCommandPhase(ClassID change, IPMUnknown* 
       FollowSpreadRemoval(command);
     else
       BroadcastGroupListChange();
-  } else if ((cls == kNewSpreadCmdBoss || cls == kMoveSpreadCmdBoss || cls == kNewMasterSpreadCmdBoss) &&
+  } else if ((cls == kDuplicatePageItemsCmdBoss || cls == kPastePageItemsCmdBoss || cls == kDuplicateSpreadCmdBoss) &&
              change == kAfterDoMessage) {
+    FollowCopy(command);
+  } else if ((cls == kNewSpreadCmdBoss || cls == kMoveSpreadCmdBoss || cls == kNewMasterSpreadCmdBoss ||
+              cls == kEditTextCmdBoss) &&
+             change == kAfterDoMessage) {
+    // A text frame's text names its row in the panel.
     BroadcastGroupListChange();
   }
+}
+
+// The copies keep the linksets their originals wholly made up. A copy of the
+// linksets that fails fails the host command: copies are not left without
+// their linksets.
+void LinksetsUIDocumentObserver::FollowCopy(ICommand* command) {
+  InterfacePtr<IUIDListData> originals(command, IID_ICOPIEDORIGINALSDATA);
+  InterfacePtr<IUIDListData> copies(command, IID_ICOPIESDATA);
+  if (!originals || !copies || !originals->GetItemList() || !copies->GetItemList() ||
+      originals->GetItemList()->IsEmpty())
+    return;
+  InterfacePtr<ICommand> copy(CmdUtils::CreateCommand(kLinksetsCopyGroupCmdBoss));
+  InterfacePtr<IUIDListData> copyOriginals(copy, IID_IUIDLISTDATA);
+  if (!copy || !copyOriginals) {
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, nullptr, nullptr, nullptr);
+    return;
+  }
+  copy->SetItemList(*copies->GetItemList());
+  copyOriginals->Set(*originals->GetItemList());
+  if (CmdUtils::ProcessCommand(copy) != kSuccess) ErrorUtils::PMSetGlobalErrorCode(kFailure, nullptr, nullptr, nullptr);
 }
 
 // C1: the new host group takes the place of its parts in their linkset; parts
@@ -418,7 +444,7 @@ void LinksetsUIDocumentObserver::HandleModelChange(ClassID change, void* changed
     // The rows are rebuilt with the tree selection kept: a linkset change
     // does not take away what the user selected in the panel.
     treeView->ChangeRoot(kTrue);
-    if (change == kLinksetsCreateGroupCmdBoss && changedBy)
+    if ((change == kLinksetsCreateGroupCmdBoss || change == kLinksetsCopyGroupCmdBoss) && changedBy)
       for (UID created : static_cast<const UIDList*>(changedBy)->UIDs())
         OpenNodePath(UIDNodeID::Create(created), treeView);
   }

@@ -18,7 +18,10 @@
 //             error code 1) before anything of the linksets has changed;
 //             before spreads go, their page items leave their linksets and
 //             the linksets recorded on them follow their other items or are
-//             dissolved
+//             dissolved; after the copy commands (duplicate, paste, duplicate spread)
+//             the copies of whole linksets form copies of those linksets;
+//             a text edit and new or moved spreads broadcast a group-list
+//             change
 // Every change it makes is a model command processed inside the host command
 // being notified; it keeps no state between notifications.
 #pragma once
@@ -63,6 +66,9 @@ class LinksetsUIDocumentObserver final : public CObserver {
   bool UnlinkFromLinksets(IDataBase* db, const UIDList& items, bool* unlinked);
   // Whether a page item that still exists lies below `linkset`.
   bool HasPageItems(IDataBase* db, UID linkset) const;
+  // After a copy command (duplicate, paste, duplicate spread): the copies of
+  // whole linksets' items form copies of those linksets.
+  void FollowCopy(ICommand* command);
   // Tells every observer of protocol 0x181A01 (this one and the panel) that
   // the group list changed: change 0xE01, changed-by this observer.
   void BroadcastGroupListChange();
