@@ -1,5 +1,6 @@
-// The model's class table as the plug-in hands it to the host: thirteen
-// entries in their order, and the classes the host builds from them.
+// The model's class table as the plug-in hands it to the host: the thirteen
+// entries in their order, then the copy command's, and the classes the host
+// builds from them.
 #include "host/core/ObjectModel.h"
 #include "host/plugin/PlugIn.h"
 #include "model/resources/LinksetsID.h"
@@ -9,7 +10,7 @@ namespace {
 
 using ModelClassTableTest = HostFixture;
 
-TEST_F(ModelClassTableTest, ThirteenEntriesInTheirOrder) {
+TEST_F(ModelClassTableTest, ThirteenEntriesInTheirOrderThenTheCopyCommand) {
   const LoadedPlugIn* model = session_->PlugIns().Find(kLinksetsPluginID);
   ASSERT_NE(model, nullptr);
   using Kind = ClassTableEntry::Kind;
@@ -41,6 +42,7 @@ TEST_F(ModelClassTableTest, ThirteenEntriesInTheirOrder) {
       {Kind::kNew, 0x181A17, 0, {{0x1001, 0x181A0D}}},
       {Kind::kNew, 0x181A18, 0, {{0x1001, 0x181A0E}, {0x1004, 0x100D}}},
       {Kind::kNew, 0x181A19, 0, {{0x1001, 0x181A0F}, {0x1007, 0x100B}}},
+      {Kind::kNew, 0x181A1A, 0, {{0x1001, 0x181A10}, {0x1006, 0x1019}}},
   };
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(rows[i] == expected[i]) << "entry " << i + 1;
@@ -48,7 +50,8 @@ TEST_F(ModelClassTableTest, ThirteenEntriesInTheirOrder) {
 
 TEST_F(ModelClassTableTest, EveryModelClassCanBeBuilt) {
   for (ClassID cls : {kLinksetsCreateGroupCmdBoss, kLinksetsLinkToGroupCmdBoss, kLinksetsUnlinkFromGroupCmdBoss,
-                      kLinksetsDropGroupCmdBoss, kLinksetsChangeGroupSpreadCmdBoss, kLinksetsRenameGroupCmdBoss}) {
+                      kLinksetsDropGroupCmdBoss, kLinksetsChangeGroupSpreadCmdBoss, kLinksetsRenameGroupCmdBoss,
+                      kLinksetsCopyGroupCmdBoss}) {
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
     EXPECT_TRUE(command) << std::hex << cls.Get();
   }

@@ -26,6 +26,20 @@ TEST_F(DocumentObserverPanelTest, ACreatedLinksetIsOpenedWithEveryAncestor) {
       "- Spread 1\n  - Linkset 2\n    - Linkset 1\n        <square>\n        Linkset 3\n  Spread 2\n  Spread 3\n");
 }
 
+TEST_F(DocumentObserverPanelTest, ATextEditRenamesTheMembersRowAndUndoNamesItBack) {
+  UID frame = NewItem(s1_, PageItemKind::kTextFrame, "Old heading");
+  Create({frame}, s1_);
+  const std::string before = Shown();
+  ASSERT_NE(before.find("<Old heading>"), std::string::npos) << before;
+  InterfacePtr<ICommand> edit(CmdUtils::CreateCommand(kEditTextCmdBoss));
+  edit->SetItemList(UIDList(UIDRef(db_, frame)));
+  InterfacePtr<IStringData>(edit, UseDefaultIID())->Set(PMString("New heading"));
+  ASSERT_EQ(CmdUtils::ProcessCommand(edit), kSuccess);
+  EXPECT_EQ(Shown(), "- Spread 1\n  - Linkset 1\n      <New heading>\n  Spread 2\n  Spread 3\n");
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(Shown(), before);
+}
+
 TEST_F(DocumentObserverPanelTest, AChangeOfADocumentBehindLeavesTheFrontTreeAlone) {
   IDataBase* first = db_;
   IDataBase* second = NewDocument({.spreads = 2});
