@@ -10,6 +10,7 @@ void InstallBindings(duk_context* ctx) {
   InstallDocumentBindings(ctx);
   InstallSpreadBindings(ctx);
   InstallEditingBindings(ctx);
+  InstallShapingBindings(ctx);
   InstallLinksetBindings(ctx);
   InstallSelectionBindings(ctx);
   InstallAlertBindings(ctx);

@@ -14,6 +14,7 @@ void InstallProgramBindings(duk_context* ctx);    // print, args, app
 void InstallDocumentBindings(duk_context* ctx);   // documents, undo, save
 void InstallSpreadBindings(duk_context* ctx);     // spreads and page items
 void InstallEditingBindings(duk_context* ctx);    // host editing commands
+void InstallShapingBindings(duk_context* ctx);    // resize, text, duplicate, copy and paste
 void InstallLinksetBindings(duk_context* ctx);    // linksets, doc.dump()
 void InstallSelectionBindings(duk_context* ctx);  // layout selection
 void InstallAlertBindings(duk_context* ctx);      // app.alerts
