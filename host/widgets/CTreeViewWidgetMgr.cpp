@@ -3,12 +3,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/ITreeNodeIDData.h"
-#include "host/widgets/ITreeViewHierarchyAdapter.h"
-
-namespace {
-// An end to the walk up a damaged tree whose parents form a cycle.
-constexpr int32 kMaxLevels = 256;
-}  // namespace
+#include "host/widgets/ITreeViewMgr.h"
 
 bool16 CTreeViewWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, IControlView* widget, int32 message) const {
   if (!widget) return kFalse;
@@ -20,14 +15,7 @@ bool16 CTreeViewWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, IControlView*
 }
 
 PMReal CTreeViewWidgetMgr::GetIndentForNode(const NodeID& node) const {
-  InterfacePtr<ITreeViewHierarchyAdapter> adapter(this, UseDefaultIID());
-  if (!adapter) return 0;
-  const NodeID root = adapter->GetRoot();
-  int32 level = 0;
-  NodeID up = adapter->GetParentOf(node);
-  while (up.IsValid() && !(up == root) && level < kMaxLevels) {
-    ++level;
-    up = adapter->GetParentOf(up);
-  }
-  return level * GetLevelIndent(node);
+  // The tree view this manager sits on knows the depths of its nodes.
+  InterfacePtr<ITreeViewMgr> tree(this, UseDefaultIID());
+  return tree ? tree->GetNodeDepth(node) * GetLevelIndent(node) : 0;
 }

@@ -3,6 +3,8 @@
 // widget.
 #pragma once
 
+#include <vector>
+
 #include "host/core/HostIDs.h"
 #include "host/core/IPMUnknown.h"
 
@@ -24,4 +26,10 @@ class IPanelControlData : public IPMUnknown {
   // Gives up the widget (and its parent link); unknown widgets are ignored.
   virtual void RemoveWidget(IControlView* widget) = 0;
   virtual void RemoveAll() = 0;
+  // Many at once, in time proportional to the container, not to the product:
+  // `widgets` go in at `index` (-1 appends) in their order, leaving out those
+  // already held; RemoveWidgets gives up `count` widgets from `index` on
+  // (clipped to the widgets held).
+  virtual void InsertWidgets(int32 index, const std::vector<IControlView*>& widgets) = 0;
+  virtual void RemoveWidgets(int32 index, int32 count) = 0;
 };

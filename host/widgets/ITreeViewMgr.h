@@ -13,16 +13,19 @@ class ITreeViewMgr : public IPMUnknown {
  public:
   static constexpr PMIID kDefaultIID = IID_ITREEVIEWMGR;
 
-  // Re-reads the whole tree from the adapter and rebuilds every row.
-  // Expanded nodes stay expanded where they are still in the tree. With
-  // `keepSelection` 1, selected nodes still in the tree stay selected; with 0
-  // the selection is cleared. A selection that changes is broadcast.
+  // Re-reads the whole tree from the adapter, every time it is called. A row
+  // whose node is shown again with a widget of the same type keeps its
+  // widget, filled again; other rows get new widgets. Expanded nodes stay
+  // expanded where they are still in the tree. With `keepSelection` 1,
+  // selected nodes still in the tree stay selected; with 0 the selection is
+  // cleared. A selection that changes is broadcast.
   virtual void ChangeRoot(bool16 keepSelection) = 0;
   // How often the tree was re-read, for front ends that redraw on it.
   virtual int32 GetChangeRootCount() const = 0;
 
   // Expanding shows the node's children (after showing the path to the node,
-  // when it was hidden); collapsing hides them.
+  // when it was hidden); collapsing hides them. Both read only the subtree
+  // they show or hide; the rest of the rows stay as the last read left them.
   virtual void ExpandNode(const NodeID& node) = 0;
   virtual void CollapseNode(const NodeID& node) = 0;
   virtual bool16 IsNodeExpanded(const NodeID& node) const = 0;
@@ -37,4 +40,11 @@ class ITreeViewMgr : public IPMUnknown {
   virtual IControlView* GetRowWidget(int32 row) const = 0;
   // The widget of the first row showing `node` (borrowed), or nullptr.
   virtual IControlView* GetNodeWidget(const NodeID& node) const = 0;
+
+  // How many parents the adapter gives `node` below the root (0 for the top
+  // level and for a node without a parent; at most 256, for parents that
+  // form a cycle). The widget manager's indent is this depth times its level
+  // indent. While the tree view reads rows, each node's depth is asked of
+  // the adapter once.
+  virtual int32 GetNodeDepth(const NodeID& node) const = 0;
 };

@@ -5,6 +5,7 @@
 // nodes of the same type that compare equal.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class NodeIDClass {
   virtual bool Equals(const NodeIDClass& other) const = 0;
   // A short text naming the node, for logs and renderings.
   virtual std::string Describe() const = 0;
+  // Equal nodes answer equal hashes. The default puts every node of a type
+  // in one bucket: correct, but a type kept in large trees should override.
+  virtual std::size_t Hash() const { return 0; }
 };
 
 class NodeID {
@@ -45,5 +49,12 @@ class NodeID {
 
 // No node.
 extern const NodeID kInvalidNodeID;
+
+// For hashed containers of nodes.
+struct NodeIDHash {
+  std::size_t operator()(const NodeID& node) const {
+    return node.IsValid() ? node.Get()->Hash() * 31 + static_cast<std::size_t>(node.GetNodeType()) : 0;
+  }
+};
 
 using NodeIDList = std::vector<NodeID>;

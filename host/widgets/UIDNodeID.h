@@ -20,6 +20,7 @@ class UIDNodeID final : public NodeIDClass {
   NodeType GetNodeType() const override { return kUIDNodeIDType; }
   bool Equals(const NodeIDClass& other) const override { return static_cast<const UIDNodeID&>(other).uid_ == uid_; }
   std::string Describe() const override { return "uid " + std::to_string(uid_.Get()); }
+  std::size_t Hash() const override { return uid_.Get(); }
 
  private:
   UID uid_;

@@ -3,6 +3,7 @@
 #include "host/widgets/WidgetImplementations.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
@@ -77,25 +78,38 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
     return index >= 0 && index < Length() ? widgets_[static_cast<std::size_t>(index)].get() : nullptr;
   }
   IControlView* FindWidget(WidgetID id, int32 levels) const override { return Find(id, levels, 0); }
-  void AddWidget(IControlView* widget, int32 index) override {
-    if (!widget || std::any_of(widgets_.begin(), widgets_.end(), [&](const auto& w) { return w.get() == widget; }))
-      return;
-    widget->AddRef();
-    if (index < 0 || index > Length()) index = Length();
-    widgets_.insert(widgets_.begin() + index, InterfacePtr<IControlView>(widget));
-    if (InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID()); parent) parent->SetParent(Boss());
-  }
+  void AddWidget(IControlView* widget, int32 index) override { InsertWidgets(index, {widget}); }
   void RemoveWidget(IControlView* widget) override {
+    if (!held_.count(widget)) return;
     auto found = std::find_if(widgets_.begin(), widgets_.end(), [&](const auto& w) { return w.get() == widget; });
-    if (found == widgets_.end()) return;
-    InterfacePtr<IControlView> gone = std::move(*found);
-    widgets_.erase(found);
-    Unparent(gone);
+    RemoveWidgets(static_cast<int32>(found - widgets_.begin()), 1);
   }
-  void RemoveAll() override {
-    std::vector<InterfacePtr<IControlView>> gone;
-    gone.swap(widgets_);
-    for (const auto& widget : gone) Unparent(widget);
+  void RemoveAll() override { RemoveWidgets(0, Length()); }
+  void InsertWidgets(int32 index, const std::vector<IControlView*>& widgets) override {
+    std::vector<InterfacePtr<IControlView>> added;
+    added.reserve(widgets.size());
+    for (IControlView* widget : widgets) {
+      if (!widget || !held_.insert(widget).second) continue;
+      widget->AddRef();
+      added.emplace_back(widget);
+    }
+    if (index < 0 || index > Length()) index = Length();
+    const std::size_t count = added.size();
+    widgets_.insert(widgets_.begin() + index, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    for (std::size_t i = 0; i < count; ++i)
+      if (InterfacePtr<IWidgetParent> parent(widgets_[static_cast<std::size_t>(index) + i], UseDefaultIID()); parent)
+        parent->SetParent(Boss());
+  }
+  void RemoveWidgets(int32 index, int32 count) override {
+    index = std::clamp(index, 0, Length());
+    count = std::clamp(count, 0, Length() - index);
+    std::vector<InterfacePtr<IControlView>> gone(std::make_move_iterator(widgets_.begin() + index),
+                                                 std::make_move_iterator(widgets_.begin() + index + count));
+    widgets_.erase(widgets_.begin() + index, widgets_.begin() + index + count);
+    for (const auto& widget : gone) {
+      held_.erase(widget.get());
+      Unparent(widget);
+    }
   }
 
  private:
@@ -117,6 +131,7 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
   }
 
   std::vector<InterfacePtr<IControlView>> widgets_;
+  std::unordered_set<const IControlView*> held_;
 };
 
 class UIFontSpec final : public CPMUnknown<IUIFontSpec> {

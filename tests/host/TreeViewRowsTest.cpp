@@ -242,6 +242,32 @@ TEST_F(TreeViewRowsTest, ADamagedTreeShowsANodeInEveryPlaceItIsListedAndEndsCycl
   ExpectSameAs(plain, {1, 2, 11});
 }
 
+TEST_F(TreeViewRowsTest, RereadKeepsTheWidgetsOfRowsStillShownAndFillsThemAgain) {
+  tree_.Add(0, 1, "a");
+  tree_.Add(1, 11, "a1");
+  tree_.Add(1, 12, "a2");
+  tree_.Add(0, 2, "b");
+  Rows()->ChangeRoot(kTrue);
+  Rows()->ExpandNode(N(1));
+  IControlView* a = Rows()->GetNodeWidget(N(1));
+  IControlView* a1 = Rows()->GetNodeWidget(N(11));
+  IControlView* a2 = Rows()->GetNodeWidget(N(12));
+  const int made = WidgetMgr().created;
+  EXPECT_EQ(made, 4);
+
+  tree_.label[11] = "renamed";
+  tree_.kind[12] = TestTree::kTall;  // another widget type
+  tree_.Remove(0, 2);
+  tree_.Add(0, 3, "c");
+  Rows()->ChangeRoot(kTrue);
+  EXPECT_EQ(Text(), "- a\n    renamed\n    a2\n  c\n");
+  EXPECT_EQ(Rows()->GetNodeWidget(N(1)), a);
+  EXPECT_EQ(Rows()->GetNodeWidget(N(11)), a1);
+  EXPECT_NE(Rows()->GetNodeWidget(N(12)), a2);
+  EXPECT_EQ(WidgetMgr().created, made + 2);  // a2 in its new type, and c
+  EXPECT_EQ(Rows()->GetNodeWidget(N(3))->GetFrame(), (PMRect{0, 70, 200, 90}));
+}
+
 // Random trees, some of them damaged, driven by random gestures and changes;
 // after each step the tree view shows what the plain one shows.
 TEST_F(TreeViewRowsTest, RandomGesturesShowWhatAPlainRebuildShows) {
