@@ -4,7 +4,9 @@
 function names(list) { return list.map(function (l) { return l.name; }).join(", ") || "none"; }
 
 // A linkset whose first item stays, one whose first item goes, a nested one
-// left empty, and a linkset wholly on the deleted spread.
+// left empty, and a linkset wholly on the deleted spread. The menus refuse
+// items of several spreads; the layout selection suite (app.createLinkset)
+// still makes such linksets, as documents of earlier versions may hold.
 var d = app.newDocument({spreads: 3});
 var s1 = d.spreads[0], s2 = d.spreads[1], s3 = d.spreads[2];
 var a = s1.addItem({type: "rectangle", bounds: [10, 10, 100, 100]});
@@ -13,10 +15,10 @@ var c = s2.addItem({type: "oval", bounds: [120, 10, 200, 100]});
 var e = s1.addItem({type: "oval", bounds: [120, 10, 200, 100]});
 var f = s2.addItem({type: "circle", bounds: [220, 10, 300, 90]});
 var g = s3.addItem({type: "square", bounds: [10, 10, 60, 60]});
-app.select([a, b]); app.invoke("Create New Linkset", "layout");    // Linkset 1 on spread 1
+app.select([a, b]); app.createLinkset();                            // Linkset 1 on spread 1
 app.select([c]); app.invoke("Create New Linkset", "layout");        // Linkset 2, nested below
-app.select([c, e]); app.invoke("Create New Linkset", "layout");     // Linkset 3 = {Linkset 2, e} on spread 2
-app.select([f, g]); app.invoke("Create New Linkset", "layout");     // Linkset 4 on spread 2, g on spread 3
+app.select([c, e]); app.createLinkset();                            // Linkset 3 = {Linkset 2, e} on spread 2
+app.select([f, g]); app.createLinkset();                            // Linkset 4 on spread 2, g on spread 3
 var before = d.dump();
 app.select([]);
 d.deleteSpreads([s2]);

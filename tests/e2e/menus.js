@@ -31,9 +31,10 @@ print("  on", String(empty.spread), "with", empty.members.length, "members");
 app.panel.selectNodes([first]);
 app.select([c, far]);
 print("link to linkset from the panel:", show(app.menu("LinksetsPanel")));
+// The item on the other spread stays out: a linkset holds the items of one spread.
 print("  chosen:", app.invoke("Link to Linkset", "panel"), "->", first.members.map(String).join(", "));
 
-app.panel.selectNodes([far]);
+app.panel.selectNodes([c]);
 print("unlink the selected node from the panel:", app.invoke("Unlink Objects", "panel"), "->",
       first.members.map(String).join(", "));
 app.select([far]);

@@ -19,11 +19,12 @@ app.select([g1]);
 print("the member alone:", types(app.selection));
 doc.close();
 
-// A linkset whose items lie on two spreads, then one spread deleted.
+// A linkset whose items lie on two spreads (made through the layout selection
+// suite: the menus refuse it), then one spread deleted.
 var d = app.newDocument({spreads: 2});
 var a = d.spreads[0].addItem({type: "rectangle", bounds: [10, 10, 100, 100]});
 var b = d.spreads[1].addItem({type: "rectangle", bounds: [10, 10, 100, 100]});
-app.select([a, b]); app.invoke("Create New Linkset", "layout");
+app.select([a, b]); app.createLinkset();
 app.select([a]);
 d.deleteSpreads([d.spreads[1]]);
 print("spread deleted:", types(app.selection));

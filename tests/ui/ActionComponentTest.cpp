@@ -51,9 +51,20 @@ TEST_F(ActionComponentTest, CreateWithNothingSelectedMakesAnEmptyLinksetOnTheSho
   ExpectInvariants();
 }
 
-TEST_F(ActionComponentTest, CreateTakesTheSpreadOfTheFirstSelectedItem) {
+// A linkset holds the items of one spread: a selection of items on two spreads
+// is refused with the different-spreads warning, whichever item comes first,
+// from the layout menu and from the panel menu (the Create button).
+TEST_F(ActionComponentTest, CreateRefusesItemsThatLieOnSeveralSpreads) {
   UID onTwo = Rect(s2_), onOne = Rect(s1_);
-  SelectExactly({onTwo, onOne});
+  for (From from : {From::kLayout, From::kPanel}) {
+    session_->Alerts().Clear();
+    SelectExactly({onTwo, onOne});
+    Invoke("Create New Linkset", from);
+    EXPECT_TRUE(DocumentList().empty());
+    ASSERT_EQ(session_->Alerts().Log().size(), 1u);
+    EXPECT_EQ(session_->Alerts().Log()[0].text, "Selected items and target item have different spreads.");
+  }
+  SelectExactly({onTwo});
   EXPECT_TRUE(Invoke("Create New Linkset", From::kLayout));
   ASSERT_EQ(DocumentList().size(), 1u);
   EXPECT_EQ(SpreadOf(DocumentList()[0]), s2_);

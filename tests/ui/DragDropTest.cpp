@@ -154,14 +154,17 @@ TEST_F(DragDropTest, DropsTheAcceptTestRefuses) {
   EXPECT_EQ(Members(s1_), (UIDs{linkset, top}));
 }
 
-TEST_F(DragDropTest, OnlyTheFirstDraggedObjectsSpreadIsCompared) {
+// Everything dragged must lie on the target's spread, not only the first
+// object: a member of another spread's linkset dragged along is refused.
+TEST_F(DragDropTest, EveryDraggedObjectMustLieOnTheTargetsSpread) {
   UID a = Rect(s1_), b = Rect(s1_), x = Rect(s2_);
   UID top = Create({a}, s1_);
   UID target = Create({b}, s1_);
-  UID stray = Create({x}, s2_);
-  UID member = x;
-  EXPECT_TRUE(DragNodesOnto({top, member}, target).accepted);
-  EXPECT_TRUE(stray.Get());
+  Create({x}, s2_);
+  EXPECT_FALSE(DragNodesOnto({top, x}, target).accepted);
+  EXPECT_EQ(Members(target), (UIDs{b}));
+  EXPECT_TRUE(DragNodesOnto({top}, target).accepted);
+  EXPECT_EQ(Members(target), (UIDs{b, top}));
 }
 
 TEST_F(DragDropTest, ALinksetNeverGoesIntoItselfOrBelowItself) {

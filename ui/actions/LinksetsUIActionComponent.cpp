@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/actions/IActionStateList.h"
+#include "host/alerts/CAlert.h"
 #include "host/command/CmdUtils.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IUIDData.h"
@@ -28,6 +29,8 @@
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
 #include "ui/panel/LinksetsUIPanelTree.h"
 #include "ui/resources/LinksetsUIID.h"
+#include "ui/resources/LinksetsUIStringKeys.h"
+#include "ui/tracking/LinksetsUIOneSpread.h"
 
 namespace {
 
@@ -185,6 +188,10 @@ void CreateLinkset(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
     target = view->GetCurrentSpreadRef();
   }
   // The same checks as every other way of making a linkset.
+  if (!LinksetsUIOneSpread::AllOn(items, target.GetUID())) {
+    CAlert::WarningAlert(PMString(kLinksetsUIDifferentSpreadAlertKey));
+    return;
+  }
   InterfacePtr<ILinksetsManager> manager = Manager(db);
   if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return;
   Process(kLinksetsCreateGroupCmdBoss, items, &target);
@@ -200,7 +207,11 @@ void LinkToLinkset(IActiveContext* context, IDataBase* db) {
   InterfacePtr<ILinksetsLayoutSelectionSuite> suite = LayoutSuite(context);
   if (!suite) return;
   UIDRef target(db, node->GetUID());
-  UIDList items = suite->GetSelectedItems();
+  // The entry is enabled by a free item on the linkset's spread; what lies on
+  // other spreads stays out (a linkset holds the items of one spread).
+  UIDList items = LinksetsUIOneSpread::OnlyOn(suite->GetSelectedItems(),
+                                              LinksetsUIOneSpread::SpreadOf(db, target.GetUID()));
+  if (items.IsEmpty()) return;
   InterfacePtr<ILinksetsManager> manager = Manager(db);
   if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return;
   Process(kLinksetsLinkToGroupCmdBoss, items, &target);

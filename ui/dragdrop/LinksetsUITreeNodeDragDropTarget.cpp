@@ -21,6 +21,7 @@
 #include "ui/resources/LinksetsUIPlugIn.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
+#include "ui/tracking/LinksetsUIOneSpread.h"
 
 namespace {
 
@@ -28,16 +29,6 @@ namespace {
 PMFlavor gDropFlavor = kLinksetsUITreeNodeFlavor;
 
 bool IsSpread(ClassID cls) { return cls == kSpreadBoss || cls == kMasterPagesBoss; }
-
-// A linkset's recorded spread, a page item's spread in the hierarchy.
-UID SpreadOf(IDataBase* db, UID object) {
-  if (db->GetClass(object) == kLinksetBoss) {
-    InterfacePtr<IUIDData> spread(db, object, IID_IUIDDATA);
-    return spread ? spread->GetUID() : kInvalidUID;
-  }
-  InterfacePtr<IHierarchy> hierarchy(db, object, UseDefaultIID());
-  return hierarchy ? hierarchy->GetSpreadUID() : kInvalidUID;
-}
 
 bool InsideHostGroup(IDataBase* db, UID item) {
   if (db->GetClass(item) == kLinksetBoss) return false;
@@ -121,7 +112,7 @@ DragDrop::TargetResponse LinksetsUITreeNodeDragDropTarget::CouldAcceptTypes(cons
   IDataBase* db = LinksetsUIFrontDataBase();
   if (!dragged || dragged->IsEmpty() || !db) return DragDrop::kWontAcceptTargetResponse;
 
-  UID dragSpread = SpreadOf(db, dragged->At(0));
+  UID dragSpread = LinksetsUIOneSpread::SpreadOf(db, dragged->At(0));
   UID node = NodeUID(this);
   if (dragSpread == kInvalidUID || node == kInvalidUID) return DragDrop::kWontAcceptTargetResponse;
 
@@ -133,9 +124,12 @@ DragDrop::TargetResponse LinksetsUITreeNodeDragDropTarget::CouldAcceptTypes(cons
       allLinksets = db->GetClass(dragged->At(i)) == kLinksetBoss;
     if (allLinksets) targetSpread = node;
   } else if (nodeClass == kLinksetBoss) {
-    targetSpread = SpreadOf(db, node);
+    targetSpread = LinksetsUIOneSpread::SpreadOf(db, node);
   }
-  return targetSpread == dragSpread ? DragDrop::TargetResponse(response) : DragDrop::kWontAcceptTargetResponse;
+  // Everything dragged must lie on the target's spread, not only the first.
+  return targetSpread == dragSpread && LinksetsUIOneSpread::AllOn(*dragged, dragSpread)
+             ? DragDrop::TargetResponse(response)
+             : DragDrop::kWontAcceptTargetResponse;
 }
 
 void LinksetsUITreeNodeDragDropTarget::DoDragEnter() {

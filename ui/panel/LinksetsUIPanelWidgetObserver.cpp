@@ -21,6 +21,7 @@
 #include "ui/panel/LinksetsUIPanelTree.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
+#include "ui/tracking/LinksetsUIOneSpread.h"
 
 namespace {
 
@@ -122,6 +123,12 @@ void LinksetsUIPanelWidgetObserver::CreateLinkset(IPanelControlData* panel, IDat
   } else {
     if (sourceSpread == kInvalidUID) return;
     target = UIDRef(db, sourceSpread);
+  }
+  // A linkset holds the items of one spread: all of them, not only the first,
+  // must lie on the source spread.
+  if (!LinksetsUIOneSpread::AllOn(items, sourceSpread)) {
+    CAlert::WarningAlert(PMString(kLinksetsUIDifferentSpreadAlertKey));
+    return;
   }
 
   InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, IID_ILINKSETSMANAGER);
