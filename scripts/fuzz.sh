@@ -1,46 +1,48 @@
 #!/usr/bin/env bash
-# Builds the document fuzzer with clang into build-fuzz/ and runs it for a
-# bounded time, seeded with the sample documents and the kept regression
-# inputs. Fails on any crash, hang, leak or sanitizer report; the input that
-# caused it is left in build-fuzz/artifacts/.
-# Usage: scripts/fuzz.sh [SECONDS]   (default 120)
-# LINKSETS_FUZZ_SEED=N makes the run repeatable (CI sets it); unset, every
+# Builds the fuzzers with clang into build-fuzz/ and runs each for a bounded
+# time: the document fuzzer (open_document_fuzzer), seeded with the sample
+# documents and the kept regression inputs, and the gesture fuzzer
+# (gesture_fuzzer), whose bytes choose user gestures on a generated document.
+# Fails on any crash, hang, leak, sanitizer report or broken invariant; the
+# input that caused it is left in build-fuzz/artifacts/.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 120 seconds each,
+# both targets: open_document_fuzzer gesture_fuzzer)
+# LINKSETS_FUZZ_SEED=N makes the runs repeatable (CI sets it); unset, every
 # run starts from a new random seed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
 build="$root/build-fuzz"
 seconds="${1:-120}"
+shift || true
+targets=("$@")
+((${#targets[@]})) || targets=(open_document_fuzzer gesture_fuzzer)
 
 CC=clang CXX=clang++ "$here/setup.sh" "$build" -DLINKSETS_FUZZ=ON -DBUILD_TESTING=OFF
+source "$here/fuzz-env.sh"
+fuzz_prepare_seeds "$root" "$build"
 
-seeds="$build/seeds"
-corpus="$build/corpus"
-artifacts="$build/artifacts"
-rm -rf "$seeds"
-mkdir -p "$seeds" "$corpus" "$artifacts"
-"$build/tests/make_sample_documents" "$seeds"
-find "$root/tests/regression" \( -name '*.linksets' -o -name '*.lnk' \) -exec cp {} "$seeds/" \;
-# Large samples (very long lists) slow every execution without reaching new
-# code (the panel's walk over a very long list takes seconds under the
-# fuzzer's instrumentation); the fuzzer starts from the small ones. The
-# ordinary tests open the large samples.
-find "$seeds" -size +16k -delete
-
-# Each execution saves and reopens files; in memory that costs no disk flushes.
-if [[ -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-log="$build/fuzz.log"
 status=0
-"$build/tests/fuzz/open_document_fuzzer" "$corpus" "$seeds" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  ${LINKSETS_FUZZ_SEED:+-seed="$LINKSETS_FUZZ_SEED"} \
-  -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
-grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  artifacts="$build/artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  log="$build/$target.log"
+  echo "$target: $seconds s"
+  target_status=0
+  "$build/tests/fuzz/$target" "$corpus" $(fuzz_seed_folder "$build" "$target") \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(fuzz_max_len "$target")" \
+    ${LINKSETS_FUZZ_SEED:+-seed="$LINKSETS_FUZZ_SEED"} \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1 || target_status=$?
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  if ((target_status != 0)); then
+    grep -E 'ERROR|SUMMARY|fault:|to repeat|Test unit written|deadly signal|timeout' "$log" | head -20 >&2 || true
+    echo "$target failed (exit $target_status); full log: $log; inputs: $artifacts" >&2
+    status=1
+  fi
+done
 if ((status != 0)); then
-  grep -E 'ERROR|SUMMARY|fault:|Test unit written|deadly signal|timeout' "$log" | head -20 >&2 || true
-  echo "fuzzing failed (exit $status); full log: $log; inputs: $artifacts" >&2
-  echo "keep a fixed case as tests/regression/NAME.linksets so that the tests replay it" >&2
+  echo "keep a fixed case as tests/regression/NAME.linksets (documents) or" \
+    "tests/regression/gestures/NAME (gesture inputs) so that the tests replay it" >&2
   exit 1
 fi

@@ -56,7 +56,7 @@ TEST_P(RandomGesturesTest, InvariantsHoldAndUndoRedoRoundTripsAreExact) {
   if (!failed()) run.CheckInvariants("opening the generated document");
   for (int step = 1; step <= steps && !failed(); ++step) {
     run.Step();
-    run.CheckInvariants("step " + std::to_string(step));
+    run.CheckInvariants("step " + std::to_string(step) + " (" + run.LastGesture() + ")");
   }
   if (!failed()) run.UndoAndRedoEverything();
   run.EndScript();

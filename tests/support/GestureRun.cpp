@@ -32,6 +32,7 @@
 #include "host/widgets/WidgetEvents.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "model/data/LinksetsInvariants.h"
+#include "model/suite/ILinksetsLayoutSelectionSuite.h"
 #include "tests/support/DocumentExercise.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
@@ -114,6 +115,7 @@ void GestureRun::Step() {
       chosen -= gesture.weight;
       continue;
     }
+    lastGesture_ = gesture.name;
     (this->*gesture.make)();
     break;
   }
@@ -473,8 +475,11 @@ void GestureRun::SaveAndOpenAgain() {
 
 void GestureRun::Generate(IDataBase* replacing) {
   if (replacing) session_.CloseDocument(replacing);
+  // Built with the panel hidden, so that the panel reads the tree once, when
+  // it is shown again, and not after every step of the building.
+  session_.Panels().Hide(kLinksetsUIPanelActionID);
   db_ = session_.NewDocument({.spreads = kGeneratedSpreads, .layers = {"Layer 1", "Layer 2"}});
-  Say("var doc = app.newDocument({spreads: 3, layers: [\"Layer 1\", \"Layer 2\"]});\napp.panel.show();");
+  Say("var doc = app.newDocument({spreads: 3, layers: [\"Layer 1\", \"Layer 2\"]});");
   InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
   for (int32 s = 0; s < kGeneratedSpreads; ++s) {
     const UID spread = Spreads()[static_cast<std::size_t>(s)];
@@ -500,7 +505,13 @@ void GestureRun::Generate(IDataBase* replacing) {
   for (int i = 0; i < 6; ++i) {
     UIDs chosen = Some(ItemsOf(PickOf(Spreads())), 3);
     SelectItems(chosen);
-    Press(kLinksetsUICreateButtonWidgetID);
-    Say("app.select(" + Os(chosen) + ");\napp.panel.press(\"create\");");
+    InterfacePtr<ILinksetsLayoutSelectionSuite> suite(
+        session_.SessionInterface()->GetActiveContext()->GetContextSelection(), UseDefaultIID());
+    if (!suite) return Fail("the layout selection has no linkset suite");
+    suite->CreateLinkset();
+    Say("app.select(" + Os(chosen) + ");\napp.createLinkset();");
   }
+  std::string error;
+  if (!session_.Panels().Show(kLinksetsUIPanelActionID, &error)) return Fail("the panel can't be shown: " + error);
+  Say("app.panel.show();");
 }

@@ -31,15 +31,14 @@ class Session;
 class GestureRun {
  public:
   // `pick(count)` answers a number from 0 to count - 1. The script goes to
-  // `scriptPath`; saved documents go into `scratchFolder`. The Linksets panel
-  // must be shown.
+  // `scriptPath`; saved documents go into `scratchFolder`.
   GestureRun(Session& session, std::function<int(int)> pick, const std::string& scriptPath,
              const std::string& scratchFolder);
 
   // Closes `replacing` (when given) and makes the generated document: a few
   // spreads with rectangles on two layers, some of them in linksets made
   // through the layout selection, nested where a selection touches members of
-  // linksets already made.
+  // linksets already made. The panel is shown again at the end.
   void Generate(IDataBase* replacing);
   // Saves, closes and opens the document again: the repair runs on opening
   // and the undo history starts empty, so the round trip starts here afresh.
@@ -58,6 +57,8 @@ class GestureRun {
   IDataBase* Document() const { return db_; }
   const std::vector<std::string>& Problems() const { return problems_; }
   int Gestures() const { return gestures_; }
+  // The name of the gesture the last step made.
+  std::string LastGesture() const { return lastGesture_; }
 
  private:
   using UIDs = std::vector<UID>;
@@ -129,4 +130,5 @@ class GestureRun {
   std::vector<std::string> problems_;
   int saves_ = 0;
   int gestures_ = 0;
+  std::string lastGesture_;
 };
