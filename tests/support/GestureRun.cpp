@@ -9,11 +9,15 @@
 #include "host/command/ErrorUtils.h"
 #include "host/core/ObjectModel.h"
 #include "host/data/IPointData.h"
+#include "host/data/IRectData.h"
+#include "host/data/IStringData.h"
 #include "host/data/IUIDRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/dragdrop/DragGesture.h"
 #include "host/dragdrop/IDragDropSource.h"
 #include "host/dragdrop/IDragDropTarget.h"
+#include "host/layout/IFrameType.h"
+#include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/INewPageItemData.h"
@@ -96,6 +100,10 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"move to a spread", 5, &GestureRun::MoveToSpread},
       {"move by an offset", 5, &GestureRun::MoveBy},
       {"delete a spread", 3, &GestureRun::DeleteSpread},
+      {"resize", 5, &GestureRun::ResizeItems},
+      {"duplicate", 5, &GestureRun::DuplicateItems},
+      {"copy and paste", 5, &GestureRun::CopyAndPaste},
+      {"edit a text", 5, &GestureRun::EditText},
       {"undo", 10, &GestureRun::UndoStep},
       {"redo", 10, &GestureRun::RedoStep},
       {"save and open again", 3, &GestureRun::SaveAndOpenAgain},
@@ -187,6 +195,12 @@ void GestureRun::Below(UID parent, UIDs* items) const {
     items->push_back(child);
     Below(child, items);
   }
+}
+
+PMPoint GestureRun::SpreadOrigin(UID item) const {
+  InterfacePtr<IHierarchy> node(db_, item, UseDefaultIID());
+  InterfacePtr<ISpread> spread(db_, node ? node->GetSpreadUID() : kInvalidUID, UseDefaultIID());
+  return spread ? spread->GetOrigin() : PMPoint{};
 }
 
 GestureRun::UIDs GestureRun::ItemsOf(UID spread) const {
@@ -448,6 +462,82 @@ void GestureRun::DeleteSpread() {
   UID spread = PickOf(spreads);
   Host(kDeleteSpreadCmdBoss, {spread});
   Say("tryIt(function () { doc.deleteSpreads([" + O(spread) + "]); });");
+}
+
+void GestureRun::ResizeItems() {
+  UIDs items = AllItems();
+  if (items.empty()) return;
+  UIDs chosen = Some(items, 3);
+  PMRect from;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    const PMRect r = InterfacePtr<IGeometry>(db_, chosen[i], UseDefaultIID())->GetBounds();
+    from = i == 0 ? r : from.Union(r);
+  }
+  constexpr double kScales[] = {0.5, 1, 1.5, 2};
+  const double width = from.Width() * kScales[Pick(4)], height = from.Height() * kScales[Pick(4)];
+  const PMPoint origin = SpreadOrigin(chosen[0]);
+  const PMRect to{from.left, from.top, from.left + width, from.top + height};
+  Host(kResizePageItemsCmdBoss, chosen,
+       [&](ICommand* command) { InterfacePtr<IRectData>(command, UseDefaultIID())->Set(to); });
+  std::ostringstream line;
+  line << "tryIt(function () { doc.resizeItems(" << Os(chosen) << ", [" << to.left - origin.x << ", "
+       << to.top - origin.y << ", " << to.right - origin.x << ", " << to.bottom - origin.y << "]); });";
+  Say(line.str());
+}
+
+void GestureRun::DuplicateItems() {
+  UIDs items = AllItems();
+  if (items.empty()) return;
+  UIDs chosen = Some(items, 4);
+  const double dx = 10.0 * Pick(4), dy = 10.0 * Pick(4);
+  Host(kDuplicatePageItemsCmdBoss, chosen,
+       [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
+  std::ostringstream line;
+  line << "tryIt(function () { doc.duplicateItems(" << Os(chosen) << ", " << dx << ", " << dy << "); });";
+  Say(line.str());
+}
+
+void GestureRun::CopyAndPaste() {
+  UIDs items = AllItems();
+  if (items.empty()) return;
+  UIDs chosen = Some(items, 4);
+  session_.Clipboard().Copy(List(chosen));
+  const UID onto = PickOf(Spreads());
+  const double dx = 20.0 * Pick(3), dy = 20.0 * Pick(3);
+  Host(kPastePageItemsCmdBoss, {onto},
+       [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
+  std::ostringstream line;
+  line << "tryIt(function () { doc.copy(" << Os(chosen) << "); doc.paste(" << O(onto) << ", " << dx << ", " << dy
+       << "); });";
+  Say(line.str());
+}
+
+// Edits a text frame, first making one when the document has none.
+void GestureRun::EditText() {
+  UIDs frames;
+  for (UID item : AllItems())
+    if (InterfacePtr<IFrameType> type(db_, item, UseDefaultIID());
+        type && type->GetFrameTypeCode() == IFrameType::kTextFrame)
+      frames.push_back(item);
+  if (frames.empty()) {
+    const UID spread = PickOf(Spreads());
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
+    PageItemSpec item;
+    item.kind = PageItemKind::kTextFrame;
+    const PMPoint origin = InterfacePtr<ISpread>(db_, spread, UseDefaultIID())->GetOrigin();
+    item.bounds = PMRect{20, 440, 220, 480}.Offset(origin.x, origin.y);
+    InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(item);
+    command->SetItemList(UIDList(UIDRef(db_, spread)));
+    if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("a text frame can't be made");
+    frames.push_back(command->GetItemList()->At(0));
+    Say(O(spread) + ".addItem({type: \"textFrame\", bounds: [20, 440, 220, 480]});");
+  }
+  const UID frame = PickOf(frames);
+  const std::string text = kNames[Pick(static_cast<int>(std::size(kNames)))];
+  Host(kEditTextCmdBoss, {frame}, [&](ICommand* command) {
+    InterfacePtr<IStringData>(command, UseDefaultIID())->Set(PMString(text));
+  });
+  Say("tryIt(function () { doc.setText(" + O(frame) + ", \"" + text + "\"); });");
 }
 
 void GestureRun::UndoStep() {

@@ -1,8 +1,9 @@
 // One run of user gestures on a generated document, each chosen by a source
 // of numbers (a seeded generator for the random-gesture test, the fuzzer's
 // bytes for the gesture fuzzer): layout selection, menu entries, panel
-// buttons, inline renames, tree drags, the host's editing commands, spread
-// deletion, undo, redo, save and reopen. Every gesture is written to a
+// buttons, inline renames, tree drags, the host's editing commands (resize,
+// duplicate, copy and paste, text edits among them), spread deletion, undo,
+// redo, save and reopen. Every gesture is written to a
 // linksets-host script as it is made (flushed line by line, so that a crash
 // leaves the script behind). Free of GoogleTest: faults are collected as
 // problems.
@@ -20,6 +21,7 @@
 #include "host/core/IDs.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/UIDList.h"
+#include "host/layout/PMRect.h"
 #include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewMgr.h"
 
@@ -86,6 +88,8 @@ class GestureRun {
   UIDs Children(UID parent) const;
   void Below(UID parent, UIDs* items) const;
   UIDs ItemsOf(UID spread) const;
+  // The origin of the spread `item` lies on (script coordinates are the spread's).
+  PMPoint SpreadOrigin(UID item) const;
   UIDs AllItems() const;
   UIDs Linksets() const;
   UIDs Members(UID linkset) const;
@@ -118,6 +122,10 @@ class GestureRun {
   void MoveToSpread();
   void MoveBy();
   void DeleteSpread();
+  void ResizeItems();
+  void DuplicateItems();
+  void CopyAndPaste();
+  void EditText();
   void UndoStep();
   void RedoStep();
 
