@@ -1,6 +1,7 @@
 // A tour of linksets: a document with spreads and page items on two layers,
 // linksets and nested linksets made from layout selections, undo and redo,
-// saving and opening again, the stored linkset data, and a picture.
+// saving and opening again, the stored linkset data, and a picture; then
+// host edits, repair, dragging, and copies that keep their linksets.
 //
 //   linksets-host run examples/tour.js [OUTPUT_FOLDER]     (default: the current folder)
 var out = args.length > 0 ? args[0] : ".";
@@ -232,3 +233,20 @@ print(app.panel.text());
 app.panel.selectNodes([extras]);
 print('dropping "' + extras.name + '" on the Ungroup/Unlink button: ' + app.panel.dragNodes("delete") +
       "; linksets left: " + board.linksets.map(function (l) { return l.name; }).join(", "));
+
+// ---- Making and copying (user-interface plug-in) ----
+section("Making, shaping and copying");
+var items = teaser.members.filter(function (m) { return !m.members; });
+var copies = board.duplicateItems(items, 360, 0);
+var copied = board.linksets[board.linksets.length - 1];
+print('duplicating the items of "' + teaser.name + '" copies the linkset: "' + copied.name + '" (undo: "' +
+      board.undoName + '")');
+var copiedHeading = copies.filter(function (c) { return c.type === "textFrame"; })[0];
+board.setText(copiedHeading, "Winter");
+board.resizeItems([copiedHeading], [414, 54, 760, 110]);
+print("the copy's heading edited and resized: " + copiedHeading.text + " " + JSON.stringify(copiedHeading.bounds));
+board.copy(items);
+var poster = app.newDocument({spreads: 1});
+var pasted = poster.paste(0);
+print("pasted into a new document: " + pasted.length + ' items in "' + poster.linksets[0].name + '"');
+print(app.panel.text());
