@@ -38,13 +38,13 @@ duk_ret_t Log(duk_context* ctx) {
   duk_uarridx_t i = 0;
   for (const AlertRecord& record : Session::Get().Alerts().Log()) {
     duk_push_object(ctx);
-    duk_push_string(ctx, record.kind.c_str());
+    PushText(ctx, record.kind);
     duk_put_prop_string(ctx, -2, "kind");
-    duk_push_lstring(ctx, record.text.data(), record.text.size());
+    PushText(ctx, record.text);
     duk_put_prop_string(ctx, -2, "text");
     PushStringArray(ctx, record.buttons);
     duk_put_prop_string(ctx, -2, "buttons");
-    duk_push_string(ctx, record.answer.c_str());
+    PushText(ctx, record.answer);
     duk_put_prop_string(ctx, -2, "answer");
     duk_put_prop_index(ctx, -2, i++);
   }

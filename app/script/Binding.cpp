@@ -66,9 +66,18 @@ bool IsMissing(duk_context* ctx, duk_idx_t index) { return index >= duk_get_top(
 std::string ArgString(duk_context* ctx, duk_idx_t index, const char* what) {
   if (index >= duk_get_top(ctx) || !duk_is_string(ctx, index))
     throw ScriptError(std::string(what) + " must be a string");
+  return StringAt(ctx, index);
+}
+
+std::string StringAt(duk_context* ctx, duk_idx_t index) {
   duk_size_t length = 0;
   const char* text = duk_get_lstring(ctx, index, &length);
-  return std::string(text, length);
+  return text ? Utf8FromScript(std::string_view(text, length)) : std::string();
+}
+
+void PushText(duk_context* ctx, const std::string& utf8) {
+  const std::string text = ScriptFromUtf8(utf8);
+  duk_push_lstring(ctx, text.data(), text.size());
 }
 
 double ArgNumber(duk_context* ctx, duk_idx_t index, const char* what) {
@@ -109,7 +118,7 @@ void RequireObjectOrMissing(duk_context* ctx, duk_idx_t index, const char* what)
 void PushStringArray(duk_context* ctx, const std::vector<std::string>& values) {
   duk_push_array(ctx);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    duk_push_lstring(ctx, values[i].data(), values[i].size());
+    PushText(ctx, values[i]);
     duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
   }
 }

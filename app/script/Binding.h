@@ -13,6 +13,7 @@
 #include <duktape.h>
 
 #include "app/script/ScriptError.h"
+#include "app/script/ScriptText.h"
 
 namespace script {
 
@@ -25,7 +26,7 @@ duk_ret_t Guarded(duk_context* ctx) {
     } catch (const std::exception& e) {
       message = e.what();
     }
-    duk_push_error_object(ctx, DUK_ERR_ERROR, "%s", message.c_str());
+    duk_push_error_object(ctx, DUK_ERR_ERROR, "%s", ScriptFromUtf8(message).c_str());
   }
   return duk_throw(ctx);
 }
@@ -55,6 +56,10 @@ void PushTarget(duk_context* ctx, Target target);
 // Argument readers: `what` names the argument in the error ("path must be a string").
 bool IsMissing(duk_context* ctx, duk_idx_t index);
 std::string ArgString(duk_context* ctx, duk_idx_t index, const char* what);
+// The string at `index` (which must be one) in UTF-8.
+std::string StringAt(duk_context* ctx, duk_idx_t index);
+// Pushes UTF-8 text as a script string.
+void PushText(duk_context* ctx, const std::string& utf8);
 double ArgNumber(duk_context* ctx, duk_idx_t index, const char* what);
 bool ArgBool(duk_context* ctx, duk_idx_t index, const char* what);
 // An integer, refused when it has a fraction or lies outside [low, high].

@@ -26,7 +26,7 @@ std::vector<std::string> LayerNames(duk_context* ctx, duk_idx_t options) {
   duk_get_prop_string(ctx, options, "layers");
   ForEachElement(ctx, -1, "layers", [&](int) {
     if (!duk_is_string(ctx, -1)) throw ScriptError("layers must be an array of names");
-    std::string name = duk_get_string(ctx, -1);
+    std::string name = StringAt(ctx, -1);
     if (name.empty()) throw ScriptError("a layer name must not be empty");
     for (const std::string& other : names)
       if (other == name) throw ScriptError("the layer name \"" + name + "\" is given twice");
@@ -119,7 +119,7 @@ duk_ret_t Redo(duk_context* ctx) {
 
 void PushStepName(duk_context* ctx, const PMString* name) {
   std::string text = name ? name->Translated().GetUTF8() : std::string();
-  duk_push_lstring(ctx, text.data(), text.size());
+  PushText(ctx, text);
 }
 
 duk_ret_t UndoName(duk_context* ctx) {

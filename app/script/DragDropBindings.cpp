@@ -2,6 +2,7 @@
 // call is one pointer gesture through the host's drag-and-drop controller:
 // press on a row of the tree (or on the first selected page item), move onto
 // the target row or button, where its accept test decides, and let go.
+#include <algorithm>
 #include <string>
 
 #include "app/script/Binding.h"
@@ -70,14 +71,23 @@ bool Drag(IDragDropSource* source, IControlView* over) {
   return result.accepted && result.dropped && result.dropResult == kSuccess;
 }
 
-// Presses on the row of the first selected node and drags the selection.
+// Of `nodes`, the one whose row comes first; the first of them when none is shown.
+NodeID FirstInTreeOrder(const std::string& call, const NodeIDList& nodes) {
+  InterfacePtr<ITreeViewMgr> rows(PanelWidget(call, kLinksetsUITreeViewWidgetID), UseDefaultIID());
+  for (int32 row = 0; rows && row < rows->GetRowCount(); ++row)
+    if (std::find(nodes.begin(), nodes.end(), rows->GetRowNode(row)) != nodes.end()) return rows->GetRowNode(row);
+  return nodes.front();
+}
+
+// Presses on the row of the first selected node in tree order and drags the
+// selection.
 duk_ret_t DragNodes(duk_context* ctx) {
   const std::string call = "panel.dragNodes";
   InterfacePtr<ITreeViewController> selection(PanelWidget(call, kLinksetsUITreeViewWidgetID), UseDefaultIID());
   NodeIDList nodes = selection ? selection->GetSelectedItems() : NodeIDList();
   if (nodes.empty()) throw ScriptError(call + ": no tree node is selected (app.panel.selectNodes)");
   IControlView* over = DropWidget(ctx, 0, call);
-  InterfacePtr<IDragDropSource> source(ShownRow(call, nodes.front()), UseDefaultIID());
+  InterfacePtr<IDragDropSource> source(ShownRow(call, FirstInTreeOrder(call, nodes)), UseDefaultIID());
   duk_push_boolean(ctx, Drag(source, over));
   return 1;
 }

@@ -59,7 +59,7 @@ duk_ret_t SpreadLinksets(duk_context* ctx) {
 duk_ret_t Name(duk_context* ctx) {
   ViewRef linkset = ThisView(ctx, ViewKind::kLinkset);
   std::string name = LinksetName(linkset.db, linkset.uid);
-  duk_push_lstring(ctx, name.data(), name.size());
+  PushText(ctx, name);
   return 1;
 }
 
@@ -136,7 +136,7 @@ duk_ret_t Dump(duk_context* ctx) {
   }
   DumpSpreads(db, IID_ISPREADLIST, &out);
   DumpSpreads(db, IID_IMASTERSPREADLIST, &out);
-  duk_push_lstring(ctx, out.data(), out.size());
+  PushText(ctx, out);
   return 1;
 }
 

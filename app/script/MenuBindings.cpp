@@ -62,7 +62,7 @@ void PushItems(duk_context* ctx, const std::vector<MenuItem>& items) {
   duk_push_array(ctx);
   for (std::size_t i = 0; i < items.size(); ++i) {
     duk_push_object(ctx);
-    duk_push_string(ctx, items[i].text.c_str());
+    PushText(ctx, items[i].text);
     duk_put_prop_string(ctx, -2, "text");
     duk_push_boolean(ctx, items[i].IsEnabled());
     duk_put_prop_string(ctx, -2, "enabled");
@@ -153,7 +153,7 @@ duk_ret_t RightClick(duk_context* ctx) {
     return 1;
   }
   duk_push_object(ctx);
-  duk_push_string(ctx, PMString(shown->name.c_str()).Translated().GetUTF8().c_str());
+  PushText(ctx, PMString(shown->name.c_str()).Translated().GetUTF8());
   duk_put_prop_string(ctx, -2, "name");
   PushItems(ctx, shown->items);
   duk_put_prop_string(ctx, -2, "entries");

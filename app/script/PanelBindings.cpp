@@ -4,6 +4,8 @@
 // panel manager and the panel's own widgets, so the labels and expanders are
 // the ones the plug-in's widget manager filled in.
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "app/script/Binding.h"
 #include "app/script/Bindings.h"
@@ -15,6 +17,7 @@
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IPanelControlData.h"
 #include "host/widgets/ITreeViewController.h"
+#include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/TreeViewRendering.h"
 #include "host/widgets/UIDNodeID.h"
@@ -65,22 +68,39 @@ const char* NodeKind(IDataBase* db, UID uid) {
   return "item";
 }
 
+// The tree as nested arrays, at any depth: the walk keeps its own stack, and
+// the engine's value stack holds the arrays and objects being filled.
 void PushTree(duk_context* ctx, const std::vector<TreeNodeView>& nodes) {
   IDataBase* db = Session::Get().FrontDocument();
+  struct Frame {
+    const std::vector<TreeNodeView>* nodes;
+    std::size_t next;
+  };
+  std::vector<Frame> stack{{&nodes, 0}};
   duk_push_array(ctx);
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const UIDNodeID* node = UIDNodeID::From(nodes[i].node);
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    if (frame.next == frame.nodes->size()) {
+      stack.pop_back();
+      if (stack.empty()) break;
+      // [.. parent array, node object, children array]
+      duk_put_prop_string(ctx, -2, "children");
+      duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(stack.back().next - 1));
+      continue;
+    }
+    const TreeNodeView& view = (*frame.nodes)[frame.next++];
+    const UIDNodeID* node = UIDNodeID::From(view.node);
     const UID uid = node ? node->GetUID() : kInvalidUID;
+    duk_require_stack(ctx, 4);
     duk_push_object(ctx);
-    duk_push_string(ctx, nodes[i].label.c_str());
+    PushText(ctx, view.label);
     duk_put_prop_string(ctx, -2, "label");
     duk_push_string(ctx, NodeKind(db, uid));
     duk_put_prop_string(ctx, -2, "kind");
     duk_push_uint(ctx, uid.Get());
     duk_put_prop_string(ctx, -2, "uid");
-    PushTree(ctx, nodes[i].children);
-    duk_put_prop_string(ctx, -2, "children");
-    duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
+    duk_push_array(ctx);
+    stack.push_back({&view.children, 0});
   }
 }
 
@@ -107,7 +127,7 @@ duk_ret_t Tree(duk_context* ctx) {
 }
 
 duk_ret_t Text(duk_context* ctx) {
-  duk_push_string(ctx, TreeViewRendering::ShownText(TreeView("panel.text")).c_str());
+  PushText(ctx, TreeViewRendering::ShownText(TreeView("panel.text")));
   return 1;
 }
 
@@ -141,10 +161,44 @@ duk_ret_t IsOpen(duk_context* ctx) {
   return 1;
 }
 
-// A click (and shift-clicks) in the tree.
+// The nodes above `node` up to the root's child, outermost first; false when
+// the tree does not hold `node` (each parent must list the child).
+bool PathTo(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, NodeIDList* above) {
+  std::unordered_set<UID> met;
+  for (NodeID child = node;;) {
+    const UIDNodeID* uidNode = UIDNodeID::From(child);
+    if (!uidNode || !met.insert(uidNode->GetUID()).second) return false;
+    NodeID parent = adapter->GetParentOf(child);
+    if (!parent.IsValid()) return false;
+    bool listed = false;
+    for (int32 i = 0, n = adapter->CountChildren(parent); i < n && !listed; ++i)
+      listed = adapter->GetChildAt(parent, i) == child;
+    if (!listed) return false;
+    if (parent == adapter->GetRoot()) break;
+    above->insert(above->begin(), parent);
+    child = parent;
+  }
+  return true;
+}
+
+// A click (and shift-clicks) in the tree, as a user's pointer meets it: the
+// path to each node is opened first (as panel.expand does), so that every
+// selected node is shown; an object the tree does not hold is refused.
 duk_ret_t SelectNodes(duk_context* ctx) {
   NodeIDList nodes;
   ForEachElement(ctx, 0, "panel.selectNodes' nodes", [&](int) { nodes.push_back(NodeArg(ctx, -1, "each node")); });
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(TreeView("panel.selectNodes"), UseDefaultIID());
+  InterfacePtr<ITreeViewMgr> rows = Rows("panel.selectNodes");
+  if (!adapter) throw ScriptError("panel.selectNodes: the panel has no tree");
+  std::vector<NodeIDList> paths;
+  for (const NodeID& node : nodes) {
+    paths.emplace_back();
+    if (!PathTo(adapter, node, &paths.back()))
+      throw ScriptError("panel.selectNodes: " + node.Describe() + " is not in the tree");
+  }
+  for (const NodeIDList& path : paths)
+    for (const NodeID& above : path)
+      if (!rows->IsNodeExpanded(above)) rows->ExpandNode(above);
   TreeSelection("panel.selectNodes")->SetSelection(nodes, kTrue);
   return 0;
 }

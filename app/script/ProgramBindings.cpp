@@ -19,9 +19,7 @@ duk_ret_t SafeToString(duk_context* ctx, void*) {
 std::string ValueText(duk_context* ctx, duk_idx_t index) {
   duk_dup(ctx, index);
   duk_safe_call(ctx, SafeToString, nullptr, 1, 1);
-  duk_size_t length = 0;
-  const char* text = duk_get_lstring(ctx, -1, &length);
-  std::string result(text ? text : "", text ? length : 0);
+  std::string result = duk_is_string(ctx, -1) ? StringAt(ctx, -1) : std::string();
   duk_pop(ctx);
   return result;
 }
@@ -59,7 +57,7 @@ void InstallArgs(duk_context* ctx) {
   PushStringArray(ctx, state.Args());
   duk_put_global_string(ctx, "args");
   const std::string& path = state.ScriptPath();
-  duk_push_lstring(ctx, path.data(), path.size());
+  PushText(ctx, path);
   duk_put_global_string(ctx, "scriptPath");
 }
 
@@ -71,7 +69,7 @@ std::string DescribeValue(duk_context* ctx, duk_idx_t index) {
     return ValueText(ctx, index);
   duk_dup(ctx, index);
   bool encoded = duk_safe_call(ctx, JsonEncode, nullptr, 1, 1) == DUK_EXEC_SUCCESS && duk_is_string(ctx, -1);
-  std::string text = encoded ? duk_get_string(ctx, -1) : "";
+  std::string text = encoded ? StringAt(ctx, -1) : "";
   duk_pop(ctx);
   return encoded ? text : ValueText(ctx, index);
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/script/Bindings.h"
+#include "app/script/ScriptText.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ duk_ret_t SafeToString(duk_context* ctx, void*) {
 std::string TopToString(duk_context* ctx) {
   duk_dup_top(ctx);
   duk_safe_call(ctx, SafeToString, nullptr, 1, 1);
-  std::string text = duk_get_string(ctx, -1) ? duk_get_string(ctx, -1) : "";
+  std::string text = duk_get_string(ctx, -1) ? script::Utf8FromScript(duk_get_string(ctx, -1)) : "";
   duk_pop(ctx);
   return text;
 }

@@ -91,7 +91,7 @@ duk_ret_t SpreadName(duk_context* ctx) {
   InterfacePtr<IMasterSpreadName> master(spread.db, spread.uid, UseDefaultIID());
   PMString name;
   if (master) master->GetName(&name);
-  duk_push_string(ctx, name.GetUTF8().c_str());
+  PushText(ctx, name.GetUTF8());
   return 1;
 }
 
@@ -222,7 +222,7 @@ std::string ItemType(IDataBase* db, UID item) {
 
 duk_ret_t ItemTypeGetter(duk_context* ctx) {
   ViewRef item = ThisView(ctx, ViewKind::kPageItem);
-  duk_push_string(ctx, ItemType(item.db, item.uid).c_str());
+  PushText(ctx, ItemType(item.db, item.uid));
   return 1;
 }
 
@@ -272,7 +272,7 @@ duk_ret_t ItemText(duk_context* ctx) {
   InterfacePtr<ITextFrame> text(item.db, item.uid, UseDefaultIID());
   const TextModel* story = text ? text->GetTextModel() : nullptr;
   std::string utf8 = story ? story->UTF8() : std::string();
-  duk_push_lstring(ctx, utf8.data(), utf8.size());
+  PushText(ctx, utf8);
   return 1;
 }
 

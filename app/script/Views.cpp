@@ -72,7 +72,7 @@ duk_ret_t ToString(duk_context* ctx) {
   uint32 uid = HiddenNumber(ctx, -1, kUIDKey, &present);
   std::string text = kind == ViewKind::kDocument ? std::string("[Document]")
                                                  : "[" + std::string(KindName(kind)) + " " + std::to_string(uid) + "]";
-  duk_push_string(ctx, text.c_str());
+  PushText(ctx, text);
   return 1;
 }
 

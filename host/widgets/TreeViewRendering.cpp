@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
@@ -14,6 +15,7 @@
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/ITreeViewWidgetMgr.h"
 #include "host/widgets/IUIFontSpec.h"
+#include "host/widgets/UIDNodeID.h"
 
 namespace {
 
@@ -48,20 +50,62 @@ TreeNodeView Read(IControlView* nodeWidget, const NodeID& node, ITreeViewMgr* ro
   return view;
 }
 
-void Walk(IControlView* treeView, ITreeViewHierarchyAdapter* adapter, const NodeID& parent, NodeIDList* path,
-          std::vector<TreeNodeView>* out) {
-  const int32 count = adapter->CountChildren(parent);
-  for (int32 i = 0; i < count; ++i) {
-    NodeID child = adapter->GetChildAt(parent, i);
+// A node met again on its own path (a cycle in a damaged document) is shown
+// once more, without children.
+bool OnPath(const std::unordered_set<UID>& uids, const NodeIDList& others, const NodeID& node) {
+  if (const UIDNodeID* uidNode = UIDNodeID::From(node)) return uids.count(uidNode->GetUID()) > 0;
+  return std::find(others.begin(), others.end(), node) != others.end();
+}
+
+// The adapter's tree below `root`, at any depth: the walk keeps its own
+// stack, and the path it is on in a set.
+std::vector<TreeNodeView> Walk(IControlView* treeView, ITreeViewHierarchyAdapter* adapter, const NodeID& root) {
+  struct Frame {
+    NodeID node;
+    TreeNodeView view;  // unused for the root
+    int32 next = 0;
+    int32 count = 0;
+  };
+  std::vector<TreeNodeView> tree;
+  std::unordered_set<UID> pathUIDs;
+  NodeIDList pathOthers;
+  auto enter = [&](const NodeID& node, bool add) {
+    if (!add) return;
+    if (const UIDNodeID* uidNode = UIDNodeID::From(node))
+      pathUIDs.insert(uidNode->GetUID());
+    else
+      pathOthers.push_back(node);
+  };
+  auto leave = [&](const NodeID& node) {
+    if (const UIDNodeID* uidNode = UIDNodeID::From(node))
+      pathUIDs.erase(uidNode->GetUID());
+    else if (!pathOthers.empty())
+      pathOthers.pop_back();
+  };
+  std::vector<Frame> stack;
+  stack.push_back({root, {}, 0, adapter->CountChildren(root)});
+  while (!stack.empty()) {
+    const std::size_t top = stack.size() - 1;
+    if (stack[top].next >= stack[top].count) {
+      Frame done = std::move(stack[top]);
+      stack.pop_back();
+      if (stack.empty()) break;
+      leave(done.node);
+      (stack.size() == 1 ? tree : stack.back().view.children).push_back(std::move(done.view));
+      continue;
+    }
+    NodeID child = adapter->GetChildAt(stack[top].node, stack[top].next++);
     if (!child.IsValid()) continue;
     TreeNodeView view = TreeViewRendering::DescribeNode(treeView, child);
-    if (std::find(path->begin(), path->end(), child) == path->end() && static_cast<int32>(path->size()) < kMaxDepth) {
-      path->push_back(child);
-      Walk(treeView, adapter, child, path, &view.children);
-      path->pop_back();
+    if (OnPath(pathUIDs, pathOthers, child)) {
+      (stack.size() == 1 ? tree : stack[top].view.children).push_back(std::move(view));
+      continue;
     }
-    out->push_back(std::move(view));
+    enter(child, true);
+    const int32 count = adapter->CountChildren(child);
+    stack.push_back({std::move(child), std::move(view), 0, count});
   }
+  return tree;
 }
 
 std::string Escape(const std::string& text) {
@@ -125,12 +169,9 @@ TreeNodeView TreeViewRendering::DescribeNode(IControlView* treeView, const NodeI
 }
 
 std::vector<TreeNodeView> TreeViewRendering::FullTree(IControlView* treeView) {
-  std::vector<TreeNodeView> tree;
   InterfacePtr<ITreeViewHierarchyAdapter> adapter(treeView, UseDefaultIID());
-  if (!adapter) return tree;
-  NodeIDList path;
-  Walk(treeView, adapter, adapter->GetRoot(), &path, &tree);
-  return tree;
+  if (!adapter) return {};
+  return Walk(treeView, adapter, adapter->GetRoot());
 }
 
 std::string TreeViewRendering::ShownText(IControlView* treeView) {

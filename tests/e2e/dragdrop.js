@@ -51,6 +51,9 @@ doc.undo();
 print("one undo brings back the member:", C.members.length, "| linksets", doc.linksets.length);
 doc.undo();
 print("the second the linkset:", doc.linksets.length);
+// Selecting opens the path to each node, so the other calls find it shown;
+// what the tree does not hold can't be selected.
 app.panel.collapse(s1);
 app.panel.selectNodes([C]);
-try { app.panel.dragNodes(d); } catch (x) { print(x.message); }
+print("selecting opened spread 1:", app.panel.isOpen(s1), "| onto its member node:", app.panel.dragNodes(d));
+try { app.panel.selectNodes([item(s1, 260)]); } catch (x) { print(x.message); }
