@@ -100,6 +100,11 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"move to a spread", 5, &GestureRun::MoveToSpread},
       {"move by an offset", 5, &GestureRun::MoveBy},
       {"delete a spread", 3, &GestureRun::DeleteSpread},
+      {"group members of a linkset", 5, &GestureRun::GroupLinksetMembers},
+      {"link a group's member", 5, &GestureRun::LinkGroupMember},
+      {"create across spreads", 5, &GestureRun::CreateAcrossSpreads},
+      {"switch documents", 5, &GestureRun::SwitchDocuments},
+      {"close the other document", 2, &GestureRun::CloseOtherDocument},
       {"resize", 5, &GestureRun::ResizeItems},
       {"duplicate", 5, &GestureRun::DuplicateItems},
       {"copy and paste", 5, &GestureRun::CopyAndPaste},
@@ -464,6 +469,123 @@ void GestureRun::DeleteSpread() {
   Say("tryIt(function () { doc.deleteSpreads([" + O(spread) + "]); });");
 }
 
+// Page members of one linkset that share a parent in the hierarchy, grouped
+// (with a free item now and then, which asks first).
+void GestureRun::GroupLinksetMembers() {
+  UIDs linksets = Linksets();
+  if (linksets.empty()) return;
+  const UID linkset = PickOf(linksets);
+  UIDs members;
+  for (UID member : Members(linkset))
+    if (db_->GetClass(member) != kLinksetBoss && db_->IsValidUID(member)) members.push_back(member);
+  if (members.empty()) return;
+  InterfacePtr<IHierarchy> first(db_, members[0], UseDefaultIID());
+  if (!first) return;
+  UIDs siblings;
+  for (UID member : members)
+    if (InterfacePtr<IHierarchy> node(db_, member, UseDefaultIID()); node && node->GetParentUID() == first->GetParentUID())
+      siblings.push_back(member);
+  UIDs chosen = Some(siblings, 3);
+  if (Chance(30))
+    for (UID other : Children(first->GetParentUID()))
+      if (std::find(members.begin(), members.end(), other) == members.end()) {
+        chosen.push_back(other);
+        break;
+      }
+  if (chosen.size() < 2) return;
+  Host(kGroupCmdBoss, chosen);
+  Say("tryIt(function () { doc.group(" + Os(chosen) + "); });");
+}
+
+// A host group's member alone on the layout, linked into a linkset chosen in
+// the tree (the refusal keeps it with its group).
+void GestureRun::LinkGroupMember() {
+  UIDs groups = Groups(), linksets = Linksets();
+  if (groups.empty() || linksets.empty()) return;
+  UIDs children = Children(PickOf(groups));
+  if (children.empty()) return;
+  const UID member = PickOf(children), onto = PickOf(linksets);
+  ShowAllRows();
+  SelectNodes({onto});
+  SelectItems({member});
+  Say("app.panel.selectNodes([" + O(onto) + "]);\napp.select([" + O(member) + "]);");
+  if (Chance(50)) {
+    session_.Menus().Choose(MenuPath(From::kLayout), "Link to Linkset", {}, nullptr);
+    Say("app.invoke(\"Link to Linkset\", \"layout\");");
+  } else {
+    session_.Menus().Choose(MenuPath(From::kLayout), "Create New Linkset", {}, nullptr);
+    Say("app.invoke(\"Create New Linkset\", \"layout\");");
+  }
+}
+
+// A linkset of items on two spreads.
+void GestureRun::CreateAcrossSpreads() {
+  const UIDs spreads = Spreads();
+  if (spreads.size() < 2) return;
+  const UID one = PickOf(spreads), two = PickOf(spreads);
+  const UIDs first = ItemsOf(one), second = ItemsOf(two);
+  if (one == two || first.empty() || second.empty()) return;
+  const UIDs chosen = {PickOf(first), PickOf(second)};
+  SelectItems(chosen);
+  session_.Menus().Choose(MenuPath(From::kLayout), "Create New Linkset", {}, nullptr);
+  Say("app.select(" + Os(chosen) + ");\napp.invoke(\"Create New Linkset\", \"layout\");");
+}
+
+// Another document in front with the panel shown (made the first time, with
+// a linkset whose UID the first document's objects may share), a button
+// pressed there, and back.
+void GestureRun::SwitchDocuments() {
+  if (!other_) {
+    other_ = session_.NewDocument({.spreads = 1});
+    const UID spread = InterfacePtr<ISpreadList>(other_, kDocumentRootUID, IID_ISPREADLIST)->GetNthSpreadUID(0);
+    UIDs made;
+    for (int i = 0; i < 3; ++i) {
+      InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
+      PageItemSpec item;
+      const PMPoint origin = InterfacePtr<ISpread>(other_, spread, UseDefaultIID())->GetOrigin();
+      item.bounds = PMRect{20.0 + 90 * i, 20, 80.0 + 90 * i, 50}.Offset(origin.x, origin.y);
+      InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(item);
+      command->SetItemList(UIDList(UIDRef(other_, spread)));
+      if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("an item of the other document can't be made");
+      made.push_back(command->GetItemList()->At(0));
+    }
+    UIDList pair(other_);
+    pair.Append(made[0]);
+    pair.Append(made[1]);
+    session_.SessionInterface()->GetActiveContext()->GetContextSelection()->SelectPageItems(
+        pair, ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+    InterfacePtr<ILinksetsLayoutSelectionSuite> suite(
+        session_.SessionInterface()->GetActiveContext()->GetContextSelection(), UseDefaultIID());
+    if (suite) suite->CreateLinkset();
+    Say("var other = app.newDocument({spreads: 1});\n"
+        "[0, 1, 2].forEach(function (i) { other.spreads[0].addItem({type: \"rectangle\", "
+        "bounds: [20 + 90 * i, 20, 80 + 90 * i, 50]}); });\n"
+        "app.select([other.spreads[0].items[0], other.spreads[0].items[1]]);\napp.createLinkset();");
+  } else {
+    session_.SetFrontDocument(other_);
+    Say("app.activeDocument = other;");
+  }
+  if (Chance(50)) {
+    Press(kLinksetsUIDeleteButtonWidgetID);
+    Say("app.panel.press(\"delete\");");
+  }
+  session_.SetFrontDocument(db_);
+  Say("app.activeDocument = doc;");
+}
+
+// The other document closed with the panel shown, from the front or behind.
+void GestureRun::CloseOtherDocument() {
+  if (!other_) return;
+  if (Chance(50)) {
+    session_.SetFrontDocument(other_);
+    Say("app.activeDocument = other;");
+  }
+  session_.CloseDocument(other_);
+  other_ = nullptr;
+  session_.SetFrontDocument(db_);
+  Say("other.close();\napp.activeDocument = doc;");
+}
+
 void GestureRun::ResizeItems() {
   UIDs items = AllItems();
   if (items.empty()) return;
@@ -565,6 +687,8 @@ void GestureRun::SaveAndOpenAgain() {
 
 void GestureRun::Generate(IDataBase* replacing) {
   if (replacing) session_.CloseDocument(replacing);
+  if (other_) session_.CloseDocument(other_);
+  other_ = nullptr;
   // Built with the panel hidden, so that the panel reads the tree once, when
   // it is shown again, and not after every step of the building.
   session_.Panels().Hide(kLinksetsUIPanelActionID);

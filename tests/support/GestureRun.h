@@ -2,8 +2,10 @@
 // of numbers (a seeded generator for the random-gesture test, the fuzzer's
 // bytes for the gesture fuzzer): layout selection, menu entries, panel
 // buttons, inline renames, tree drags, the host's editing commands (resize,
-// duplicate, copy and paste, text edits among them), spread deletion, undo,
-// redo, save and reopen. Every gesture is written to a
+// duplicate, copy and paste, text edits among them; host groups of linkset
+// members), linksets spanning spreads, spread deletion, switching to and
+// closing a second document with the panel shown, undo, redo, save and
+// reopen. Every gesture is written to a
 // linksets-host script as it is made (flushed line by line, so that a crash
 // leaves the script behind). Free of GoogleTest: faults are collected as
 // problems.
@@ -122,6 +124,11 @@ class GestureRun {
   void MoveToSpread();
   void MoveBy();
   void DeleteSpread();
+  void GroupLinksetMembers();
+  void LinkGroupMember();
+  void CreateAcrossSpreads();
+  void SwitchDocuments();
+  void CloseOtherDocument();
   void ResizeItems();
   void DuplicateItems();
   void CopyAndPaste();
@@ -134,6 +141,8 @@ class GestureRun {
   std::ofstream script_;
   std::string scratchFolder_;
   IDataBase* db_ = nullptr;
+  // A second document the switching gestures bring to the front; null when none is open.
+  IDataBase* other_ = nullptr;
   std::vector<unsigned char> opened_;
   std::vector<std::string> problems_;
   int saves_ = 0;
