@@ -89,7 +89,8 @@ double ArgNumber(duk_context* ctx, duk_idx_t index, const char* what) {
 }
 
 bool ArgBool(duk_context* ctx, duk_idx_t index, const char* what) {
-  if (index >= duk_get_top(ctx) || !duk_is_boolean(ctx, index)) throw ScriptError(std::string(what) + " must be true or false");
+  if (index >= duk_get_top(ctx) || !duk_is_boolean(ctx, index))
+    throw ScriptError(std::string(what) + " must be true or false");
   return duk_get_boolean(ctx, index) != 0;
 }
 

@@ -90,8 +90,7 @@ duk_ret_t Render(duk_context* ctx) {
   bool written = false;
   {
     FrontWhileDrawing front(db);
-    written =
-        SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error, flags);
+    written = SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error, flags);
   }
   if (!written) throw ScriptError(error);
   return 0;

@@ -42,7 +42,8 @@ UIDList ArgItems(duk_context* ctx, duk_idx_t index, IDataBase* db, const char* c
 
 double ArgCoordinate(duk_context* ctx, duk_idx_t index, const char* what) {
   double value = ArgNumber(ctx, index, what);
-  if (std::fabs(value) > kMaxCoordinate) throw ScriptError(std::string(what) + " must lie between -1000000 and 1000000");
+  if (std::fabs(value) > kMaxCoordinate)
+    throw ScriptError(std::string(what) + " must lie between -1000000 and 1000000");
   return value;
 }
 
@@ -73,7 +74,8 @@ duk_ret_t ResizeItems(duk_context* ctx) {
     throw ScriptError("resizeItems: the bounds must be an array [left, top, right, bottom]");
   double v[4];
   ForEachElement(ctx, 1, "the bounds", [&](int i) { v[i] = ArgCoordinate(ctx, -1, "a bound"); });
-  if (v[2] < v[0] || v[3] < v[1]) throw ScriptError("resizeItems: the bounds must have left <= right and top <= bottom");
+  if (v[2] < v[0] || v[3] < v[1])
+    throw ScriptError("resizeItems: the bounds must have left <= right and top <= bottom");
   const PMPoint origin = OriginOfSpreadOf(db, items[0]);
   InterfacePtr<ICommand> command = NewCommand(kResizePageItemsCmdBoss, "resizeItems");
   InterfacePtr<IRectData> bounds(command, UseDefaultIID());

@@ -23,8 +23,11 @@ constexpr int kMaxDepth = 1000;
 class LinksetCopier {
  public:
   LinksetCopier(const UIDList& originals, const UIDList& copies)
-      : from_(originals.GetDataBase()), to_(copies.GetDataBase()), originals_(originals.UIDs()),
-        fromManager_(DocumentManager(from_)), toManager_(DocumentManager(to_)),
+      : from_(originals.GetDataBase()),
+        to_(copies.GetDataBase()),
+        originals_(originals.UIDs()),
+        fromManager_(DocumentManager(from_)),
+        toManager_(DocumentManager(to_)),
         documentList_(to_, kDocumentRootUID, UseDefaultIID()) {
     for (int32 i = 0; i < originals.Length(); ++i) copyOf_.emplace(originals[i], copies[i]);
   }

@@ -39,8 +39,8 @@ TEST_F(LinksetCopyCommandTest, CopiesTheWholeLinksetsAsOneStepUnderItsOwnName) {
   ASSERT_TRUE(name);
   EXPECT_EQ(name->GetUTF8(), kLinksetsCopyGroupCmdNameKey);
   EXPECT_EQ(name->Translated().GetUTF8(), "Copy Linksets");
-  EXPECT_EQ(broadcasts.Take(), (std::vector<Broadcast>{{kLinksetsCopyGroupCmdBoss.Get(),
-                                                         IID_ILINKSETSGROUPLISTDATA.Get(), made}}));
+  EXPECT_EQ(broadcasts.Take(),
+            (std::vector<Broadcast>{{kLinksetsCopyGroupCmdBoss.Get(), IID_ILINKSETSGROUPLISTDATA.Get(), made}}));
   ExpectInvariants();
 }
 

@@ -42,7 +42,8 @@ void LinksetsUIDrwEvtHandler::Unregister(DrawEventDispatcher* dispatcher) {
 
 bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventData) {
   const auto* event = static_cast<const DrawEventData*>(eventData);
-  if (eventClass != kDrawPageItemEvent || !event || (event->flags & (kDrawFlagOutput | kDrawFlagNoAdornments))) return kFalse;
+  if (eventClass != kDrawPageItemEvent || !event || (event->flags & (kDrawFlagOutput | kDrawFlagNoAdornments)))
+    return kFalse;
 
   IDocument* document = FrontDocument();
   IDataBase* db = ::GetDataBase(document);
