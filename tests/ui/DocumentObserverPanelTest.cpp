@@ -40,6 +40,19 @@ TEST_F(DocumentObserverPanelTest, ATextEditRenamesTheMembersRowAndUndoNamesItBac
   EXPECT_EQ(Shown(), before);
 }
 
+TEST_F(DocumentObserverPanelTest, ADuplicatedLinksetShowsAtOnceWithItsNodeOpen) {
+  UID a = AddItem(db_, s1_), b = AddItem(db_, s1_);
+  Create({a, b}, s1_);
+  Rows()->CollapseNode(N(s1_));
+  InterfacePtr<ICommand> duplicate(CmdUtils::CreateCommand(kDuplicatePageItemsCmdBoss));
+  duplicate->SetItemList(List({a, b}));
+  ASSERT_EQ(CmdUtils::ProcessCommand(duplicate), kSuccess);
+  EXPECT_EQ(Shown(),
+            "- Spread 1\n  - Linkset 1\n      <square>\n      <square>\n  - Linkset 1 copy\n      <square>\n"
+            "      <square>\n  Spread 2\n  Spread 3\n")
+      << "the spread is opened again to show the copy";
+}
+
 TEST_F(DocumentObserverPanelTest, AChangeOfADocumentBehindLeavesTheFrontTreeAlone) {
   IDataBase* first = db_;
   IDataBase* second = NewDocument({.spreads = 2});
