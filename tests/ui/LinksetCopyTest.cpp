@@ -164,6 +164,20 @@ TEST_F(LinksetCopyTest, DuplicateSpreadCopiesTheSpreadsLinksets) {
   ExpectSound();
 }
 
+TEST_F(LinksetCopyTest, DuplicatingAMasterSpreadCopiesItsLinksetsOntoTheCopy) {
+  const UID master = MasterSpreadUID(db_, 0);
+  UID a = Item(master), b = Item(master);
+  UID linkset = Create({a, b}, master);
+  UIDs after;
+  ASSERT_EQ(RunHost(kDuplicateSpreadCmdBoss, {master}, {}, &after), kSuccess);
+  const UIDs top = Members(after.at(0));
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(NameOf(top[0]), NameOf(linkset) + " copy");
+  EXPECT_EQ(SpreadOf(top[0]), after[0]);
+  EXPECT_EQ(Children(after[0]), Members(top[0]));
+  ExpectSound();
+}
+
 TEST_F(LinksetCopyTest, CopiesSurviveSavingAndOpeningWithNothingToMend) {
   UID a = Item(s1_), b = Item(s1_), c = Item(s1_);
   UID inner = Create({a, b}, s1_);
