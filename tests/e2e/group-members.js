@@ -19,6 +19,8 @@ function tell(what, answer) {
 
 app.select([g1]);
 tell("create from the layout menu", app.invoke("Create New Linkset", "layout"));
+app.select([g1]);
+tell("the layout selection suite", app.createLinkset());
 app.panel.selectNodes([L2]);
 app.select([g1]);
 tell("link to linkset", app.invoke("Link to Linkset", "layout"));
