@@ -235,8 +235,10 @@ void TreeViewMgr::CollapseNode(const NodeID& node) {
   CloseForgotten(reading, &lost);
   if (auto found = places_.find(node); found != places_.end()) {
     const std::vector<Place*> places = found->second;
-    for (Place* place : places)
+    for (Place* place : places) {
+      if (!StillPlaced(node, place)) continue;  // below another place of the node, closed just now
       if (place->open) Close(reading, place, &lost);
+    }
   }
   ForgetExpanded(lost);
 }
