@@ -2,6 +2,7 @@
 
 #include "app/script/ScriptError.h"
 #include "host/command/CmdUtils.h"
+#include "host/session/Session.h"
 
 namespace script {
 
@@ -13,7 +14,10 @@ InterfacePtr<ICommand> NewCommand(ClassID cls, const char* what) {
 
 void Process(ICommand* command, const char* what) {
   ErrorCode code = CmdUtils::ProcessCommand(command);
-  if (code != kSuccess) throw ScriptError(std::string(what) + " failed (error " + std::to_string(code) + ")");
+  if (code == kSuccess) return;
+  const std::string& why = Session::Get().Processor().LastFailureMessage();
+  if (!why.empty()) throw ScriptError(std::string(what) + " failed: " + why);
+  throw ScriptError(std::string(what) + " failed (error " + std::to_string(code) + ")");
 }
 
 }  // namespace script

@@ -11,7 +11,8 @@ namespace script {
 
 // A new command of `cls`; throws when the host has no such command.
 InterfacePtr<ICommand> NewCommand(ClassID cls, const char* what);
-// Processes `command`; throws "`what` failed (error N)" when it fails.
+// Processes `command`; throws "`what` failed: WHY" when it fails, with the
+// failure's own message, or "`what` failed (error N)" when it gave none.
 void Process(ICommand* command, const char* what);
 
 }  // namespace script

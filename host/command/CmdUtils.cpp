@@ -26,8 +26,8 @@ CmdUtils::SequenceContext::SequenceContext(const PMString* name) : sequence_(Beg
 
 CmdUtils::SequenceContext::~SequenceContext() { EndCommandSequence(sequence_); }
 
-void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code, const PMString*, const PMString*, void*) {
-  Session::Get().Processor().SetGlobalError(code);
+void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code, const PMString* message, const PMString*, void*) {
+  Session::Get().Processor().SetGlobalError(code, message ? message->Translated().GetUTF8() : std::string());
 }
 
 ErrorCode ErrorUtils::PMGetGlobalErrorCode() { return Session::Get().Processor().GlobalError(); }

@@ -32,11 +32,25 @@ void CommandProcessor::WillChange(IDataBase* db, UID uid) {
   level.changes.push_back({db, uid, db->Snapshot(uid)});
 }
 
+void CommandProcessor::SetGlobalError(ErrorCode code, const std::string& message) {
+  if (code == kSuccess)
+    globalMessage_.clear();
+  else if (!message.empty() || globalError_ == kSuccess)
+    globalMessage_ = message;
+  globalError_ = code;
+}
+
+void CommandProcessor::CannotCreate(IDataBase*, const std::string& why) {
+  if (!levels_.empty()) SetGlobalError(kFailure, why);
+}
+
 ErrorCode CommandProcessor::Process(ICommand* command) {
   if (!command || replaying_) return kFailure;
   auto* runnable = static_cast<Command*>(command);
   ErrorCode callers = globalError_;
+  std::string callersMessage = std::move(globalMessage_);
   globalError_ = kSuccess;
+  globalMessage_.clear();
 
   Level level;
   level.undoability = command->GetUndoability();
@@ -52,11 +66,13 @@ ErrorCode CommandProcessor::Process(ICommand* command) {
     runnable->DoAfterNotify();
   }
   ErrorCode result = globalError_;
+  lastFailureMessage_ = result == kSuccess ? std::string() : globalMessage_;
 
   Level finished = std::move(levels_.back());
   levels_.pop_back();
   Finish(std::move(finished), result != kSuccess);
   globalError_ = callers;
+  globalMessage_ = std::move(callersMessage);
   if (levels_.empty()) Settle();
   return result;
 }
@@ -65,7 +81,9 @@ ICommandSequence* CommandProcessor::BeginSequence() {
   Level level;
   level.sequence = std::make_unique<CommandSequence>();
   level.callersError = globalError_;
+  level.callersMessage = std::move(globalMessage_);
   globalError_ = kSuccess;
+  globalMessage_.clear();
   ICommandSequence* sequence = level.sequence.get();
   levels_.push_back(std::move(level));
   return sequence;
@@ -74,9 +92,13 @@ ICommandSequence* CommandProcessor::BeginSequence() {
 ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence) {
   if (levels_.empty() || levels_.back().sequence.get() != sequence) return kFailure;
   ErrorCode result = globalError_;
+  lastFailureMessage_ = result == kSuccess ? std::string() : globalMessage_;
   Level finished = std::move(levels_.back());
   levels_.pop_back();
-  if (result == kSuccess) globalError_ = finished.callersError;
+  if (result == kSuccess) {
+    globalError_ = finished.callersError;
+    globalMessage_ = std::move(finished.callersMessage);
+  }
   Finish(std::move(finished), result != kSuccess);
   if (levels_.empty()) Settle();
   return result;

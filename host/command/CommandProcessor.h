@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/command/ICommandSequence.h"
@@ -37,7 +38,12 @@ class CommandProcessor final : public ChangeRecorder {
   ErrorCode EndSequence(ICommandSequence* sequence);
 
   ErrorCode GlobalError() const { return globalError_; }
-  void SetGlobalError(ErrorCode code) { globalError_ = code; }
+  // Sets the global error code; a failure may say why, for the user. A
+  // failure set without a message keeps the message of one set before it.
+  void SetGlobalError(ErrorCode code, const std::string& message = std::string());
+  // Why the last outermost command or sequence failed, when the failure said
+  // so; empty after a success.
+  const std::string& LastFailureMessage() const { return lastFailureMessage_; }
 
   bool Undo(IDataBase* db);
   bool Redo(IDataBase* db);
@@ -51,6 +57,8 @@ class CommandProcessor final : public ChangeRecorder {
   void QueueLazyUpdate(ISubject* subject, IObserver* observer, PMIID protocol);
 
   void WillChange(IDataBase* db, UID uid) override;
+  // Fails the running command with `why`; outside commands nothing happens.
+  void CannotCreate(IDataBase* db, const std::string& why) override;
 
   // Forgets every pending record of a database that is closing.
   void Forget(IDataBase* db);
@@ -76,6 +84,7 @@ class CommandProcessor final : public ChangeRecorder {
     std::vector<InterfacePtr<ICommand>> commands;
     std::unique_ptr<ICommandSequence> sequence;
     ErrorCode callersError = kSuccess;  // of a sequence: the code before it began
+    std::string callersMessage;
     ICommand::Undoability undoability = ICommand::kRegularUndo;
   };
   struct LazyUpdate {
@@ -95,6 +104,8 @@ class CommandProcessor final : public ChangeRecorder {
   HistoryLookup historyFor_;
   std::vector<Level> levels_;
   ErrorCode globalError_ = kSuccess;
+  std::string globalMessage_;
+  std::string lastFailureMessage_;
   bool replaying_ = false;
   bool flushing_ = false;
   bool settling_ = false;

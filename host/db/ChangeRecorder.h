@@ -1,6 +1,9 @@
 // Told by a database before an object changes, is created or is deleted, so
-// that the command being processed can be rolled back or undone.
+// that the command being processed can be rolled back or undone; and told when
+// an object can't be made, so that the command fails.
 #pragma once
+
+#include <string>
 
 #include "host/db/UID.h"
 
@@ -11,4 +14,6 @@ class ChangeRecorder {
   virtual ~ChangeRecorder();
   // Called before the first change of `uid`; the database has not changed it yet.
   virtual void WillChange(IDataBase* db, UID uid) = 0;
+  // Called when `db` refuses to make an object; `why` says why, for the user.
+  virtual void CannotCreate(IDataBase* db, const std::string& why) = 0;
 };

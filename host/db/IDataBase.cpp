@@ -62,6 +62,10 @@ void IDataBase::WillChange(UID uid) {
 UID IDataBase::NewObject(ClassID cls) {
   const ResolvedClass* resolved = model_.Classes().Resolve(cls);
   if (!resolved || !resolved->Find(IID_IPERSISTENCE)) return kInvalidUID;
+  if (nextUID_ > kLastUID) {
+    if (recorder_) recorder_->CannotCreate(this, "the document has no UID left for a new object");
+    return kInvalidUID;
+  }
   UID uid = nextUID_;
   HostObject* object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
   if (!object) return kInvalidUID;

@@ -1,5 +1,7 @@
 // A document database: the objects of one document, by UID. UID 1 is the
-// document itself; UIDs are never reused while the database lives.
+// document itself; UIDs are never reused while the database lives. UIDs run
+// up to kLastUID: a next UID past it (kNoUIDLeft, the largest 32-bit value,
+// as files store it) means that no object can be made any more.
 #pragma once
 
 #include <map>
@@ -13,6 +15,9 @@
 class ChangeRecorder;
 class HostObject;
 class ObjectModel;
+
+constexpr UID kNoUIDLeft{0xFFFFFFFF};
+constexpr UID kLastUID{kNoUIDLeft.Get() - 1};
 
 class IDataBase {
  public:
@@ -28,7 +33,8 @@ class IDataBase {
   UID GetRootUID() const { return kDocumentRootUID; }
 
   // Creates an object of `cls` (a class with the persistence interface) under
-  // the next UID; kInvalidUID when the class can't be stored or built.
+  // the next UID; kInvalidUID when the class can't be stored or built, or when
+  // no UID is left (the recorder is told, which fails the running command).
   UID NewObject(ClassID cls);
   // Deletes an object; false when there is none under `uid`.
   bool DeleteObject(UID uid);
