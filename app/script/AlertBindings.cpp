@@ -18,7 +18,7 @@ duk_ret_t Answer(duk_context* ctx) {
   std::vector<Queued> answers;
   for (duk_idx_t i = 0, n = duk_get_top(ctx); i < n; ++i) {
     if (duk_is_string(ctx, i)) {
-      answers.push_back({duk_get_string(ctx, i), false});
+      answers.push_back({ArgString(ctx, i, "a button text"), false});
       continue;
     }
     if (!answers.empty() && duk_is_object(ctx, i) && !duk_is_array(ctx, i)) {

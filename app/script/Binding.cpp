@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/text/StringUtils.h"
+
 namespace script {
 
 namespace {
@@ -66,7 +68,12 @@ bool IsMissing(duk_context* ctx, duk_idx_t index) { return index >= duk_get_top(
 std::string ArgString(duk_context* ctx, duk_idx_t index, const char* what) {
   if (index >= duk_get_top(ctx) || !duk_is_string(ctx, index))
     throw ScriptError(std::string(what) + " must be a string");
-  return StringAt(ctx, index);
+  std::string value = StringAt(ctx, index);
+  // The host's paths and names end at a NUL: one inside would cut them short.
+  if (value.find('\0') != std::string::npos)
+    throw ScriptError(std::string(what) + " must not contain a NUL character: \"" + StringUtils::ShownPath(value) +
+                      "\"");
+  return value;
 }
 
 std::string StringAt(duk_context* ctx, duk_idx_t index) {

@@ -54,6 +54,7 @@ void DefineProperties(duk_context* ctx, Target target, std::initializer_list<Pro
 void PushTarget(duk_context* ctx, Target target);
 
 // Argument readers: `what` names the argument in the error ("path must be a string").
+// ArgString refuses a string with a NUL character in it.
 bool IsMissing(duk_context* ctx, duk_idx_t index);
 std::string ArgString(duk_context* ctx, duk_idx_t index, const char* what);
 // The string at `index` (which must be one) in UTF-8.

@@ -26,7 +26,7 @@ std::vector<std::string> LayerNames(duk_context* ctx, duk_idx_t options) {
   duk_get_prop_string(ctx, options, "layers");
   ForEachElement(ctx, -1, "layers", [&](int) {
     if (!duk_is_string(ctx, -1)) throw ScriptError("layers must be an array of names");
-    std::string name = StringAt(ctx, -1);
+    std::string name = ArgString(ctx, -1, "a layer name");
     if (name.empty()) throw ScriptError("a layer name must not be empty");
     for (const std::string& other : names)
       if (other == name) throw ScriptError("the layer name \"" + name + "\" is given twice");

@@ -49,7 +49,7 @@ IControlView* ShownRow(const std::string& call, const NodeID& node) {
 // front document) whose row is shown.
 IControlView* DropWidget(duk_context* ctx, duk_idx_t index, const std::string& call) {
   if (duk_is_string(ctx, index)) {
-    std::string name = duk_get_string(ctx, index);
+    std::string name = ArgString(ctx, index, "the target");
     if (name == "delete") return PanelWidget(call, kLinksetsUIDeleteButtonWidgetID);
     if (name == "create") return PanelWidget(call, kLinksetsUICreateButtonWidgetID);
     throw ScriptError(call + ": the target must be a tree node's object, \"delete\" or \"create\", not \"" + name +
@@ -100,7 +100,7 @@ duk_ret_t DragSelection(duk_context* ctx) {
   bool hostOwn = false;
   if (HasOption(ctx, 1, "source")) {
     duk_get_prop_string(ctx, 1, "source");
-    std::string source = duk_is_string(ctx, -1) ? duk_get_string(ctx, -1) : "";
+    std::string source = duk_is_string(ctx, -1) ? ArgString(ctx, -1, "the source") : "";
     duk_pop(ctx);
     if (source != "host" && source != "plugin") throw ScriptError(call + ": the source must be \"plugin\" or \"host\"");
     hostOwn = source == "host";

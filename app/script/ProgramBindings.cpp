@@ -31,7 +31,9 @@ duk_ret_t Print(duk_context* ctx) {
     line += ValueText(ctx, i);
   }
   line += '\n';
+  // Flushed at once, so that what was printed is not lost if the program dies.
   std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "app/script/ScriptEngine.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -80,13 +82,20 @@ std::string ScriptEngine::DescribeError(const std::string& name) {
 }
 
 bool ScriptEngine::RunFile(const std::string& path, const std::vector<std::string>& args, std::string* error) {
+  // Any file that can be read will do (a pipe too), but not a folder, which
+  // would read as an empty script.
+  struct stat status;
+  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    *error = path + ": is a folder, not a script";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::stringstream source;
+  if (in) source << in.rdbuf();
+  if (!in || in.bad()) {
     *error = path + ": can't be read";
     return false;
   }
-  std::stringstream source;
-  source << in.rdbuf();
   state_.Args() = args;
   state_.ScriptPath() = path;
   script::InstallArgs(ctx_);

@@ -44,7 +44,7 @@ int StudioRun::Start(const Options& options) {
   } else {
     std::string error;
     if (!session_.OpenDocument(options.document.toStdString(), &error)) {
-      std::cerr << "linksets-studio: can't open " << options.document.toStdString() << ": " << error << "\n";
+      std::cerr << "linksets-studio: can't open the document: " << error << "\n";
       return 1;
     }
   }

@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <boost/crc.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "host/core/HostIDs.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/BufferStream.h"
+#include "host/db/FileReplacement.h"
 #include "host/db/IDataBase.h"
 #include "host/text/StringUtils.h"
 
@@ -32,13 +32,104 @@ void PutU32(std::vector<uchar>& out, uint32 value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uchar>(value >> shift));
 }
 
-// The permissions of the file at `path`, or 0666 less the umask for a new one.
-mode_t ModeForSavedFile(const std::string& path) {
-  struct stat existing;
-  if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// Magic, format version, next UID and object count; with the checksum, the
+// least a document holds.
+constexpr std::size_t kHeaderSize = sizeof kMagic + 12;
+
+uint32 GetU32(const uchar* data) {
+  uint32 value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<uint32>(data[i]) << (8 * i);
+  return value;
+}
+
+// Checks the header, of which the first `available` bytes of a document of
+// `size` bytes are at `data`: the magic, that the document can hold a
+// header and checksum at all, and the format version.
+bool CheckHeader(const uchar* data, std::size_t available, std::size_t size, std::string* why) {
+  if (available < sizeof kMagic || std::memcmp(data, kMagic, sizeof kMagic) != 0) {
+    *why = "not a Linksets document (bad magic at offset 0)";
+    return false;
+  }
+  if (size < kHeaderSize + kChecksumSize || available < sizeof kMagic + 4) {
+    *why = "truncated document: it ends at offset " + std::to_string(size) + ", inside the header";
+    return false;
+  }
+  if (uint32 version = GetU32(data + sizeof kMagic); version != DocumentFile::kFormatVersion) {
+    *why = "unsupported document format version " + std::to_string(version) + " at offset 8";
+    return false;
+  }
+  return true;
+}
+
+const char* KindOfFile(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Reads `size` bytes from `offset` (fewer at the end of the file).
+bool ReadAt(int fd, uchar* data, std::size_t size, std::size_t offset, std::size_t* read) {
+  *read = 0;
+  while (*read < size) {
+    ssize_t n = ::pread(fd, data + *read, size - *read, static_cast<off_t>(offset + *read));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    *read += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The bytes of the document file at `path`. Only a regular file of a size the
+// format allows is read, and only once its header is found sound, so that a
+// FIFO, a device or a large file of something else is refused at once.
+bool ReadDocumentBytes(const std::string& path, std::vector<uchar>* bytes, std::string* why) {
+  if (path.find('\0') != std::string::npos) {
+    *why = "a path must not contain a NUL character";
+    return false;
+  }
+  auto notADocument = [&](const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return false;
+    *why = S_ISDIR(status.st_mode) ? std::string("is a folder, not a document")
+                                   : std::string("is ") + KindOfFile(status.st_mode) + ", not a document";
+    return true;
+  };
+  // The kind is asked before opening (a socket can't be opened at all), and
+  // again of what was opened. Not blocking: opening a FIFO would wait for a
+  // writer.
+  struct stat status;
+  if (::stat(path.c_str(), &status) == 0 && notADocument(status)) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    *why = std::string("can't be opened: ") + std::strerror(errno);
+    return false;
+  }
+  auto fail = [&](const std::string& reason) {
+    *why = reason;
+    ::close(fd);
+    return false;
+  };
+  if (::fstat(fd, &status) != 0) return fail(std::string("can't be opened: ") + std::strerror(errno));
+  if (notADocument(status)) return fail(*why);
+  const auto size = static_cast<uint64_t>(status.st_size);
+  if (size > DocumentFile::kMaxFileSize)
+    return fail("is too large for a Linksets document (" + std::to_string(size) + " bytes; the format allows at most " +
+                std::to_string(DocumentFile::kMaxFileSize) + ")");
+  uchar header[kHeaderSize];
+  std::size_t head = 0;
+  if (!ReadAt(fd, header, std::min<std::size_t>(size, kHeaderSize), 0, &head))
+    return fail(std::string("can't be read: ") + std::strerror(errno));
+  if (!CheckHeader(header, head, static_cast<std::size_t>(size), why)) return fail(*why);
+  bytes->resize(static_cast<std::size_t>(size));
+  std::copy(header, header + head, bytes->begin());
+  std::size_t rest = 0;
+  if (!ReadAt(fd, bytes->data() + head, bytes->size() - head, head, &rest))
+    return fail(std::string("can't be read: ") + std::strerror(errno));
+  bytes->resize(head + rest);  // shorter when the file shrank meanwhile
+  ::close(fd);
+  return true;
 }
 
 }  // namespace
@@ -77,18 +168,14 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
     if (error) *error = why;
     return nullptr;
   };
-  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-    return fail("not a Linksets document (bad magic at offset 0)");
-  if (bytes.size() < sizeof kMagic + 16)
-    return fail("truncated document: it ends at offset " + std::to_string(bytes.size()) + ", inside the header");
+  std::string why;
+  if (!CheckHeader(bytes.data(), bytes.size(), bytes.size(), &why)) return fail(why);
   const std::size_t body = bytes.size() - kChecksumSize;
   BufferReadStream stream(bytes.data(), body);
   uchar skip = 0;
   for (std::size_t i = 0; i < sizeof kMagic; ++i) stream.XferByte(skip);
   uint32 version = 0, nextUID = 0, count = 0;
   stream.XferUInt32(version);
-  if (version != kFormatVersion)
-    return fail("unsupported document format version " + std::to_string(version) + " at offset 8");
   uint32 stored = 0;
   for (std::size_t i = 0; i < kChecksumSize; ++i) stored |= static_cast<uint32>(bytes[body + i]) << (8 * i);
   if (stored != Checksum(bytes.data(), body))
@@ -139,7 +226,6 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
       for (uchar& byte : data) stream.XferByte(byte);
       snapshot.data.emplace_back(ImplementationID(implementation), std::move(data));
     }
-    std::string why;
     if (!db->Restore(uid, snapshot, &why)) return fail("damaged document: " + why + where);
   }
   if (!stream.AtEnd()) return fail("damaged document: trailing data at offset " + std::to_string(stream.Position()));
@@ -151,61 +237,23 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
 }
 
 bool DocumentFile::Save(const IDataBase& db, const std::string& path, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = path + ": " + why;
-    return false;
-  };
   std::vector<uchar> bytes = Encode(db);
-  std::filesystem::path target(path);
-  std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string hidden = target.filename().string();
-  hidden.insert(0, 1, '.');
-  hidden.append(".XXXXXX");
-  std::string temp = (folder / hidden).string();
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return fail(std::string("can't write beside it: ") + std::strerror(errno));
-  // The temporary file is private while it is written; the saved document
-  // gets the mode of the file it replaces, or the usual mode of a new file.
-  fchmod(fd, ModeForSavedFile(path));
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string why = std::strerror(errno);
-      close(fd);
-      unlink(temp.c_str());
-      return fail("write failed: " + why);
-    }
-    written += static_cast<std::size_t>(n);
+  if (bytes.size() > kMaxFileSize) {
+    if (error)
+      *error = StringUtils::ShownPath(path) + ": the document is too large to be saved (" +
+               std::to_string(bytes.size()) + " bytes; the format allows at most " + std::to_string(kMaxFileSize) +
+               ")";
+    return false;
   }
-  if (fsync(fd) != 0 || close(fd) != 0) {
-    std::string why = std::strerror(errno);
-    unlink(temp.c_str());
-    return fail("flush failed: " + why);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    unlink(temp.c_str());
-    return fail("can't replace the file: " + why);
-  }
-  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
+  return FileReplacement::Replace(path, bytes, error);
 }
 
 std::unique_ptr<IDataBase> DocumentFile::Open(const std::string& path, const ObjectModel& model,
                                               ChangeRecorder* recorder, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    if (error) *error = path + ": can't be opened: " + std::strerror(errno);
-    return nullptr;
-  }
-  std::vector<uchar> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uchar> bytes;
   std::string why;
-  auto db = Decode(bytes, model, recorder, &why);
-  if (!db && error) *error = path + ": " + why;
+  std::unique_ptr<IDataBase> db;
+  if (ReadDocumentBytes(path, &bytes, &why)) db = Decode(bytes, model, recorder, &why);
+  if (!db && error) *error = StringUtils::ShownPath(path) + ": " + why;
   return db;
 }

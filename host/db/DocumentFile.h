@@ -4,6 +4,7 @@
 // and a CRC-32 of everything before it. All numbers are little-endian 32-bit.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class ObjectModel;
 namespace DocumentFile {
 
 constexpr uint32 kFormatVersion = 1;
+// The format's counts and lengths are 32-bit, and so is a document file's size.
+constexpr uint64_t kMaxFileSize = 0xFFFFFFFF;
 
 std::vector<uchar> Encode(const IDataBase& db);
 
@@ -26,9 +29,13 @@ std::vector<uchar> Encode(const IDataBase& db);
 std::unique_ptr<IDataBase> Decode(const std::vector<uchar>& bytes, const ObjectModel& model, ChangeRecorder* recorder,
                                   std::string* error);
 
-// Writes a temporary file beside `path`, flushes it and renames it over
-// `path`, so that a failed save leaves the earlier file as it was.
+// Saves as FileReplacement::Replace does (a temporary file beside the
+// document, renamed over it; links followed, read-only files refused), so
+// that a failed save leaves the earlier file as it was. Messages name `path`.
 bool Save(const IDataBase& db, const std::string& path, std::string* error);
+// Reads a document file: only a regular file no larger than kMaxFileSize,
+// its header checked before the rest is read, then decoded. Messages name
+// `path`.
 std::unique_ptr<IDataBase> Open(const std::string& path, const ObjectModel& model, ChangeRecorder* recorder,
                                 std::string* error);
 

@@ -28,3 +28,14 @@ std::string StringUtils::HexID(uint32 value) {
   std::snprintf(text, sizeof text, "0x%X", value);
   return text;
 }
+
+std::string StringUtils::ShownPath(const std::string& path) {
+  std::string shown;
+  for (char c : path) {
+    if (c == '\0')
+      shown += "\\0";
+    else
+      shown += c;
+  }
+  return shown;
+}

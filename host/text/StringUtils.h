@@ -12,4 +12,6 @@ void ReplaceStringParameters(PMString* text, const PMString* p1, const PMString*
                              const PMString* p3 = nullptr, const PMString* p4 = nullptr);
 // An ID for messages: "0x181A00".
 std::string HexID(uint32 value);
+// A path or name as messages show it: a NUL character shows as "\0".
+std::string ShownPath(const std::string& path);
 }  // namespace StringUtils

@@ -1,6 +1,8 @@
 // Saving and opening document files; damaged files are refused whole.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -204,11 +206,24 @@ TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFile) {
   std::string error;
   ASSERT_TRUE(session_->SaveDocument(db_, path, &error)) << error;
   std::vector<uchar> saved = bytes_;
-  // A folder in the way of the rename makes the save fail after writing.
+  // A file size limit below the document's makes writing the temporary file
+  // fail part-way.
+  {
+    struct rlimit before;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit small = before;
+    small.rlim_cur = 100;
+    auto* handler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_FALSE(session_->SaveDocument(db_, path, &error));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, handler);
+    EXPECT_NE(error.find("kept.linksets: write failed"), std::string::npos) << error;
+  }
   std::string blocked = TempPath("blocked.linksets");
   std::filesystem::create_directories(blocked + "/inside");
   EXPECT_FALSE(session_->SaveDocument(db_, blocked, &error));
-  EXPECT_NE(error.find("can't replace the file"), std::string::npos) << error;
+  EXPECT_NE(error.find("blocked.linksets: is a folder"), std::string::npos) << error;
   EXPECT_FALSE(session_->SaveDocument(db_, TempPath("no/such/folder.linksets"), &error));
   // Neither failure left a temporary file behind or touched the saved one.
   for (const auto& entry : std::filesystem::directory_iterator(tempDir_))
