@@ -31,6 +31,17 @@ status=$?
 grep -q "can't open .*damaged.linksets" "$work/err" || fail "damaged document: message: $(cat "$work/err")"
 [[ ! -e "$work/none.png" ]] || fail "damaged document: a screenshot was taken"
 
+# What is not a document ends the run with a message naming it, never an abort.
+mkdir "$work/folder.linksets"
+mkfifo "$work/fifo.linksets"
+for path in "$work/folder.linksets" "$work/fifo.linksets"; do
+  timeout 20 "$studio" "$path" --screenshot "$work/none.png" 2>"$work/err" >/dev/null
+  status=$?
+  [[ $status -eq 1 ]] || fail "$path: status $status: $(cat "$work/err")"
+  grep -q "can't open the document: $path: is a" "$work/err" || fail "$path: message: $(cat "$work/err")"
+done
+[[ ! -e "$work/none.png" ]] || fail "not a document: a screenshot was taken"
+
 "$studio" --screenshot "$work/no-folder/shot.png" 2>"$work/err" >/dev/null
 status=$?
 [[ $status -eq 1 ]] || fail "unwritable screenshot: status $status"
