@@ -11,6 +11,7 @@
 #include "host/service/DocumentSignals.h"
 #include "host/session/HostClassTable.h"
 #include "host/session/ISession.h"
+#include "host/text/StringUtils.h"
 
 namespace {
 Session* gSession = nullptr;
@@ -142,7 +143,7 @@ IDataBase* Session::OpenDocument(const std::string& path, std::string* error) {
   // is nothing to undo, and the document stays modified if they changed it.
   OpenDocumentRecord* record = Find(db);
   if (!record) {
-    if (error) *error = "the document was closed while it was being opened";
+    if (error) *error = StringUtils::ShownPath(path) + ": the document was closed while it was being opened";
     return nullptr;
   }
   record->history.Clear();
@@ -152,13 +153,13 @@ IDataBase* Session::OpenDocument(const std::string& path, std::string* error) {
 bool Session::SaveDocument(IDataBase* db, const std::string& path, std::string* error) {
   OpenDocumentRecord* record = Find(db);
   if (!record) {
-    if (error) *error = "the document is not open";
+    if (error) *error = StringUtils::ShownPath(path) + ": not saved: the document is not open";
     return false;
   }
   DocumentSignals::Send(kBeforeSaveDocSignalResponderService, db);
   record = Find(db);
   if (!record) {
-    if (error) *error = "the document was closed before it could be saved";
+    if (error) *error = StringUtils::ShownPath(path) + ": not saved: the document was closed before it could be saved";
     return false;
   }
   if (!DocumentFile::Save(*db, path, error)) {
