@@ -86,6 +86,19 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAClearError) {
          DocumentFile::RepairChecksum(b);
        },
        "unknown class"},
+      {"an object's UID equal to the stored next UID",
+       [last = db_->NextUID().Get() - 1](auto& b) {
+         // The page item made last has the highest UID; it becomes the next UID stored.
+         for (int i = 0; i < 4; ++i) b[12 + i] = static_cast<uchar>(last >> (8 * i));
+         DocumentFile::RepairChecksum(b);
+       },
+       "bad or repeated UID"},
+      {"data between the last object and the checksum",
+       [](auto& b) {
+         b.insert(b.end() - 4, {0, 0, 0, 0});
+         DocumentFile::RepairChecksum(b);
+       },
+       "trailing data"},
   };
   for (const Case& c : cases) {
     std::vector<uchar> bytes = bytes_;
