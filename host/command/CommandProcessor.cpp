@@ -25,11 +25,36 @@ CommandProcessor::CommandProcessor(HistoryLookup historyFor) : historyFor_(std::
 
 CommandProcessor::~CommandProcessor() = default;
 
-void CommandProcessor::WillChange(IDataBase* db, UID uid) {
+void CommandProcessor::WillChange(IDataBase* db, UID uid, ImplementationID implementation) {
   if (levels_.empty()) return;
   Level& level = levels_.back();
-  if (!level.recorded.insert({db, uid}).second) return;
-  level.changes.push_back({db, uid, db->Snapshot(uid)});
+  const bool whole = implementation == kInvalidImpl || !db->IsValidUID(uid);
+  auto [known, fresh] = level.recorded.try_emplace({db, uid}, level.changes.size());
+  if (fresh) {
+    level.changes.push_back({db, uid, whole ? db->Snapshot(uid) : db->Snapshot(uid, {implementation})});
+    return;
+  }
+  ObjectSnapshot& before = level.changes[known->second].before;
+  if (before.whole || (!whole && before.Find(implementation))) return;
+  // What the level did not record yet is as it was when the level began.
+  Merge(&before, whole ? db->Snapshot(uid) : db->Snapshot(uid, {implementation}));
+}
+
+void CommandProcessor::Merge(ObjectSnapshot* older, const ObjectSnapshot& newer) {
+  if (older->whole) return;
+  if (!newer.whole) {
+    for (const auto& [id, bytes] : newer.data)
+      if (!older->Find(id)) older->data.emplace_back(id, bytes);
+    return;
+  }
+  ObjectSnapshot merged = newer;
+  for (auto& [id, bytes] : merged.data)
+    if (const std::vector<unsigned char>* earlier = older->Find(id)) bytes = *earlier;
+  *older = std::move(merged);
+}
+
+ObjectSnapshot CommandProcessor::Current(IDataBase* db, const StoredChange& change) {
+  return change.IsWhole() ? db->Snapshot(change.GetUID()) : db->Snapshot(change.GetUID(), change.Implementations());
 }
 
 void CommandProcessor::SetGlobalError(ErrorCode code, const std::string& message) {
@@ -115,8 +140,13 @@ void CommandProcessor::Finish(Level level, bool failed) {
   }
   // A nested command's changes and commands belong to its caller's step.
   Level& parent = levels_.back();
-  for (Change& change : level.changes)
-    if (parent.recorded.insert({change.db, change.uid}).second) parent.changes.push_back(std::move(change));
+  for (Change& change : level.changes) {
+    auto [known, fresh] = parent.recorded.try_emplace({change.db, change.uid}, parent.changes.size());
+    if (fresh)
+      parent.changes.push_back(std::move(change));
+    else
+      Merge(&parent.changes[known->second].before, change.before);
+  }
   for (auto& command : level.commands) parent.commands.push_back(std::move(command));
 }
 
@@ -139,45 +169,70 @@ PMString CommandProcessor::StepName(const Level& level) {
 
 void CommandProcessor::Commit(Level& level) {
   // One step per database the step changed.
-  std::map<IDataBase*, std::vector<RecordedChange>> byDataBase;
-  for (Change& change : level.changes) {
-    ObjectSnapshot after = change.db->Snapshot(change.uid);
-    if (after == change.before) continue;
-    byDataBase[change.db].push_back({change.uid, std::move(change.before), std::move(after)});
-  }
+  std::map<IDataBase*, std::vector<Change>> byDataBase;
+  for (Change& change : level.changes) byDataBase[change.db].push_back(std::move(change));
   for (auto& [db, changes] : byDataBase) {
     UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
     if (!history) continue;
+    // The changes that left something different.
+    std::vector<std::pair<const Change*, ObjectSnapshot>> made;
+    for (const Change& change : changes) {
+      ObjectSnapshot after = StateLike(db, change.uid, change.before);
+      if (!(after == change.before)) made.emplace_back(&change, std::move(after));
+    }
+    if (made.empty()) continue;
     if (level.undoability == ICommand::kAutoUndo) {
       // Joins the step before it; with none, the changes are simply kept.
       UndoStep* last = history->Last();
       if (!last) continue;
-      for (RecordedChange& change : changes) {
+      for (const auto& [change, after] : made) {
         auto known = std::find_if(last->changes.begin(), last->changes.end(),
-                                  [&](const RecordedChange& c) { return c.uid == change.uid; });
+                                  [&](const StoredChange& c) { return c.GetUID() == change->uid; });
         if (known != last->changes.end())
-          known->after = std::move(change.after);
+          Extend(db, &*known, change->before);
         else
-          last->changes.push_back(std::move(change));
+          last->changes.emplace_back(change->uid, change->before, after);
       }
       for (auto& command : level.commands) last->commands.push_back(command);
       continue;
     }
     UndoStep step;
     step.name = StepName(level);
-    step.changes = std::move(changes);
+    for (const auto& [change, after] : made) step.changes.emplace_back(change->uid, change->before, after);
     step.commands = level.commands;
     history->Push(std::move(step));
   }
 }
 
+ObjectSnapshot CommandProcessor::StateLike(IDataBase* db, UID uid, const ObjectSnapshot& like) {
+  if (like.whole) return db->Snapshot(uid);
+  std::vector<ImplementationID> ids;
+  for (const auto& [id, bytes] : like.data) ids.push_back(id);
+  return db->Snapshot(uid, ids);
+}
+
+void CommandProcessor::Extend(IDataBase* db, StoredChange* known, const ObjectSnapshot& before) {
+  // The last step left the object as this command found it: `before` for
+  // what this command changed, the object as it stands for the rest.
+  ObjectSnapshot lastAfter = Current(db, *known);
+  for (auto& [id, bytes] : lastAfter.data)
+    if (const std::vector<unsigned char>* found = before.Find(id)) bytes = *found;
+  if (before.whole && known->IsWhole()) lastAfter = before;
+  ObjectSnapshot merged;
+  if (!known->Before(lastAfter, &merged)) merged = lastAfter;
+  Merge(&merged, before);
+  *known = StoredChange(known->GetUID(), merged, StateLike(db, known->GetUID(), merged));
+}
+
 bool CommandProcessor::Undo(IDataBase* db) {
   UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
   if (!history || !history->CanUndo() || IsBusy() || replaying_) return false;
+  std::vector<ObjectSnapshot> states;
+  for (const StoredChange& change : history->NextUndo().changes)
+    if (!change.Before(Current(db, change), &states.emplace_back())) return false;
   replaying_ = true;
   UndoStep& step = history->TakeForUndo();
-  for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
-    db->Restore(change->uid, change->before);
+  for (std::size_t i = step.changes.size(); i-- > 0;) db->Restore(step.changes[i].GetUID(), states[i]);
   for (auto command = step.commands.rbegin(); command != step.commands.rend(); ++command)
     static_cast<Command*>(command->get())->DoNotify();
   replaying_ = false;
@@ -190,9 +245,12 @@ bool CommandProcessor::Undo(IDataBase* db) {
 bool CommandProcessor::Redo(IDataBase* db) {
   UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
   if (!history || !history->CanRedo() || IsBusy() || replaying_) return false;
+  std::vector<ObjectSnapshot> states;
+  for (const StoredChange& change : history->NextRedo().changes)
+    if (!change.After(Current(db, change), &states.emplace_back())) return false;
   replaying_ = true;
   UndoStep& step = history->TakeForRedo();
-  for (const RecordedChange& change : step.changes) db->Restore(change.uid, change.after);
+  for (std::size_t i = 0; i < step.changes.size(); ++i) db->Restore(step.changes[i].GetUID(), states[i]);
   for (auto& command : step.commands) static_cast<Command*>(command.get())->DoNotify();
   replaying_ = false;
   db->SetModified(true);
@@ -242,7 +300,9 @@ void CommandProcessor::Settle() {
 void CommandProcessor::Forget(IDataBase* db) {
   for (Level& level : levels_) {
     std::erase_if(level.changes, [db](const Change& c) { return c.db == db; });
-    std::erase_if(level.recorded, [db](const auto& r) { return r.first == db; });
+    level.recorded.clear();
+    for (std::size_t i = 0; i < level.changes.size(); ++i)
+      level.recorded.emplace(std::make_pair(level.changes[i].db, level.changes[i].uid), i);
   }
   std::erase_if(lazy_, [db](const LazyUpdate& u) { return GetDataBase(u.subject) == db; });
 }

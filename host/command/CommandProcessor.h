@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class CommandProcessor final : public ChangeRecorder {
   // so; empty after a success.
   const std::string& LastFailureMessage() const { return lastFailureMessage_; }
 
+  // False, changing nothing, when there is no step or the document no longer
+  // holds the state the step was recorded against (a change outside every
+  // command altered what the step changed).
   bool Undo(IDataBase* db);
   bool Redo(IDataBase* db);
   // True while a command or sequence runs.
@@ -56,7 +60,7 @@ class CommandProcessor final : public ChangeRecorder {
   // command or sequence ends (at once when none runs).
   void QueueLazyUpdate(ISubject* subject, IObserver* observer, PMIID protocol);
 
-  void WillChange(IDataBase* db, UID uid) override;
+  void WillChange(IDataBase* db, UID uid, ImplementationID implementation) override;
   // Fails the running command with `why`; outside commands nothing happens.
   void CannotCreate(IDataBase* db, const std::string& why) override;
 
@@ -73,6 +77,9 @@ class CommandProcessor final : public ChangeRecorder {
   void AddStepEndListener(std::function<void()> listener);
 
  private:
+  // An object's state before the level changed it: of the implementations
+  // that changed, or whole when the object was made, deleted or changed as
+  // a whole.
   struct Change {
     IDataBase* db;
     UID uid;
@@ -80,7 +87,7 @@ class CommandProcessor final : public ChangeRecorder {
   };
   struct Level {
     std::vector<Change> changes;
-    std::set<std::pair<IDataBase*, UID>> recorded;
+    std::map<std::pair<IDataBase*, UID>, std::size_t> recorded;  // index in `changes`
     std::vector<InterfacePtr<ICommand>> commands;
     std::unique_ptr<ICommandSequence> sequence;
     ErrorCode callersError = kSuccess;  // of a sequence: the code before it began
@@ -94,6 +101,15 @@ class CommandProcessor final : public ChangeRecorder {
   };
 
   void Finish(Level level, bool failed);
+  // Adds to `older` what `newer`, recorded later, holds and it lacks.
+  static void Merge(ObjectSnapshot* older, const ObjectSnapshot& newer);
+  // Extends `known`, a change of the last step, by a change of a command
+  // that makes no step of its own.
+  static void Extend(IDataBase* db, StoredChange* known, const ObjectSnapshot& before);
+  // The object's state now, of the implementations `change` covers.
+  static ObjectSnapshot Current(IDataBase* db, const StoredChange& change);
+  // The object's state now, whole or of the implementations `like` holds.
+  static ObjectSnapshot StateLike(IDataBase* db, UID uid, const ObjectSnapshot& like);
   void Rollback(Level& level);
   void Commit(Level& level);
   void FlushLazyUpdates();

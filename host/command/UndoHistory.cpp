@@ -1,13 +1,36 @@
 #include "host/command/UndoHistory.h"
 
+#include <algorithm>
+
 void UndoHistory::Push(UndoStep step) {
   undo_.push_back(std::move(step));
   redo_.clear();
+  Trim();
 }
 
 void UndoHistory::Clear() {
   undo_.clear();
   redo_.clear();
+}
+
+void UndoHistory::SetLimit(int32 steps) {
+  limit_ = std::max<int32>(1, steps);
+  Trim();
+}
+
+void UndoHistory::Trim() {
+  while (static_cast<int32>(undo_.size()) > limit_) undo_.pop_front();
+}
+
+std::size_t UndoHistory::ByteSize() const {
+  std::size_t size = 0;
+  auto add = [&](const UndoStep& step) {
+    size += sizeof(UndoStep) + step.changes.capacity() * sizeof(StoredChange);
+    for (const StoredChange& change : step.changes) size += change.ByteSize() - sizeof(StoredChange);
+  };
+  std::for_each(undo_.begin(), undo_.end(), add);
+  std::for_each(redo_.begin(), redo_.end(), add);
+  return size;
 }
 
 UndoStep& UndoHistory::TakeForUndo() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "host/core/IDs.h"
 #include "host/db/UID.h"
 
 class IDataBase;
@@ -12,8 +13,10 @@ class IDataBase;
 class ChangeRecorder {
  public:
   virtual ~ChangeRecorder();
-  // Called before the first change of `uid`; the database has not changed it yet.
-  virtual void WillChange(IDataBase* db, UID uid) = 0;
+  // Called before a change of `uid`; the database has not changed it yet.
+  // `implementation` is the one persistent implementation about to change,
+  // or kInvalidImpl when the object as a whole is made, deleted or changed.
+  virtual void WillChange(IDataBase* db, UID uid, ImplementationID implementation) = 0;
   // Called when `db` refuses to make an object; `why` says why, for the user.
   virtual void CannotCreate(IDataBase* db, const std::string& why) = 0;
 };

@@ -1,5 +1,7 @@
 #include "host/db/IDataBase.h"
 
+#include <algorithm>
+
 #include "host/core/HostIDs.h"
 #include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
@@ -21,9 +23,13 @@ IPMUnknown* InstantiateFromRef(const UIDRef& ref, PMIID iid) {
 IPMUnknown* InstantiateFromDataBase(const IDataBase* db, UID uid, PMIID iid) {
   return db ? db->Instantiate(uid, iid) : nullptr;
 }
-void PreDirtyObject(const IPMUnknown* boss) {
+void PreDirtyObject(const IPMUnknown* boss, const IPMUnknown* implementation) {
   HostObject* object = GetHostObject(boss);
-  if (object && object->GetDataBase()) object->GetDataBase()->PreDirty(object->GetUID());
+  if (!object || !object->GetDataBase()) return;
+  ImplementationID id = kInvalidImpl;
+  for (const HostObject::Slot& slot : object->Slots())
+    if (slot.instance == implementation) id = slot.implementation;
+  object->GetDataBase()->PreDirty(object->GetUID(), id);
 }
 }  // namespace host_detail
 
@@ -31,9 +37,11 @@ IDataBase::IDataBase(const ObjectModel& model, ChangeRecorder* recorder) : model
 
 IDataBase::~IDataBase() {
   // Objects go in reverse order of creation, the document last.
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-    it->second->Detach();
-    it->second->Release();
+  std::vector<UID> uids = AllUIDs();
+  for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid) {
+    HostObject* object = objects_.at(*uid);
+    object->Detach();
+    object->Release();
   }
 }
 
@@ -54,8 +62,8 @@ ClassID IDataBase::GetClass(UID uid) const {
 
 bool16 IDataBase::IsValidUID(UID uid) const { return Object(uid) ? kTrue : kFalse; }
 
-void IDataBase::WillChange(UID uid) {
-  if (recorder_) recorder_->WillChange(this, uid);
+void IDataBase::WillChange(UID uid, ImplementationID implementation) {
+  if (recorder_) recorder_->WillChange(this, uid, implementation);
   modified_ = true;
 }
 
@@ -69,7 +77,7 @@ UID IDataBase::NewObject(ClassID cls) {
   UID uid = nextUID_;
   HostObject* object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
   if (!object) return kInvalidUID;
-  WillChange(uid);
+  WillChange(uid, kInvalidImpl);
   objects_.emplace(uid, object);
   nextUID_ = UID(uid.Get() + 1);
   return uid;
@@ -78,7 +86,7 @@ UID IDataBase::NewObject(ClassID cls) {
 bool IDataBase::DeleteObject(UID uid) {
   auto found = objects_.find(uid);
   if (found == objects_.end()) return false;
-  WillChange(uid);
+  WillChange(uid, kInvalidImpl);
   HostObject* object = found->second;
   objects_.erase(found);
   object->Detach();
@@ -86,8 +94,8 @@ bool IDataBase::DeleteObject(UID uid) {
   return true;
 }
 
-void IDataBase::PreDirty(UID uid) {
-  if (objects_.count(uid)) WillChange(uid);
+void IDataBase::PreDirty(UID uid, ImplementationID implementation) {
+  if (objects_.count(uid)) WillChange(uid, implementation);
 }
 
 ObjectSnapshot IDataBase::Snapshot(UID uid) const {
@@ -102,6 +110,24 @@ ObjectSnapshot IDataBase::Snapshot(UID uid) const {
     slot.factory->readWrite(slot.instance, &stream, slot.implementation);
     snapshot.data.emplace_back(slot.implementation, stream.Take());
   }
+  return snapshot;
+}
+
+ObjectSnapshot IDataBase::Snapshot(UID uid, const std::vector<ImplementationID>& implementations) const {
+  ObjectSnapshot snapshot;
+  snapshot.whole = false;
+  HostObject* object = Object(uid);
+  if (!object) return snapshot;
+  snapshot.exists = true;
+  snapshot.classID = object->GetClass();
+  for (ImplementationID wanted : implementations)
+    for (const HostObject::Slot& slot : object->Slots()) {
+      if (slot.implementation != wanted || !slot.factory->IsPersistent()) continue;
+      BufferWriteStream stream;
+      slot.factory->readWrite(slot.instance, &stream, slot.implementation);
+      snapshot.data.emplace_back(slot.implementation, stream.Take());
+      break;
+    }
   return snapshot;
 }
 
@@ -160,6 +186,7 @@ std::vector<UID> IDataBase::AllUIDs() const {
   std::vector<UID> uids;
   uids.reserve(objects_.size());
   for (const auto& entry : objects_) uids.push_back(entry.first);
+  std::sort(uids.begin(), uids.end());
   return uids;
 }
 

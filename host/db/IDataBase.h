@@ -4,7 +4,7 @@
 // as files store it) means that no object can be made any more.
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,10 @@ class IDataBase {
   UID NewObject(ClassID cls);
   // Deletes an object; false when there is none under `uid`.
   bool DeleteObject(UID uid);
-  // Records `uid` before its first change in the current undo step and marks
+  // Records `uid` (only its implementation `implementation`, or all of it for
+  // kInvalidImpl) before its first change in the current undo step and marks
   // the database modified.
-  void PreDirty(UID uid);
+  void PreDirty(UID uid, ImplementationID implementation = kInvalidImpl);
 
   bool IsModified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
@@ -48,10 +49,14 @@ class IDataBase {
   // State capture and restore for undo, rollback and files. Restore records
   // nothing.
   ObjectSnapshot Snapshot(UID uid) const;
+  // The bytes of the persistent implementations `implementations` only (a
+  // snapshot that is not whole); an object that does not exist has none.
+  ObjectSnapshot Snapshot(UID uid, const std::vector<ImplementationID>& implementations) const;
   // Answers false (changing nothing) when the snapshot names an unknown class or
   // its data can't be read.
   bool Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error = nullptr);
 
+  // Every object's UID, in ascending order.
   std::vector<UID> AllUIDs() const;
   UID NextUID() const { return nextUID_; }
   void SetNextUID(UID next) { nextUID_ = next; }
@@ -63,11 +68,12 @@ class IDataBase {
   ChangeRecorder* Recorder() const { return recorder_; }
 
  private:
-  void WillChange(UID uid);
+  void WillChange(UID uid, ImplementationID implementation);
 
   const ObjectModel& model_;
   ChangeRecorder* recorder_;
-  std::map<UID, HostObject*> objects_;
+  // Found in constant time; ordered only where the order shows (AllUIDs).
+  std::unordered_map<UID, HostObject*> objects_;
   UID nextUID_{1};
   bool modified_ = false;
 };

@@ -1,6 +1,8 @@
 #include "host/session/Session.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "host/core/HostImplementation.h"
 #include "host/core/InterfacePtr.h"
@@ -25,6 +27,8 @@ Session::Session()
       actions_(model_, [this] { return ActiveContextInterface(); }) {
   assert(!gSession && "one session at a time");
   gSession = this;
+  if (const char* steps = std::getenv("LINKSETS_UNDO_STEPS"); steps && std::atoi(steps) > 0)
+    undoLimit_ = std::atoi(steps);
   RegisterHostClasses(model_);
   host_detail::SetKeyTranslator(&TranslateKey);
 
@@ -108,11 +112,17 @@ const Session::OpenDocumentRecord* Session::Find(const IDataBase* db) const {
   return nullptr;
 }
 
+void Session::SetUndoLimit(int32 steps) {
+  undoLimit_ = std::max<int32>(1, steps);
+  for (const auto& record : documents_) record->history.SetLimit(undoLimit_);
+}
+
 IDataBase* Session::Adopt(std::unique_ptr<IDataBase> db, const std::string& path) {
   auto record = std::make_unique<OpenDocumentRecord>();
   record->db = std::move(db);
   record->path = path;
   record->number = ++lastNumber_;
+  record->history.SetLimit(undoLimit_);
   IDataBase* raw = record->db.get();
   documents_.push_back(std::move(record));
   context_->AddDocument(raw);

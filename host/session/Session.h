@@ -80,6 +80,11 @@ class Session {
   std::vector<IDataBase*> Documents() const;
   bool IsOpen(const IDataBase* db) const;
   UndoHistory* HistoryFor(const IDataBase* db);
+  // How many undo steps each document keeps (the oldest beyond are
+  // forgotten): UndoHistory::kDefaultUndoSteps, or the positive number in the
+  // environment variable LINKSETS_UNDO_STEPS when the session starts.
+  int32 UndoLimit() const { return undoLimit_; }
+  void SetUndoLimit(int32 steps);
   std::string PathOf(const IDataBase* db) const;
   // A number that names an open document for the whole session and is never
   // given to another (a pointer may be: a new document can take a closed one's
@@ -130,6 +135,7 @@ class Session {
   std::vector<std::unique_ptr<OpenDocumentRecord>> documents_;
   IDataBase* front_ = nullptr;
   uint32 lastNumber_ = 0;
+  int32 undoLimit_ = UndoHistory::kDefaultUndoSteps;
   HostObject* utilities_ = nullptr;
   HostObject* sessionObject_ = nullptr;
   ISession* sessionInterface_ = nullptr;
