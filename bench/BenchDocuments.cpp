@@ -218,6 +218,13 @@ UIDList FreeItemsOfFirstSpread(IDataBase* db) {
   return items;
 }
 
+UIDList TenFreeItems(IDataBase* db) {
+  UIDList items = FreeItemsOfFirstSpread(db);
+  UIDList ten(db);
+  for (int32 i = 0; i < std::min(10, items.Length()); ++i) ten.Append(items[i]);
+  return ten;
+}
+
 UIDRef FirstSpread(IDataBase* db) { return UIDRef(db, SpreadAt(db, 0)); }
 
 UIDList AllLinksets(IDataBase* db) {

@@ -44,6 +44,8 @@ IDataBase* OpenedDocument(int32 items);
 // Page items of the first spread that lie in no linkset, and the linksets of
 // the document in their stored order.
 UIDList FreeItemsOfFirstSpread(IDataBase* db);
+// The first ten of them.
+UIDList TenFreeItems(IDataBase* db);
 UIDRef FirstSpread(IDataBase* db);
 UIDList AllLinksets(IDataBase* db);
 // The members of a linkset or the top-level linksets of a spread.

@@ -1,14 +1,16 @@
 // The document sizes the benchmarks run at: 100 to 100,000 page items, each
-// size ten times the one before, or only those up to a cap for an operation
-// too slow to run at the larger sizes within the run's few minutes.
+// size ten times the one before, and 1,000,000 for what a user does with the
+// largest documents first (open, save, draw, select, create).
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-inline void SizesUpTo(benchmark::internal::Benchmark* b, int largest) {
-  for (int items : {100, 1000, 10000, 100000})
-    if (items <= largest) b->Arg(items);
+inline void AllSizes(benchmark::internal::Benchmark* b) {
+  for (int items : {100, 1000, 10000, 100000}) b->Arg(items);
   b->Unit(benchmark::kMillisecond);
 }
 
-inline void AllSizes(benchmark::internal::Benchmark* b) { SizesUpTo(b, 100000); }
+inline void AllSizesAndAMillion(benchmark::internal::Benchmark* b) {
+  AllSizes(b);
+  b->Arg(1000000);
+}

@@ -1,24 +1,22 @@
-// What a user waits on with linksets: opening (with the repair on opening)
-// and saving documents, creating, linking, unlinking and ungrouping
-// linksets, and undoing and redoing them.
+// What a user waits on with linksets: opening (with the repair on opening,
+// and the host's reading alone) and saving documents, creating, linking,
+// unlinking, renaming and ungrouping linksets, and undoing and redoing them.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
 
 #include "bench/BenchCommands.h"
 #include "bench/BenchDocuments.h"
 #include "bench/BenchSizes.h"
+#include "host/core/InterfacePtr.h"
+#include "host/data/IStringData.h"
+#include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
 #include "host/session/Session.h"
 #include "model/resources/LinksetsID.h"
 
 namespace {
-
-// Ten page items of the first spread that lie in no linkset.
-UIDList TenFreeItems(IDataBase* db) {
-  UIDList items = FreeItemsOfFirstSpread(db);
-  UIDList ten(db);
-  for (int32 i = 0; i < std::min(10, items.Length()); ++i) ten.Append(items[i]);
-  return ten;
-}
 
 auto CreateFromTenItems = [](IDataBase* db) { return std::pair{TenFreeItems(db), FirstSpread(db)}; };
 auto LinkTenItems = [](IDataBase* db) { return std::pair{TenFreeItems(db), UIDRef(db, MiddleLinkset(db))}; };
@@ -35,6 +33,20 @@ void BM_OpenDocument(benchmark::State& state) {
     IDataBase* db = OpenBytes(bytes);
     state.PauseTiming();
     BenchSession().CloseDocument(db);
+    state.ResumeTiming();
+  }
+}
+
+// The host alone reading the same file: what opening costs without the
+// plug-ins' repair.
+void BM_OpenDocumentWithoutRepair(benchmark::State& state) {
+  const auto& bytes = DocumentBytes(ShapeFor(static_cast<int32>(state.range(0))));
+  for (auto _ : state) {
+    std::string error;
+    std::unique_ptr<IDataBase> db = DocumentFile::Decode(bytes, BenchSession().Model(), nullptr, &error);
+    if (!db) state.SkipWithError(error.c_str());
+    state.PauseTiming();
+    db.reset();
     state.ResumeTiming();
   }
 }
@@ -58,16 +70,31 @@ void BM_UnlinkMember(benchmark::State& state) { TimeCommand(state, kLinksetsUnli
 void BM_UndoRedoUnlinkMember(benchmark::State& state) {
   TimeUndoRedo(state, kLinksetsUnlinkFromGroupCmdBoss, UnlinkOneMember);
 }
+void BM_RenameLinkset(benchmark::State& state) {
+  IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
+  const UIDList linkset(UIDRef(db, MiddleLinkset(db)));
+  for (auto _ : state) {
+    InterfacePtr<ICommand> rename(CmdUtils::CreateCommand(kLinksetsRenameGroupCmdBoss));
+    InterfacePtr<IStringData>(rename, UseDefaultIID())->Set(PMString("Renamed"));
+    rename->SetItemList(linkset);
+    if (CmdUtils::ProcessCommand(rename) != kSuccess) state.SkipWithError("command failed");
+    state.PauseTiming();
+    BenchSession().Processor().Undo(db);
+    state.ResumeTiming();
+  }
+}
 void BM_UngroupAllLinksets(benchmark::State& state) { TimeCommand(state, kLinksetsDropGroupCmdBoss, AllOfThem); }
 void BM_UndoRedoUngroupAll(benchmark::State& state) { TimeUndoRedo(state, kLinksetsDropGroupCmdBoss, AllOfThem); }
 
-BENCHMARK(BM_OpenDocument)->Apply(AllSizes);
-BENCHMARK(BM_SaveDocument)->Apply(AllSizes);
-BENCHMARK(BM_CreateLinkset)->Apply(AllSizes);
+BENCHMARK(BM_OpenDocument)->Apply(AllSizesAndAMillion);
+BENCHMARK(BM_OpenDocumentWithoutRepair)->Apply(AllSizesAndAMillion);
+BENCHMARK(BM_SaveDocument)->Apply(AllSizesAndAMillion);
+BENCHMARK(BM_CreateLinkset)->Apply(AllSizesAndAMillion);
 BENCHMARK(BM_UndoRedoCreateLinkset)->Apply(AllSizes);
 BENCHMARK(BM_LinkItems)->Apply(AllSizes);
 BENCHMARK(BM_UndoRedoLinkItems)->Apply(AllSizes);
 BENCHMARK(BM_UnlinkMember)->Apply(AllSizes);
+BENCHMARK(BM_RenameLinkset)->Apply(AllSizes);
 BENCHMARK(BM_UndoRedoUnlinkMember)->Apply(AllSizes);
 BENCHMARK(BM_UngroupAllLinksets)->Apply(AllSizes);
 BENCHMARK(BM_UndoRedoUngroupAll)->Apply(AllSizes);

@@ -2,13 +2,14 @@
 // manager: expanding every node of its tree one after the other as a user
 // clicking the expanders does, the whole expanded tree read again from the
 // adapter with every row made and filled by the widget manager (what the
-// panel does after each change of the document), and the shown rows
-// rendered as text.
+// panel does after each change of the document), the shown rows rendered as
+// text, and a create and its undo while the panel is shown.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "bench/BenchCommands.h"
 #include "bench/BenchDocuments.h"
 #include "bench/BenchSizes.h"
 #include "host/core/InterfacePtr.h"
@@ -18,6 +19,7 @@
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/TreeViewRendering.h"
+#include "model/resources/LinksetsID.h"
 #include "ui/resources/LinksetsUIID.h"
 
 namespace {
@@ -96,11 +98,46 @@ void BM_PanelRenderExpandedRows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TreeViewRendering::ShownText(panel.Tree()).size());
 }
 
-// Each expansion reads the whole tree again, so expanding every node grows
-// with at least the square of the tree: capped at 1,000 page items, and so are
-// the benchmarks that start from the fully expanded tree.
-BENCHMARK(BM_PanelExpandEveryNode)->Apply([](benchmark::internal::Benchmark* b) { SizesUpTo(b, 1000); });
-BENCHMARK(BM_PanelRereadExpandedTree)->Apply([](benchmark::internal::Benchmark* b) { SizesUpTo(b, 1000); });
-BENCHMARK(BM_PanelRenderExpandedRows)->Apply([](benchmark::internal::Benchmark* b) { SizesUpTo(b, 1000); });
+// The panel shown with its spreads expanded (their top-level linksets in
+// rows), as a user keeps it beside the layout: a create from ten free items,
+// and its undo, each re-reading the tree as the panel follows the document.
+void ExpandSpreads(const ShownPanel& panel) {
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(panel.Tree(), UseDefaultIID());
+  InterfacePtr<ITreeViewMgr> rows = panel.Rows();
+  for (int32 i = 0; i < adapter->CountChildren(adapter->GetRoot()); ++i)
+    rows->ExpandNode(adapter->GetChildAt(adapter->GetRoot(), i));
+}
+
+void BM_CreateLinksetPanelShown(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  ExpandSpreads(panel);
+  IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
+  const UIDList items = TenFreeItems(db);
+  for (auto _ : state) {
+    if (RunCommand(kLinksetsCreateGroupCmdBoss, items, FirstSpread(db)) != kSuccess) state.SkipWithError("failed");
+    state.PauseTiming();
+    BenchSession().Processor().Undo(db);
+    state.ResumeTiming();
+  }
+}
+
+void BM_UndoCreateLinksetPanelShown(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  ExpandSpreads(panel);
+  IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
+  const UIDList items = TenFreeItems(db);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (RunCommand(kLinksetsCreateGroupCmdBoss, items, FirstSpread(db)) != kSuccess) state.SkipWithError("failed");
+    state.ResumeTiming();
+    BenchSession().Processor().Undo(db);
+  }
+}
+
+BENCHMARK(BM_PanelExpandEveryNode)->Apply(AllSizes);
+BENCHMARK(BM_PanelRereadExpandedTree)->Apply(AllSizes);
+BENCHMARK(BM_PanelRenderExpandedRows)->Apply(AllSizes);
+BENCHMARK(BM_CreateLinksetPanelShown)->Apply(AllSizes);
+BENCHMARK(BM_UndoCreateLinksetPanelShown)->Apply(AllSizes);
 
 }  // namespace

@@ -27,7 +27,6 @@ void BM_SelectOneMember(benchmark::State& state) {
   }
 }
 
-// Grows with the square of the document: capped below 100,000 page items.
-BENCHMARK(BM_SelectOneMember)->Apply([](benchmark::internal::Benchmark* b) { SizesUpTo(b, 10000); });
+BENCHMARK(BM_SelectOneMember)->Apply(AllSizesAndAMillion);
 
 }  // namespace

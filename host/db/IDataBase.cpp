@@ -11,6 +11,7 @@
 #include "host/text/StringUtils.h"
 
 ChangeRecorder::~ChangeRecorder() = default;
+DataBaseListener::~DataBaseListener() = default;
 
 const UIDRef UIDRef::gNull;
 
@@ -36,6 +37,9 @@ void PreDirtyObject(const IPMUnknown* boss, const IPMUnknown* implementation) {
 IDataBase::IDataBase(const ObjectModel& model, ChangeRecorder* recorder) : model_(model), recorder_(recorder) {}
 
 IDataBase::~IDataBase() {
+  // By index: a listener may remove itself while it is told.
+  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->DataBaseGoing(this);
+  listeners_.clear();
   // Objects go in reverse order of creation, the document last.
   std::vector<UID> uids = AllUIDs();
   for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid) {
@@ -62,6 +66,17 @@ ClassID IDataBase::GetClass(UID uid) const {
 
 bool16 IDataBase::IsValidUID(UID uid) const { return Object(uid) ? kTrue : kFalse; }
 
+void IDataBase::AddListener(DataBaseListener* listener) { listeners_.push_back(listener); }
+
+void IDataBase::RemoveListener(DataBaseListener* listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void IDataBase::Tell(UID uid, DataBaseListener::Change change) {
+  // By index: a listener may remove itself while it is told.
+  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->ObjectChanged(this, uid, change);
+}
+
 void IDataBase::WillChange(UID uid, ImplementationID implementation) {
   if (recorder_) recorder_->WillChange(this, uid, implementation);
   modified_ = true;
@@ -80,6 +95,7 @@ UID IDataBase::NewObject(ClassID cls) {
   WillChange(uid, kInvalidImpl);
   objects_.emplace(uid, object);
   nextUID_ = UID(uid.Get() + 1);
+  Tell(uid, DataBaseListener::Change::kCreated);
   return uid;
 }
 
@@ -91,6 +107,7 @@ bool IDataBase::DeleteObject(UID uid) {
   objects_.erase(found);
   object->Detach();
   object->Release();
+  Tell(uid, DataBaseListener::Change::kDeleted);
   return true;
 }
 
@@ -131,6 +148,15 @@ ObjectSnapshot IDataBase::Snapshot(UID uid, const std::vector<ImplementationID>&
   return snapshot;
 }
 
+void IDataBase::PartlyRestored(HostObject* object, UID uid, bool fresh) {
+  // A fresh object was never seen; the data of an object in place may have
+  // been read in part.
+  if (fresh)
+    object->Release();
+  else
+    Tell(uid, DataBaseListener::Change::kRestored);
+}
+
 bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
@@ -142,6 +168,7 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
       objects_.erase(found);
       object->Detach();
       object->Release();
+      Tell(uid, DataBaseListener::Change::kDeleted);
     }
     return true;
   }
@@ -158,13 +185,13 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
     for (const HostObject::Slot& slot : object->Slots())
       if (slot.implementation == implementation && slot.factory->IsPersistent()) target = &slot;
     if (!target) {
-      if (fresh) object->Release();
+      PartlyRestored(object, uid, fresh);
       return fail("implementation " + StringUtils::HexID(implementation.Get()) + " is not stored by its class");
     }
     BufferReadStream stream(bytes);
     target->factory->readWrite(target->instance, &stream, implementation);
     if (stream.IsBad() || !stream.AtEnd()) {
-      if (fresh) object->Release();
+      PartlyRestored(object, uid, fresh);
       return fail("damaged data of implementation " + StringUtils::HexID(implementation.Get()) + ": " +
                   (stream.IsBad() ? stream.BadReason() : std::string("trailing bytes")));
     }
@@ -179,6 +206,7 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
     }
   }
   if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
+  Tell(uid, DataBaseListener::Change::kRestored);
   return true;
 }
 

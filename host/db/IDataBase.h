@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/IPMUnknown.h"
+#include "host/db/DataBaseListener.h"
 #include "host/db/ObjectSnapshot.h"
 #include "host/db/UIDRef.h"
 
@@ -67,13 +68,22 @@ class IDataBase {
   void SetRecorder(ChangeRecorder* recorder) { recorder_ = recorder; }
   ChangeRecorder* Recorder() const { return recorder_; }
 
+  // Listeners are told of every object created, deleted or restored, after
+  // the change; each is added once and removed before it goes.
+  void AddListener(DataBaseListener* listener);
+  void RemoveListener(DataBaseListener* listener);
+
  private:
   void WillChange(UID uid, ImplementationID implementation);
+  void Tell(UID uid, DataBaseListener::Change change);
+  // A restore that failed part-way through `object`.
+  void PartlyRestored(HostObject* object, UID uid, bool fresh);
 
   const ObjectModel& model_;
   ChangeRecorder* recorder_;
   // Found in constant time; ordered only where the order shows (AllUIDs).
   std::unordered_map<UID, HostObject*> objects_;
+  std::vector<DataBaseListener*> listeners_;
   UID nextUID_{1};
   bool modified_ = false;
 };

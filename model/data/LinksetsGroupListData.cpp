@@ -1,14 +1,19 @@
 #include "model/data/LinksetsGroupListData.h"
 
+#include <utility>
+
 #include "host/db/IDataBase.h"
+#include "model/manager/LinksetsParentIndex.h"
 
 LinksetsGroupListData::LinksetsGroupListData(IPMUnknown* boss)
     : CPMUnknown<ILinksetsGroupListData>(boss), linksets_(::GetDataBase(boss)) {}
 
 void LinksetsGroupListData::SetLinksets(const UIDList& linksets) {
   PreDirty(kInvalidImpl, kTrue);
-  linksets_.Clear();
+  UIDList before = std::move(linksets_);
+  linksets_ = UIDList(before.GetDataBase());
   for (UID uid : linksets.UIDs()) linksets_.Append(uid);
+  if (LinksetsParentIndex* index = ParentIndex()) index->LinksetsReplaced(before, linksets_);
 }
 
 UIDRef LinksetsGroupListData::GetLinksetRef(int32 index) const {
@@ -19,12 +24,20 @@ UIDRef LinksetsGroupListData::GetLinksetRef(int32 index) const {
 void LinksetsGroupListData::RemoveLinksetAt(int32 index) {
   if (index == -1) return;
   PreDirty(kInvalidImpl, kTrue);
+  if (LinksetsParentIndex* parents = ParentIndex()) parents->RemovingLinksetAt(linksets_, index);
   linksets_.Remove(index);
 }
 
 void LinksetsGroupListData::AddLinkset(UID linkset) {
   PreDirty(kInvalidImpl, kTrue);
   linksets_.Append(linkset);
+  if (LinksetsParentIndex* index = ParentIndex()) index->LinksetAdded(linkset);
+}
+
+LinksetsParentIndex* LinksetsGroupListData::ParentIndex() const {
+  // Only the document's own list is the one the index follows.
+  if (::GetUID(this) != kDocumentRootUID) return nullptr;
+  return LinksetsParentIndex::Of(linksets_.GetDataBase());
 }
 
 void LinksetsGroupListData::ReadWrite(IPMStream* stream, ImplementationID) { linksets_.ReadWriteXferObject(stream); }

@@ -5,6 +5,7 @@
 #include "model/data/ILinksetsGroupListData.h"
 
 class IPMStream;
+class LinksetsParentIndex;
 
 class LinksetsGroupListData final : public CPMUnknown<ILinksetsGroupListData> {
  public:
@@ -20,5 +21,8 @@ class LinksetsGroupListData final : public CPMUnknown<ILinksetsGroupListData> {
   void ReadWrite(IPMStream* stream, ImplementationID implementation);
 
  private:
+  // The parent index that follows this list, when it is the document's.
+  LinksetsParentIndex* ParentIndex() const;
+
   UIDList linksets_;
 };

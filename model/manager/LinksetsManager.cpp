@@ -1,5 +1,10 @@
 #include "model/manager/LinksetsManager.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_set>
+
 #include "host/alerts/CAlert.h"
 #include "host/command/CmdUtils.h"
 #include "host/core/HostIDs.h"
@@ -13,16 +18,42 @@
 #include "host/utils/UtilsBoss.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
+#include "model/manager/LinksetsNames.h"
+#include "model/manager/LinksetsPlainSearch.h"
+#include "model/manager/LinksetsShadowCheck.h"
 #include "model/resources/LinksetsStringKeys.h"
 
 namespace {
 
 // Edges closer than this count as equal when bounds are widened.
 constexpr PMReal kBoundsTolerance = 1e-8;
-// The copy names end with this number, which is answered without a look-up.
-constexpr int32 kLastCopyNumber = 999;
 
 bool IsLinkset(const IDataBase* db, UID uid) { return db && db->GetClass(uid) == kLinksetBoss; }
+
+// The objects met on one climb up the parents, so that a climb through
+// member lists forming a cycle ends. Climbs are short: the first few are
+// searched in place, a longer climb (a hand-made file) goes to a hash set.
+class ClimbMemory {
+ public:
+  explicit ClimbMemory(UID start) { near_[used_++] = start; }
+  // False when `uid` was met before on this climb.
+  bool Enter(UID uid) {
+    if (far_.empty()) {
+      if (std::find(near_.begin(), near_.begin() + used_, uid) != near_.begin() + used_) return false;
+      if (used_ < near_.size()) {
+        near_[used_++] = uid;
+        return true;
+      }
+      far_.insert(near_.begin(), near_.end());
+    }
+    return far_.insert(uid).second;
+  }
+
+ private:
+  std::array<UID, 16> near_{};
+  std::size_t used_ = 0;
+  std::unordered_set<UID> far_;
+};
 
 // Appends `uid` unless the list holds it already.
 void QueueOnce(UIDList* list, UID uid) {
@@ -64,43 +95,42 @@ void WalkMembers(IDataBase* db, UID linkset, Visit visit) {
 
 }  // namespace
 
+LinksetsManager::LinksetsManager(IPMUnknown* boss)
+    : CPMUnknown<ILinksetsManager>(boss), parentIndex_(::GetDataBase(boss)) {}
+
 IDataBase* LinksetsManager::DataBase() const { return ::GetDataBase(Boss()); }
 
+bool LinksetsManager::HasIndex() const {
+  if (hasIndex_ < 0) hasIndex_ = ::GetUID(Boss()) == kDocumentRootUID ? 1 : 0;
+  return hasIndex_ == 1;
+}
+
 UID LinksetsManager::GetParentLinkset(UID item) const {
-  InterfacePtr<ILinksetsGroupListData> document(Boss(), UseDefaultIID());
-  if (!document) return kInvalidUID;
-  // A damaged or hand-made file may name one linkset many times; searching it
-  // again answers nothing new and would make the search quadratic.
-  Visited searched;
-  for (int32 i = 0; i < document->GetCount(); ++i) {
-    UIDRef entry = document->GetLinksetRef(i);
-    if (!searched.insert(entry.GetUID()).second) continue;
-    InterfacePtr<ILinksetsItemListData> members(entry, UseDefaultIID());
-    // A damaged entry ends the search, even if later entries would match.
-    if (!members) return kInvalidUID;
-    for (int32 m = 0; m < members->GetCount(); ++m)
-      if (members->GetItem(m) == item) return entry.GetUID();
-  }
-  return kInvalidUID;
+  if (!HasIndex()) return LinksetsPlainSearch::ParentLinkset(Boss(), item);
+  const UID parent = parentIndex_.ParentOf(item);
+  if constexpr (LinksetsShadowCheck::kEnabled)
+    LinksetsShadowCheck::ExpectSame("the parent of", std::to_string(item.Get()), std::to_string(parent.Get()),
+                                    std::to_string(LinksetsPlainSearch::ParentLinkset(Boss(), item).Get()));
+  return parent;
 }
 
 UID LinksetsManager::GetRootLinkset(UID item) const {
   // Climb to the top-most linkset; in a cycle the climb ends at the last
   // linkset reached before one repeats.
   UID top = item;
-  Visited seen{item};
+  ClimbMemory seen(item);
   for (UID parent = GetParentLinkset(top); parent != kInvalidUID; parent = GetParentLinkset(top)) {
-    if (!seen.insert(parent).second) break;
+    if (!seen.Enter(parent)) break;
     top = parent;
   }
   return IsLinkset(DataBase(), top) ? top : kInvalidUID;
 }
 
 bool16 LinksetsManager::IsInLinkset(UID linkset, UID item) const {
-  Visited seen{item};
+  ClimbMemory seen(item);
   for (UID parent = GetParentLinkset(item); parent != kInvalidUID; parent = GetParentLinkset(parent)) {
     if (parent == linkset) return kTrue;
-    if (!seen.insert(parent).second) return kFalse;
+    if (!seen.Enter(parent)) return kFalse;
   }
   return kFalse;
 }
@@ -140,29 +170,17 @@ ErrorCode LinksetsManager::DropLinksets(const UIDList& linksets) {
 }
 
 UID LinksetsManager::FindLinksetByName(const PMString& name) const {
-  InterfacePtr<ILinksetsGroupListData> document(Boss(), UseDefaultIID());
-  if (!document) return kInvalidUID;
-  for (int32 i = 0; i < document->GetCount(); ++i) {
-    UIDRef entry = document->GetLinksetRef(i);
-    InterfacePtr<IStringData> stored(entry, UseDefaultIID());
-    if (!stored) return kInvalidUID;
-    PMString candidate = stored->GetString();
-    candidate.SetTranslatable(kFalse);
-    if (candidate == name) return entry.GetUID();
-  }
-  return kInvalidUID;
+  return LinksetsPlainSearch::LinksetByName(Boss(), name);
 }
 
 PMString LinksetsManager::GetNewLinksetName() const {
   PMString base(kLinksetsLinksetKey);
   base.Translate();
-  // Ends: each taken number belongs to one of the document's linksets.
-  for (int64 n = 1;; ++n) {
-    PMString candidate = base;
-    candidate.Append(" ");
-    candidate.AppendNumber(n);
-    if (FindLinksetByName(candidate) == kInvalidUID) return candidate;
-  }
+  PMString name = LinksetsNames::NewName(Boss(), base);
+  if constexpr (LinksetsShadowCheck::kEnabled)
+    LinksetsShadowCheck::ExpectSame("the new name", "", name.GetUTF8(),
+                                    LinksetsPlainSearch::NewLinksetName(Boss(), base).GetUTF8());
+  return name;
 }
 
 PMString LinksetsManager::GetCopyLinksetName(UID linkset) const {
@@ -171,14 +189,11 @@ PMString LinksetsManager::GetCopyLinksetName(UID linkset) const {
   PMString base = name->GetString();
   base.Append(PMString(kLinksetsBreakCopyKey).Translated());
   base.SetTranslatable(kFalse);
-  PMString candidate = base;
-  for (int32 n = 2;; ++n) {
-    if (FindLinksetByName(candidate) == kInvalidUID) return candidate;
-    candidate = base;
-    candidate.Append(" ");
-    candidate.AppendNumber(n);
-    if (n == kLastCopyNumber) return candidate;
-  }
+  PMString copy = LinksetsNames::CopyName(Boss(), base);
+  if constexpr (LinksetsShadowCheck::kEnabled)
+    LinksetsShadowCheck::ExpectSame("the copy name of", std::to_string(linkset.Get()), copy.GetUTF8(),
+                                    LinksetsPlainSearch::CopyLinksetName(Boss(), base).GetUTF8());
+  return copy;
 }
 
 void LinksetsManager::CollectLinksetItems(UID linkset, UIDList* items) const {

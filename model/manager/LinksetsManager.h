@@ -1,18 +1,20 @@
 // The document's linkset manager: answers every question about the linkset
 // tree from the document's lists at the time of the call, and wraps the
-// create, drop and unlink commands.
+// create, drop and unlink commands. Parents come from the parent index it
+// owns (derived from the lists, never stale; LinksetsParentIndex.h).
 #pragma once
 
 #include <set>
 
 #include "host/core/CPMUnknown.h"
 #include "model/manager/ILinksetsManager.h"
+#include "model/manager/LinksetsParentIndex.h"
 
 class IDataBase;
 
 class LinksetsManager final : public CPMUnknown<ILinksetsManager> {
  public:
-  explicit LinksetsManager(IPMUnknown* boss) : CPMUnknown<ILinksetsManager>(boss) {}
+  explicit LinksetsManager(IPMUnknown* boss);
 
   UID GetParentLinkset(UID item) const override;
   UID GetRootLinkset(UID item) const override;
@@ -30,6 +32,10 @@ class LinksetsManager final : public CPMUnknown<ILinksetsManager> {
   bool16 ResolveWholeLinkset(UID linkset, UIDList* items, int32* answer, UIDList* toUnlink) override;
   int32 CheckLinksetSpread(UID linkset, UIDList* movedItems, UIDList* movedLinksets, UIDList* strayItems) override;
 
+
+  // The document's parent index, which the writers of the lists keep current.
+  LinksetsParentIndex& ParentIndex() const { return parentIndex_; }
+
  private:
   // The walks below carry the linksets already entered, so that member lists
   // forming a cycle (a damaged or hand-made file) still end.
@@ -40,4 +46,10 @@ class LinksetsManager final : public CPMUnknown<ILinksetsManager> {
   // item's spread, or the document when it gives none.
   UIDRef CreateTarget(const UIDList& items) const;
   IDataBase* DataBase() const;
+  // Whether this is the manager of its database's document (UID 1), whose
+  // lists the parent index follows.
+  bool HasIndex() const;
+
+  mutable LinksetsParentIndex parentIndex_;
+  mutable int hasIndex_ = -1;  // not known yet
 };

@@ -18,6 +18,7 @@
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/IndexedAnswers.h"
 #include "tests/support/StandaloneObserver.h"
 
 using UIDs = std::vector<UID>;
@@ -170,7 +171,9 @@ class LinksetModelFixture : public HostFixture {
 
   // The linkset invariants of the lists (LinksetsInvariants.h) hold; the
   // model's commands leave the spreads of what they link to their callers.
+  // And the model's indexed answers agree with its lists.
   void ExpectInvariants() const {
+    for (const std::string& fault : IndexedAnswerFaults(db_)) ADD_FAILURE() << fault;
     for (const std::string& broken : LinksetsInvariants::Check(db_, LinksetsInvariants::Extent::kLists))
       ADD_FAILURE() << broken;
   }

@@ -26,6 +26,7 @@
 #include "model/data/LinksetsInvariants.h"
 #include "model/manager/ILinksetsManager.h"
 #include "model/manager/ILinksetsUtils.h"
+#include "tests/support/IndexedAnswers.h"
 #include "ui/resources/LinksetsUIID.h"
 
 namespace {
@@ -157,23 +158,35 @@ void DrawEverySpread(Session& session, IDataBase* db, uint64_t& sink) {
   }
 }
 
+// The model's answers from its indexes against the plain search of the
+// lists, at one moment of the exercise.
+void CheckIndexedAnswers(IDataBase* db, const std::string& when, std::vector<std::string>& problems) {
+  for (const std::string& fault : IndexedAnswerFaults(db, kAskedObjects)) problems.push_back(when + ": " + fault);
+}
+
 // Runs `change`, a model operation that makes one undo step when it
 // succeeds; then undo must give back the content before it exactly, redo the
-// content after it, and undo again the content before.
+// content after it, and undo again the content before. After each the
+// model's indexed answers agree with its lists.
 void ChangeAndUndo(Session& session, IDataBase* db, const std::string& what, const std::function<bool()>& change,
                    std::vector<std::string>& problems) {
   const std::vector<uchar> before = DocumentContent(db);
-  if (!change()) {
+  const bool changed = change();
+  CheckIndexedAnswers(db, "after " + what, problems);
+  if (!changed) {
     if (DocumentContent(db) != before) problems.push_back(what + " failed but changed the document");
     return;
   }
   const std::vector<uchar> after = DocumentContent(db);
   if (after == before) return;  // a change of nothing leaves no undo step
   if (!session.Processor().Undo(db)) return problems.push_back(what + " left no undo step");
+  CheckIndexedAnswers(db, "after undoing " + what, problems);
   if (DocumentContent(db) != before) return problems.push_back("undo of " + what + " does not give back the document");
   if (!session.Processor().Redo(db)) return problems.push_back("redo of " + what + " is refused");
+  CheckIndexedAnswers(db, "after redoing " + what, problems);
   if (DocumentContent(db) != after) return problems.push_back("redo of " + what + " does not give back its change");
   session.Processor().Undo(db);
+  CheckIndexedAnswers(db, "after undoing " + what + " again", problems);
 }
 
 // The model's changes that a user makes on any document: ungrouping every
@@ -234,6 +247,7 @@ ExerciseReport ExerciseDocumentFile(Session& session, const std::string& path, c
   uint64_t sink = 0;
   for (UID uid : db->AllUIDs()) ReadObject(db, uid, sink);
   AskTheModel(db, sink);
+  CheckIndexedAnswers(db, "after opening", report.problems);
   ReadThePanel(session, db, sink);
   DrawEverySpread(session, db, sink);
   gReadSink = sink;

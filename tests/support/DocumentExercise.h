@@ -1,6 +1,8 @@
 // Opens a document file the way a user would, then uses all of it: reads every
 // object's persistent data, hierarchy, bounds and linkset lists, asks the
-// model's manager about its linkset tree, reads the whole tree of the
+// model's manager about its linkset tree (its indexed answers compared with a
+// plain search of the lists, then and after every change, undo and redo),
+// reads the whole tree of the
 // Linksets panel (shown for the purpose when it is hidden), draws every
 // spread with the draw-event handlers, ungroups every
 // linkset and makes a new one (each undone and redone), saves it and opens
