@@ -38,6 +38,7 @@
 #include "model/data/LinksetsInvariants.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
 #include "tests/support/DocumentExercise.h"
+#include "tests/support/IndexedAnswers.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
 
@@ -139,6 +140,7 @@ void GestureRun::Step() {
 
 void GestureRun::CheckInvariants(const std::string& after) {
   for (const std::string& broken : LinksetsInvariants::Check(db_)) Fail(after + ": " + broken);
+  for (const std::string& fault : IndexedAnswerFaults(db_)) Fail(after + ": " + fault);
 }
 
 void GestureRun::UndoAndRedoEverything() {

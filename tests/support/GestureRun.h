@@ -49,7 +49,9 @@ class GestureRun {
   void SaveAndOpenAgain();
   // One gesture chosen from the table, with an answer queued for any alert.
   void Step();
-  // Records a problem for every broken linkset invariant, saying after what.
+  // Records a problem for every broken linkset invariant and every answer of
+  // the model's indexes that a search of the lists gives otherwise, saying
+  // after what.
   void CheckInvariants(const std::string& after);
   // Undoes every step since the last opening (the invariants must hold after
   // each), then the content must be the opened one; redoes them all, and the
