@@ -78,7 +78,8 @@ bool SpreadDrawing::Draw(IDataBase* db, UID spreadUID, IGraphicsPort* port, Draw
   InterfacePtr<ISpread> spread(db, spreadUID, UseDefaultIID());
   if (!spread) return false;
   std::vector<UID> order = DrawingOrder(db, spreadUID);
-  GraphicsContext context{db, port};
+  static int64 lastPass = 0;
+  GraphicsContext context{db, port, ++lastPass};
 
   if (options.drawContent) {
     port->Save();

@@ -1,5 +1,7 @@
 #include "model/commands/LinksetsDropGroupCmd.h"
 
+#include <unordered_set>
+
 #include "host/command/CmdUtils.h"
 #include "host/data/IUIDData.h"
 #include "host/db/IDataBase.h"
@@ -25,8 +27,9 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
   // Deleting anything the walk did not dissolve would lose a page item or
   // leave a list naming a deleted linkset.
   UIDList dissolved(db);
+  std::unordered_set<UID> done;  // what `dissolved` holds
   for (UID entry : items.UIDs()) {
-    if (dissolved.Contains(entry)) continue;
+    if (done.count(entry)) continue;
     if (!IsLinkset(db, entry)) break;
     InterfacePtr<ILinksetsItemListData> members(db, entry, UseDefaultIID());
     if (!members) break;
@@ -64,12 +67,13 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
     }
     document->RemoveLinksetAt(document->GetLinksets()->Location(entry));
     dissolved.Append(entry);
+    done.insert(entry);
   }
 
   // A walk that stopped early dissolved less than it was asked: the step is
   // rolled back, and no one is told it worked.
   for (UID entry : items.UIDs())
-    if (!dissolved.Contains(entry)) return kFailure;
+    if (!done.count(entry)) return kFailure;
   InterfacePtr<ICommand> erase(CmdUtils::CreateCommand(kDeleteCmdBoss));
   if (!erase) return kFailure;
   erase->SetItemList(dissolved);

@@ -40,6 +40,15 @@ void LinksetsUIDrwEvtHandler::Unregister(DrawEventDispatcher* dispatcher) {
   if (dispatcher) dispatcher->UnregisterHandler(kDrawPageItemEvent, this);
 }
 
+LinksetsUIDrwEvtHandler::Walk& LinksetsUIDrwEvtHandler::WalkOf(int64 pass, IDataBase* db) {
+  if (pass == 0) {
+    unnumbered_ = Walk{};
+    return unnumbered_;
+  }
+  if (walk_.pass != pass || walk_.db != db) walk_ = Walk{pass, db, {}, {}};
+  return walk_;
+}
+
 bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventData) {
   const auto* event = static_cast<const DrawEventData*>(eventData);
   if (eventClass != kDrawPageItemEvent || !event || (event->flags & (kDrawFlagOutput | kDrawFlagNoAdornments)))
@@ -54,16 +63,22 @@ bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventD
   const UID root = manager->GetRootLinkset(::GetUID(shape));
   if (root == kInvalidUID) return kFalse;
 
-  PMRect outline = manager->GetLinksetBounds(root);
+  Walk& walk = WalkOf(event->context ? event->context->pass : 0, db);
+  auto known = walk.outlines.find(root);
+  if (known == walk.outlines.end()) known = walk.outlines.emplace(root, manager->GetLinksetBounds(root)).first;
+  PMRect outline = known->second;
   TransformPasteboardRectToInner(shape, &outline);
 
-  InterfacePtr<ILayerUtils> layerUtils(UtilsBoss::QueryUtils<ILayerUtils>());
-  InterfacePtr<IColorUtils> colorUtils(UtilsBoss::QueryUtils<IColorUtils>());
-  if (!layerUtils || !colorUtils) return kFalse;
-  InterfacePtr<IPMUnknown> layer(layerUtils->QueryActiveLayer(document));
-  const UID colored = ::GetUID(layer);
-  if (colored == kInvalidUID) return kFalse;
-  const std::vector<PMReal> rgb = colorUtils->GetColorComponents(db, colored);
+  if (!walk.colour) {
+    InterfacePtr<ILayerUtils> layerUtils(UtilsBoss::QueryUtils<ILayerUtils>());
+    InterfacePtr<IColorUtils> colorUtils(UtilsBoss::QueryUtils<IColorUtils>());
+    if (!layerUtils || !colorUtils) return kFalse;
+    InterfacePtr<IPMUnknown> layer(layerUtils->QueryActiveLayer(document));
+    const UID colored = ::GetUID(layer);
+    if (colored == kInvalidUID) return kFalse;
+    walk.colour = colorUtils->GetColorComponents(db, colored);
+  }
+  const std::vector<PMReal>& rgb = *walk.colour;
   if (rgb.size() != 3) return kFalse;
 
   IGraphicsPort* port = event->context ? event->context->port : nullptr;

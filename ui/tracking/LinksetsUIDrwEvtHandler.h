@@ -5,11 +5,21 @@
 // for output (draw flag 0x1000) or with the view's adornments hidden (0x2000)
 // gets no outline; neither does an item in no
 // linkset, or a colour lookup that gives no three components. Always answers
-// false, so the host's drawing and other handlers go on.
+// false, so the host's drawing and other handlers go on. Within one drawing
+// walk each outermost linkset's outline and the colour are worked out once,
+// for the first member drawn, and kept for the walk's other members.
 #pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "host/core/CPMUnknown.h"
 #include "host/drawing/IDrawEventHandler.h"
+#include "host/db/UID.h"
+#include "host/layout/PMRect.h"
+
+class IDataBase;
 
 class LinksetsUIDrwEvtHandler final : public CPMUnknown<IDrawEventHandler> {
  public:
@@ -18,4 +28,19 @@ class LinksetsUIDrwEvtHandler final : public CPMUnknown<IDrawEventHandler> {
   void Register(DrawEventDispatcher* dispatcher) override;
   void Unregister(DrawEventDispatcher* dispatcher) override;
   bool16 HandleDrawEvent(ClassID eventClass, void* eventData) override;
+
+ private:
+  // What one drawing walk of one document has worked out so far.
+  struct Walk {
+    int64 pass = 0;
+    IDataBase* db = nullptr;
+    std::unordered_map<UID, PMRect> outlines;  // outermost linkset -> its bounds
+    std::optional<std::vector<PMReal>> colour;
+  };
+  // The walk of `pass` (0: none, nothing kept) in `db`, begun afresh when it
+  // is another than the last.
+  Walk& WalkOf(int64 pass, IDataBase* db);
+
+  Walk walk_;
+  Walk unnumbered_;
 };

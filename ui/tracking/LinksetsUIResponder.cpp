@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "host/core/InterfacePtr.h"
 #include "host/data/IUIDData.h"
@@ -22,19 +23,6 @@ namespace {
 
 using LinksetsUIModelCommands::DocumentManager;
 using LinksetsUIModelCommands::Run;
-
-// Removes every entry of `gone` from `walk`; answers how many of the removed
-// entries stood at positions up to `position`, so that the caller can find
-// its place again.
-int32 RemoveFromWalk(UIDList* walk, const UIDList& gone, int32 position) {
-  int32 before = 0;
-  for (int32 i = walk->Length() - 1; i >= 0; --i) {
-    if (!gone.Contains(walk->At(i))) continue;
-    if (i <= position) ++before;
-    walk->Remove(i);
-  }
-  return before;
-}
 
 // The spread holding most of `items`; of spreads holding equally many, the
 // one later in the document's spread list. kInvalidUID when no item tells
@@ -129,14 +117,18 @@ void LinksetsUIResponder::PlaceLinksets(IDataBase* db) {
   InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
   InterfacePtr<ILinksetsGroupListData> linksets(db, kDocumentRootUID, UseDefaultIID());
   if (!manager || !linksets) return;
-  UIDList walk = *linksets->GetLinksets();
+  const UIDList walk = *linksets->GetLinksets();
   // Outermost linksets already placed: reached again through a later entry of
   // their tree, they are not examined again.
   std::set<UID> placed;
+  // Entries taken out of the walk (dissolved, or nested in a root placed):
+  // the walk goes on with the next entry not taken out, as through a list
+  // they were removed from.
+  std::unordered_set<UID> takenOut;
 
   for (int32 i = 0; i < walk.Length(); ++i) {
     const UID entry = walk[i];
-    if (!db->IsValidUID(entry)) continue;
+    if (takenOut.count(entry) || !db->IsValidUID(entry)) continue;
     const UID root = manager->GetRootLinkset(entry);
     if (root == kInvalidUID) return;
     if (placed.count(root)) continue;
@@ -151,9 +143,7 @@ void LinksetsUIResponder::PlaceLinksets(IDataBase* db) {
       if (db->IsValidUID(recordedSpread->GetUID())) continue;
       const UIDList dissolved = LinksetsUIDeepestFirst::Order(db, UIDList(UIDRef(db, root)));
       if (Run(kLinksetsDropGroupCmdBoss, dissolved, UIDRef::gNull, ICommand::kAutoUndo) != kSuccess) return;
-      // The entry itself is among the dissolved: go on with the one that
-      // took its place.
-      i -= RemoveFromWalk(&walk, dissolved, i);
+      takenOut.insert(dissolved.UIDs().begin(), dissolved.UIDs().end());
       continue;
     }
 
@@ -165,7 +155,7 @@ void LinksetsUIResponder::PlaceLinksets(IDataBase* db) {
         kSuccess)
       return;
     placed.insert(root);
-    i -= RemoveFromWalk(&walk, nested, i);
+    takenOut.insert(nested.UIDs().begin(), nested.UIDs().end());
 
     UIDList noItems(db);
     UIDList movedLinksets(db);

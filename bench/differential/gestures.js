@@ -1,0 +1,122 @@
+// One long run of user gestures on a generated document, every result
+// printed: alerts, the panel's rows, the outlines drawn, the stored linkset
+// lists, and at the end the saved file. Run by bench/differential/run.sh with
+// two builds of linksets-host; their transcripts and saved files must be the
+// same byte for byte. The gestures come from a fixed seed (args[0], default 1).
+var seed = args.length > 0 ? parseInt(args[0], 10) : 1;
+var out = args.length > 1 ? args[1] : "/tmp/linksets-differential.linksets";
+function random(n) {
+  seed = (seed * 1103515245 + 12345) % 2147483648;
+  return Math.floor((seed / 2147483648) * n);
+}
+function pick(list) { return list[random(list.length)]; }
+function some(list, most) {
+  var copy = list.slice(), chosen = [];
+  var count = 1 + random(Math.min(most, copy.length));
+  while (chosen.length < count && copy.length > 0) chosen.push(copy.splice(random(copy.length), 1)[0]);
+  return chosen;
+}
+function tryIt(what, f) {
+  try { var r = f(); print(what, r === undefined ? "" : JSON.stringify(r)); } catch (e) { print(what, "throws:", e.message); }
+}
+function items(spread) {
+  var all = [];
+  function walk(list) { list.forEach(function (i) { all.push(i); walk(i.children); }); }
+  walk(spread.items);
+  return all;
+}
+function uids(list) { return list.map(function (o) { return o.uid; }); }
+function report(step) {
+  print("-- step", step);
+  app.alerts.log.forEach(function (a) { print("alert", a.kind, a.text, JSON.stringify(a.buttons), a.answer); });
+  app.alerts.clear();
+  print(app.panel.text());
+  doc.spreads.forEach(function (s) { print("strokes", s.index, JSON.stringify(doc.strokes(s))); });
+  print(doc.dump());
+}
+
+var doc = app.newDocument({spreads: 3, layers: ["Layer 1", "Layer 2"]});
+app.panel.show();
+for (var s = 0; s < 3; ++s)
+  for (var i = 0; i < 14; ++i) {
+    var x = 20 + 70 * (i % 7), y = 20 + 60 * Math.floor(i / 7) + 10 * random(3);
+    doc.spreads[s].addItem({type: i % 3 === 0 ? "oval" : "rectangle", bounds: [x, y, x + 50, y + 30],
+                            layer: "Layer " + (1 + random(2))});
+  }
+
+var answers = ["Yes", "No", "OK", "Cancel"];
+var names = ["A", "B", "Linkset 1", "Linkset 3", "Header"];
+for (var step = 1; step <= 400; ++step) {
+  app.alerts.answer(pick(answers));
+  var spread = pick(doc.spreads);
+  var onSpread = items(spread);
+  var gesture = random(16);
+  if (onSpread.length === 0) gesture = 13;
+  switch (gesture) {
+    case 0: case 1: case 2:
+      tryIt("select+create", function () { app.select(some(onSpread, 4)); return app.panel.press("create"); });
+      break;
+    case 3:
+      tryIt("select", function () { app.select(some(onSpread, 3)); return uids(app.selection); });
+      break;
+    case 4:
+      if (doc.linksets.length > 0)
+        tryIt("tree delete", function () { app.panel.selectNodes(some(doc.linksets, 2)); return app.panel.press("delete"); });
+      break;
+    case 5:
+      if (doc.linksets.length > 0)
+        tryIt("rename", function () { return app.panel.rename(pick(doc.linksets), pick(names)); });
+      break;
+    case 6:
+      if (doc.linksets.length > 1)
+        tryIt("drag nodes", function () { app.panel.selectNodes([pick(doc.linksets)]); return app.panel.dragNodes(pick(doc.linksets)); });
+      break;
+    case 7:
+      if (doc.linksets.length > 0)
+        tryIt("drag selection", function () { app.select(some(onSpread, 2)); return app.dragSelection(pick(doc.linksets)); });
+      break;
+    case 8:
+      tryIt("group", function () { return doc.group(some(spread.items, 3)).uid; });
+      break;
+    case 9:
+      var groups = onSpread.filter(function (i) { return i.type === "group"; });
+      if (groups.length > 0) tryIt("ungroup", function () { return uids(doc.ungroup(pick(groups))); });
+      break;
+    case 10:
+      tryIt("delete", function () { doc.deleteItems(some(onSpread, 1)); });
+      break;
+    case 11:
+      tryIt("move to spread", function () { doc.moveItems(some(spread.items, 2), pick(doc.spreads)); });
+      break;
+    case 12:
+      tryIt("move by", function () { doc.moveItemsBy(some(spread.items, 2), random(200) - 100, random(100) - 50); });
+      break;
+    case 13:
+      tryIt("undo", function () { return doc.undo(); });
+      break;
+    case 14:
+      tryIt("redo", function () { return doc.redo(); });
+      break;
+    case 15:
+      tryIt("double-click", function () {
+        if (doc.linksets.length > 0) app.panel.selectNodes([pick(doc.linksets)]);
+        app.panel.doubleClick();
+        return uids(app.selection);
+      });
+      break;
+  }
+  if (step % 10 === 0) report(step);
+  if (step % 100 === 0) {
+    doc.save(out);
+    doc.close();
+    doc = app.open(out);
+    print("reopened", doc.modified);
+  }
+}
+var undone = 0;
+while (doc.undo()) ++undone;
+print("undone", undone);
+report("undone");
+while (undone-- > 0) doc.redo();
+report("redone");
+doc.save(out);
