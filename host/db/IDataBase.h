@@ -53,8 +53,9 @@ class IDataBase {
   // The bytes of the persistent implementations `implementations` only (a
   // snapshot that is not whole); an object that does not exist has none.
   ObjectSnapshot Snapshot(UID uid, const std::vector<ImplementationID>& implementations) const;
-  // Answers false (changing nothing) when the snapshot names an unknown class or
-  // its data can't be read.
+  // A snapshot that is not whole puts back only the implementations it
+  // holds. Answers false (changing nothing) when the
+  // snapshot names an unknown class or its data can't be read.
   bool Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error = nullptr);
 
   // Every object's UID, in ascending order.
