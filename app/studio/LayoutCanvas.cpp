@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/studio/CanvasController.h"
 #include "app/studio/HostDrag.h"
 #include "app/studio/HostEdits.h"
 #include "app/studio/PainterPort.h"
@@ -72,7 +73,7 @@ UID TopLevelOf(IDataBase* db, UID spread, UID item) {
 
 LayoutCanvas::LayoutCanvas(Session& session, QWidget* parent)
     : QWidget(parent), session_(session), drag_(std::make_unique<HostDrag>(session)) {
-  setMouseTracking(false);
+  setMouseTracking(true);  // the controllers follow the pointer
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(false);
 }
@@ -82,6 +83,8 @@ LayoutCanvas::~LayoutCanvas() = default;
 void LayoutCanvas::SetDocument(IDataBase* db) {
   if (db == db_) return update();
   drag_->Cancel();
+  grabbed_ = nullptr;
+  for (CanvasController* controller : controllers_) controller->Leave();
   db_ = db;
   gesture_ = Gesture::kNone;
   // Views of closed documents go.
@@ -209,6 +212,41 @@ UID LayoutCanvas::ItemAt(QPointF point) const {
   return kInvalidUID;
 }
 
+UID LayoutCanvas::DeepestItemAt(QPointF point) const {
+  UID spread = ShownSpread();
+  if (spread == kInvalidUID) return kInvalidUID;
+  PMPoint at = ToPasteboard(point);
+  std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
+  for (auto item = order.rbegin(); item != order.rend(); ++item)  // topmost first
+    if (Contains(BoundsOf(db_, *item), at) && TopLevelOf(db_, spread, *item) != kInvalidUID) return *item;
+  return kInvalidUID;
+}
+
+void LayoutCanvas::AddController(CanvasController* controller) { controllers_.push_back(controller); }
+
+bool LayoutCanvas::OfferToControllers(QMouseEvent* event, bool doubleClick) {
+  for (CanvasController* controller : controllers_) controller->Leave();
+  for (CanvasController* controller : controllers_) {
+    if (doubleClick ? controller->DoubleClick(event) : controller->Press(event)) {
+      grabbed_ = doubleClick ? nullptr : controller;
+      update();
+      return true;
+    }
+  }
+  return false;
+}
+
+void LayoutCanvas::HoverControllers(QMouseEvent* event) {
+  for (CanvasController* controller : controllers_) controller->Hover(event);
+  if (!spaceHeld_) {
+    std::optional<Qt::CursorShape> cursor;
+    for (auto controller = controllers_.begin(); !cursor && controller != controllers_.end(); ++controller)
+      cursor = (*controller)->CursorAt(event->position());
+    setCursor(cursor.value_or(Qt::ArrowCursor));
+  }
+  update();
+}
+
 UIDList LayoutCanvas::TopLevelItems() const {
   UIDList items(db_);
   InterfacePtr<IHierarchy> node(db_, ShownSpread(), UseDefaultIID());
@@ -258,6 +296,7 @@ void LayoutCanvas::paintEvent(QPaintEvent*) {
   painter.restore();
 
   DrawSelection(painter);
+  for (const CanvasController* controller : controllers_) controller->Paint(painter);
 }
 
 void LayoutCanvas::DrawSelection(QPainter& painter) const {
@@ -270,9 +309,6 @@ void LayoutCanvas::DrawSelection(QPainter& painter) const {
     painter.setPen(QPen(kSelectionColor, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
-    painter.setBrush(Qt::white);
-    for (QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-      painter.drawRect(QRectF(corner - QPointF(3, 3), QSizeF(6, 6)));
   }
   if (gesture_ == Gesture::kMarquee && moved_) {
     painter.setPen(QPen(kSelectionColor, 1, Qt::DashLine));
@@ -292,6 +328,7 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (OfferToControllers(event, false)) return;
   pressedItem_ = ItemAt(pressAt_);
   bool shift = event->modifiers() & Qt::ShiftModifier;
   UIDList selected = Selection();
@@ -315,7 +352,15 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
 
 void LayoutCanvas::mouseMoveEvent(QMouseEvent* event) {
   emit PointerMoved(ToPasteboard(event->position()));
-  if (gesture_ == Gesture::kNone) return QWidget::mouseMoveEvent(event);
+  if (grabbed_) {
+    grabbed_->Drag(event);
+    update();
+    return;
+  }
+  if (gesture_ == Gesture::kNone) {
+    if (!(event->buttons() & Qt::LeftButton)) HoverControllers(event);
+    return QWidget::mouseMoveEvent(event);
+  }
   QPointF last = pointer_;
   pointer_ = event->position();
   if (gesture_ == Gesture::kPan) return ScrollBy(last - pointer_);
@@ -341,6 +386,13 @@ void LayoutCanvas::StartHostDragAt(QPoint globalPos) {
 }
 
 void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (grabbed_ && event->button() == Qt::LeftButton) {
+    CanvasController* controller = grabbed_;
+    grabbed_ = nullptr;
+    controller->Release(event);
+    update();
+    return;
+  }
   if (gesture_ == Gesture::kPan) {
     gesture_ = Gesture::kNone;
     setCursor(spaceHeld_ ? Qt::OpenHandCursor : Qt::ArrowCursor);
@@ -414,6 +466,17 @@ void LayoutCanvas::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyReleaseEvent(event);
+}
+
+void LayoutCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!db_ || event->button() != Qt::LeftButton || spaceHeld_ || !OfferToControllers(event, true))
+    mousePressEvent(event);
+}
+
+void LayoutCanvas::leaveEvent(QEvent* event) {
+  for (CanvasController* controller : controllers_) controller->Leave();
+  update();
+  QWidget::leaveEvent(event);
 }
 
 void LayoutCanvas::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,7 +12,9 @@
 // for a DropSite (the Linksets panel) it becomes the host's drag of the
 // pressed item (see HostDrag); the right button asks for the layout context
 // menu. The wheel scrolls (with Shift sideways, with Ctrl it zooms around the
-// pointer); holding the space bar and dragging pans.
+// pointer); holding the space bar and dragging pans. Tools, handles and
+// highlights are CanvasControllers that the canvas asks first (see
+// CanvasController.h).
 #pragma once
 
 #include <QPoint>
@@ -29,6 +31,7 @@
 #include "host/db/UIDList.h"
 #include "host/layout/PMRect.h"
 
+class CanvasController;
 class HostDrag;
 class IDataBase;
 class Session;
@@ -70,8 +73,21 @@ class LayoutCanvas : public QWidget {
   // kInvalidUID. A group member counts for its top-level group.
   UID ItemAt(QPointF point) const;
 
+  // The topmost page item of any depth under the widget point (a group's
+  // member, not the group), or kInvalidUID.
+  UID DeepestItemAt(QPointF point) const;
+
   // The page items directly on the shown spread, in hierarchy order.
   UIDList TopLevelItems() const;
+  // The front document's layout selection (empty without a document).
+  UIDList Selection() const;
+  // Selects `items` through the layout selection (replacing it, or adding to
+  // it), then tells HostChanged.
+  void Select(const UIDList& items, bool add);
+
+  // Asked before the canvas's own handling, in the order added; the canvas
+  // doesn't own them.
+  void AddController(CanvasController* controller);
 
   QSize sizeHint() const override { return {760, 620}; }
 
@@ -91,6 +107,8 @@ class LayoutCanvas : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -114,13 +132,14 @@ class LayoutCanvas : public QWidget {
   void ViewEdited();
   // The spreads of the shown spread's list whose pages lie in the widget.
   std::vector<UID> VisibleSpreads() const;
-  UIDList Selection() const;
-  void Select(const UIDList& items, bool add);
   UIDList ItemsIn(const PMRect& area) const;
   void DrawSelection(QPainter& painter) const;
   // While moving items: over a DropSite outside the canvas, hands the
   // gesture to the host's drag of the pressed item.
   void StartHostDragAt(QPoint globalPos);
+  // Hands a press or a double-click to the first controller that takes it.
+  bool OfferToControllers(QMouseEvent* event, bool doubleClick);
+  void HoverControllers(QMouseEvent* event);
 
   Session& session_;
   IDataBase* db_ = nullptr;
@@ -133,4 +152,6 @@ class LayoutCanvas : public QWidget {
   bool moved_ = false;
   UID pressedItem_;
   std::unique_ptr<HostDrag> drag_;
+  std::vector<CanvasController*> controllers_;
+  CanvasController* grabbed_ = nullptr;  // took the press; gets the moves and the release
 };

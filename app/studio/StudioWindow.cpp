@@ -18,6 +18,7 @@
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LayoutPane.h"
 #include "app/studio/PanelDock.h"
+#include "app/studio/StudioTools.h"
 #include "app/studio/ViewMenu.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/InterfacePtr.h"
@@ -80,6 +81,8 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   ViewMenu::Build(menuBar(), canvas_);
   BuildWindowMenu();
   statusBar();
+  tools_ = new StudioTools(session_, *this);
+  connect(this, &StudioWindow::Refreshed, tools_, &StudioTools::Refresh);
   resize(1180, 760);
   resizeDocks({spreadDock}, {120}, Qt::Horizontal);
   for (PanelDock* panel : panels_) resizeDocks({panel}, {290}, Qt::Horizontal);
@@ -230,6 +233,7 @@ void StudioWindow::Refresh() {
     panelEntries_[i]->setChecked(panels_[i]->IsPanelShown());
   }
   statusBar()->showMessage(db ? tr("%n item(s) selected", nullptr, selected.Length()) : tr("No document open"));
+  emit Refreshed();
 }
 
 void StudioWindow::RefreshSpreadList() {

@@ -23,6 +23,7 @@ class QAction;
 class QListWidget;
 class QMenu;
 class Session;
+class StudioTools;
 
 class StudioWindow : public QMainWindow {
   Q_OBJECT
@@ -38,6 +39,8 @@ class StudioWindow : public QMainWindow {
   // The action of a menu entry by its object name ("fileNew", "editUndo",
   // "editGroup", ...), for tests and scripts of the window.
   QAction* Action(const QString& objectName) const;
+  // The tool bar, the Layers list and the layout's tools.
+  StudioTools& Tools() const { return *tools_; }
 
   // File commands. Open and SaveAs ask for a path when given none; each
   // reports a failure in a message box and answers whether it succeeded.
@@ -53,6 +56,10 @@ class StudioWindow : public QMainWindow {
   // Reads the host again: title, menus' enabled states and names, spread
   // list, layout.
   void Refresh();
+
+ signals:
+  // At the end of every Refresh.
+  void Refreshed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -82,4 +89,5 @@ class StudioWindow : public QMainWindow {
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   bool refreshingSpreads_ = false;
+  StudioTools* tools_ = nullptr;  // a child of the window
 };

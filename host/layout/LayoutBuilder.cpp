@@ -71,7 +71,8 @@ void MakePath(const PageItemSpec& item, std::vector<PMPoint>* points, bool* clos
       return;
     }
     case PageItemKind::kLine:
-      *points = {{r.left, r.top}, {r.right, r.bottom}};
+      *points = item.risingLine ? std::vector<PMPoint>{{r.left, r.bottom}, {r.right, r.top}}
+                                : std::vector<PMPoint>{{r.left, r.top}, {r.right, r.bottom}};
       *closed = false;
       return;
     case PageItemKind::kPoint: {

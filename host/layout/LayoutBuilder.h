@@ -16,6 +16,9 @@ struct PageItemSpec {
   UID layer;  // kInvalidUID: the document's first layer
   std::string text;
   int32 sides = 6;
+  // A line runs from the top left to the bottom right of its bounds, or, when
+  // it rises, from the bottom left to the top right.
+  bool risingLine = false;
 };
 
 namespace LayoutBuilder {

@@ -3,11 +3,13 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/ILayerList.h"
 #include "host/layout/ISpreadList.h"
 
 void LayoutView::Bind(IDataBase* db) {
   db_ = db;
   shown_ = kInvalidUID;
+  activeLayer_ = kInvalidUID;
 }
 
 bool LayoutView::IsSpread(UID uid) const {
@@ -25,5 +27,23 @@ UIDRef LayoutView::GetCurrentSpreadRef() const {
 bool16 LayoutView::ShowSpread(UID spread) {
   if (!IsSpread(spread)) return kFalse;
   shown_ = spread;
+  return kTrue;
+}
+
+bool LayoutView::IsLayer(UID uid) const {
+  InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+  return layers && uid != kInvalidUID && layers->GetLayerIndex(uid) >= 0;
+}
+
+UID LayoutView::GetActiveLayer() const {
+  if (!db_) return kInvalidUID;
+  if (IsLayer(activeLayer_)) return activeLayer_;
+  InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+  return layers && layers->GetLayerCount() > 0 ? layers->GetNthLayerUID(0) : kInvalidUID;
+}
+
+bool16 LayoutView::SetActiveLayer(UID layer) {
+  if (!IsLayer(layer)) return kFalse;
+  activeLayer_ = layer;
   return kTrue;
 }

@@ -10,6 +10,8 @@ class LayoutView final : public CPMUnknown<ILayoutView> {
 
   UIDRef GetCurrentSpreadRef() const override;
   bool16 ShowSpread(UID spread) override;
+  UID GetActiveLayer() const override;
+  bool16 SetActiveLayer(UID layer) override;
   void Invalidate() override { ++invalidateCount_; }
   int32 GetInvalidateCount() const override { return invalidateCount_; }
 
@@ -19,8 +21,10 @@ class LayoutView final : public CPMUnknown<ILayoutView> {
 
  private:
   bool IsSpread(UID uid) const;
+  bool IsLayer(UID uid) const;
 
   IDataBase* db_ = nullptr;
   UID shown_;
+  UID activeLayer_;
   int32 invalidateCount_ = 0;
 };

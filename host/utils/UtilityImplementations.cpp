@@ -13,6 +13,8 @@
 #include "host/layout/IPathGeometry.h"
 #include "host/layout/ITextFrame.h"
 #include "host/notify/ISubject.h"
+#include "host/selection/ActiveContext.h"
+#include "host/session/Session.h"
 #include "host/utils/IBoundsUtils.h"
 #include "host/utils/IColorUtils.h"
 #include "host/utils/ILayerUtils.h"
@@ -124,7 +126,15 @@ class LayerUtils final : public CPMUnknown<ILayerUtils> {
   IPMUnknown* QueryActiveLayer(const IDocument* document) const override {
     InterfacePtr<ILayerList> layers(document, UseDefaultIID());
     if (!layers || layers->GetLayerCount() == 0) return nullptr;
-    return ::GetDataBase(document)->Instantiate(layers->GetNthLayerUID(0), IID_ILAYERCOLOR);
+    IDataBase* db = ::GetDataBase(document);
+    // An open document's layout view knows the layer the user made active.
+    ILayoutView* view = Session::Get().Context().ViewOf(db);
+    UID active = view ? view->GetActiveLayer() : layers->GetNthLayerUID(0);
+    return db->Instantiate(active, IID_ILAYERCOLOR);
+  }
+  bool16 SetActiveLayer(const IDocument* document, UID layer) const override {
+    ILayoutView* view = Session::Get().Context().ViewOf(::GetDataBase(document));
+    return view ? view->SetActiveLayer(layer) : kFalse;
   }
 };
 

@@ -1,0 +1,64 @@
+#include "app/studio/InPlaceTextEditor.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr double kMinWidth = 160;
+constexpr double kMinHeight = 48;
+}  // namespace
+
+InPlaceTextEditor::InPlaceTextEditor(QWidget* canvas) : QPlainTextEdit(canvas) {
+  setObjectName("inPlaceTextEditor");
+  setTabChangesFocus(true);
+  setFrameShape(QFrame::Box);
+  setStyleSheet("QPlainTextEdit { background: rgba(255, 255, 255, 235); border: 1px solid #3A6FD8; }");
+  hide();
+}
+
+void InPlaceTextEditor::Open(QRectF area, const QString& text, std::function<void(const QString&)> commit) {
+  if (IsOpen()) Commit();
+  commit_ = std::move(commit);
+  QWidget* canvas = parentWidget();
+  QRectF box(area.topLeft(), QSizeF(std::max(area.width(), kMinWidth), std::max(area.height(), kMinHeight)));
+  // Kept inside the canvas, so that the text stays in sight.
+  box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, canvas->width() - box.width())));
+  box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, canvas->height() - box.height())));
+  setGeometry(box.toAlignedRect());
+  setPlainText(text);
+  selectAll();
+  show();
+  raise();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void InPlaceTextEditor::Commit() {
+  if (!commit_) return hide();
+  auto commit = std::move(commit_);
+  commit_ = nullptr;
+  QString text = toPlainText();
+  hide();
+  parentWidget()->setFocus(Qt::OtherFocusReason);
+  commit(text);
+}
+
+void InPlaceTextEditor::Cancel() {
+  commit_ = nullptr;
+  hide();
+  parentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void InPlaceTextEditor::keyPressEvent(QKeyEvent* event) {
+  bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !(event->modifiers() & Qt::ShiftModifier)) return Commit();
+  if (enter) return insertPlainText("\n");
+  if (event->key() == Qt::Key_Escape) return Cancel();
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void InPlaceTextEditor::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  // A pop-up (the edit's own context menu) takes the focus only for a moment.
+  if (event->reason() != Qt::PopupFocusReason && commit_) Commit();
+}

@@ -1,0 +1,32 @@
+// A small text editor laid over a text frame on the layout, for typing a new
+// frame's text or changing a frame's text in place. Return (or clicking
+// elsewhere) hands the text to the commit function; Shift+Return starts a new
+// line; Escape closes the editor without changing anything.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QRectF>
+
+#include <functional>
+
+class InPlaceTextEditor : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit InPlaceTextEditor(QWidget* canvas);
+
+  // Opens over `area` (widget coordinates, grown to a size one can type in)
+  // with `text`; an editor already open commits first.
+  void Open(QRectF area, const QString& text, std::function<void(const QString&)> commit);
+  bool IsOpen() const { return isVisible(); }
+  // Ends the edit: with the text (commit) or without it.
+  void Commit();
+  void Cancel();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  std::function<void(const QString&)> commit_;
+};

@@ -1,0 +1,45 @@
+// The drawing tools on the layout canvas: a drag with the Rectangle, Ellipse,
+// Line, Polygon, Text Frame or Graphic Frame tool makes that page item on the
+// shown spread, on the document's active layer, through the host's
+// new-page-item command, and selects it. Shift keeps squares, circles and
+// regular polygons, and lines at multiples of 45 degrees. The Text Frame tool
+// opens the in-place editor over the drawn frame; its text goes into the new
+// frame (Escape makes none). A press without a drag makes nothing.
+#pragma once
+
+#include <QPointF>
+
+#include "app/studio/CanvasController.h"
+#include "host/layout/LayoutBuilder.h"
+
+class InPlaceTextEditor;
+class LayoutCanvas;
+class ToolBar;
+
+class ShapeTool : public CanvasController {
+ public:
+  ShapeTool(LayoutCanvas& canvas, ToolBar& tools, InPlaceTextEditor& editor);
+
+  bool Press(QMouseEvent* event) override;
+  void Drag(QMouseEvent* event) override;
+  void Release(QMouseEvent* event) override;
+  bool DoubleClick(QMouseEvent* event) override { return Press(event); }
+  std::optional<Qt::CursorShape> CursorAt(QPointF) const override;
+  void Paint(QPainter& painter) const override;
+
+  // The item a drag from `from` to `to` (pasteboard points) draws with the
+  // current tool; `constrained` is the Shift key.
+  PageItemSpec Drawn(PMPoint from, PMPoint to, bool constrained) const;
+
+ private:
+  bool Active() const;
+  void Make(const PageItemSpec& item);
+
+  LayoutCanvas& canvas_;
+  ToolBar& tools_;
+  InPlaceTextEditor& editor_;
+  bool dragging_ = false;
+  bool constrained_ = false;
+  QPointF pressAt_;
+  QPointF pointer_;
+};
