@@ -33,6 +33,8 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
   connect(layers_, &LayersDock::HostChanged, &window, &StudioWindow::Refresh);
 
   hoverStatus_->setObjectName("hoverStatus");
+  hoverStatus_->setMinimumWidth(180);  // room for a linkset's name, without the bar jumping
+  hoverStatus_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   window.statusBar()->addPermanentWidget(hoverStatus_);
 
   shapes_ = std::make_unique<ShapeTool>(canvas, *toolBar_, *editor_);

@@ -112,8 +112,8 @@ TEST_F(DrawingToolsTest, EachToolDrawsItsKindOfItem) {
        {100, 400, 400, 700}},
       {"line", Qt::Key_N, {500, 100}, {700, 180}, false, IPathUtils::kLine, IFrameType::kNotAFrame,
        {500, 100, 700, 180}},
-      {"graphic frame", Qt::Key_F, {600, 400}, {800, 600}, false, IPathUtils::kRectangle,
-       IFrameType::kEmptyGraphicFrame, {600, 400, 800, 600}},
+      {"graphic frame", Qt::Key_F, {600, 400}, {850, 600}, false, IPathUtils::kRectangle,
+       IFrameType::kEmptyGraphicFrame, {600, 400, 850, 600}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
