@@ -1,10 +1,12 @@
-// Making page items and layers with the host's commands, as the studio's
-// tools do: each is one host command, so each is one undo step.
+// Making and shaping page items and layers with the host's commands, as the
+// studio's tools do: each is one host command, so each is one undo step
+// (observers follow the host edits and may refuse them: then nothing changed).
 #pragma once
 
 #include <string>
 
-#include "host/db/UIDRef.h"
+#include "host/core/HostTypes.h"
+#include "host/db/UIDList.h"
 #include "host/layout/LayoutBuilder.h"
 
 class IDataBase;
@@ -17,4 +19,26 @@ UID NewItem(IDataBase* db, UID parent, const PageItemSpec& item);
 // Adds a layer named `name` on top of the document's layers; the new layer or
 // kInvalidUID.
 UID NewLayer(IDataBase* db, const std::string& name);
+
+// Moves and scales `items` so that their combined bounds become `bounds`
+// ("Resize"); 1 without running anything for an empty list.
+ErrorCode Resize(const UIDList& items, const PMRect& bounds);
+// Gives the text frame `frame` the text ("Edit Text").
+ErrorCode SetText(const UIDRef& frame, const std::string& utf8);
+// Copies `items` with everything inside them, moved by `offset`
+// ("Duplicate"); the copies, or an empty list when nothing was copied.
+UIDList Duplicate(const UIDList& items, PMPoint offset);
+// Puts `items` on the session's clipboard (no undo step: no document
+// changes); false, keeping what it held, for an empty list.
+bool Copy(const UIDList& items);
+bool CanPaste();
+// Pastes the clipboard onto `spread`, moved by `offset` from the place the
+// items were copied from ("Paste"); the copies, or an empty list.
+UIDList Paste(IDataBase* db, UID spread, PMPoint offset);
+// Where a paste onto `spread` goes: on the copied place, or (when the
+// originals were copied from that same spread, where they would lie under
+// the copies) a little beside it.
+PMPoint PasteOffset(IDataBase* db, UID spread);
+// How far beside its original Edit > Duplicate puts a copy.
+inline constexpr PMPoint kDuplicateOffset{12, 12};
 }  // namespace HostItemCommands

@@ -17,6 +17,7 @@
 #include "host/db/IDataBase.h"
 #include "host/dragdrop/DragGesture.h"
 #include "host/dragdrop/IDragDropSource.h"
+#include "host/drawing/DrawEventData.h"
 #include "host/drawing/SpreadDrawing.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
@@ -222,6 +223,11 @@ UID LayoutCanvas::DeepestItemAt(QPointF point) const {
   return kInvalidUID;
 }
 
+void LayoutCanvas::SetDrawAdornments(bool draw) {
+  drawAdornments_ = draw;
+  update();
+}
+
 void LayoutCanvas::AddController(CanvasController* controller) { controllers_.push_back(controller); }
 
 bool LayoutCanvas::OfferToControllers(QMouseEvent* event, bool doubleClick) {
@@ -292,7 +298,9 @@ void LayoutCanvas::paintEvent(QPaintEvent*) {
   // The shown spread last, so that nothing of a neighbour lies over it.
   std::vector<UID> spreads = VisibleSpreads();
   std::stable_partition(spreads.begin(), spreads.end(), [spread](UID uid) { return uid != spread; });
-  for (UID uid : spreads) SpreadDrawing::Draw(db_, uid, &port, &session_.DrawEvents().Dispatcher());
+  SpreadDrawingOptions options;
+  options.drawFlags = drawAdornments_ ? 0 : kDrawFlagNoAdornments;
+  for (UID uid : spreads) SpreadDrawing::Draw(db_, uid, &port, &session_.DrawEvents().Dispatcher(), options);
   painter.restore();
 
   DrawSelection(painter);

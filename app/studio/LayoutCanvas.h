@@ -85,6 +85,10 @@ class LayoutCanvas : public QWidget {
   // it), then tells HostChanged.
   void Select(const UIDList& items, bool add);
 
+  // Whether draw-event handlers draw their adornments (the linkset outlines)
+  // over the items; the items are drawn either way.
+  void SetDrawAdornments(bool draw);
+
   // Asked before the canvas's own handling, in the order added; the canvas
   // doesn't own them.
   void AddController(CanvasController* controller);
@@ -153,5 +157,6 @@ class LayoutCanvas : public QWidget {
   UID pressedItem_;
   std::unique_ptr<HostDrag> drag_;
   std::vector<CanvasController*> controllers_;
-  CanvasController* grabbed_ = nullptr;  // took the press; gets the moves and the release
+  CanvasController* grabbed_ = nullptr;
+  bool drawAdornments_ = true;  // took the press; gets the moves and the release
 };

@@ -1,16 +1,32 @@
 #include "app/studio/StudioTools.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 
+#include "app/studio/DuplicateDrag.h"
+#include "app/studio/HostItemCommands.h"
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayersDock.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LinksetHover.h"
+#include "app/studio/ResizeHandles.h"
 #include "app/studio/ShapeTool.h"
 #include "app/studio/StudioWindow.h"
+#include "app/studio/TextEditing.h"
 #include "app/studio/ToolBar.h"
+#include "host/db/IDataBase.h"
+#include "host/session/Session.h"
+
+namespace {
+// Where the user's choice of View > Show Linkset Outlines is kept.
+constexpr const char* kOutlinesSetting = "view/showLinksetOutlines";
+QSettings UserSettings() { return QSettings("linksets", "linksets-studio"); }
+}  // namespace
 
 StudioTools::StudioTools(Session& session, StudioWindow& window)
     : QObject(&window),
@@ -37,15 +53,97 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
   hoverStatus_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   window.statusBar()->addPermanentWidget(hoverStatus_);
 
+  // The order in which they are asked for a press: a drawing tool takes
+  // every press, then the handles theirs, then Alt-drag its own.
+  texts_ = std::make_unique<TextEditing>(canvas, *toolBar_, *editor_);
   shapes_ = std::make_unique<ShapeTool>(canvas, *toolBar_, *editor_);
+  handles_ = std::make_unique<ResizeHandles>(canvas, *toolBar_);
+  duplicates_ = std::make_unique<DuplicateDrag>(canvas, *toolBar_);
   hover_ = std::make_unique<LinksetHover>(canvas, window.Panels(), *hoverStatus_);
+  canvas.AddController(texts_.get());
   canvas.AddController(shapes_.get());
+  canvas.AddController(handles_.get());
+  canvas.AddController(duplicates_.get());
   canvas.AddController(hover_.get());
+
+  BuildEditEntries();
+  BuildViewEntries();
 }
 
 StudioTools::~StudioTools() = default;
 
+void StudioTools::BuildEditEntries() {
+  QMenu* edit = window_.findChild<QMenu*>("editMenu");
+  QAction* before = window_.Action("editGroup");
+  if (!edit) return;
+  auto add = [&](const char* name, const QString& text, QKeySequence keys, void (StudioTools::*slot)()) {
+    auto* action = new QAction(text, &window_);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, slot);
+    edit->insertAction(before, action);
+    return action;
+  };
+  copy_ = add("editCopy", tr("&Copy"), QKeySequence::Copy, &StudioTools::CopySelection);
+  paste_ = add("editPaste", tr("&Paste"), QKeySequence::Paste, &StudioTools::PasteClipboard);
+  duplicate_ = add("editDuplicate", tr("D&uplicate"), QKeySequence(Qt::CTRL | Qt::Key_D), &StudioTools::DuplicateSelection);
+  edit->insertSeparator(before);
+}
+
+void StudioTools::BuildViewEntries() {
+  QMenu* view = window_.findChild<QMenu*>("viewMenu");
+  if (!view) view = window_.menuBar()->addMenu(tr("&View"));
+  view->addSeparator();
+  QAction* outlines = view->addAction(tr("Show &Linkset Outlines"));
+  outlines->setObjectName("viewShowLinksetOutlines");
+  outlines->setCheckable(true);
+  bool show = UserSettings().value(kOutlinesSetting, true).toBool();
+  outlines->setChecked(show);
+  ShowOutlines(show);
+  connect(outlines, &QAction::toggled, this, [this](bool checked) {
+    UserSettings().setValue(kOutlinesSetting, checked);
+    ShowOutlines(checked);
+  });
+}
+
+void StudioTools::ShowOutlines(bool show) { window_.Canvas()->SetDrawAdornments(show); }
+
+void StudioTools::CopySelection() {
+  if (!HostItemCommands::Copy(window_.Canvas()->Selection()))
+    window_.statusBar()->showMessage(tr("Nothing to copy"), 4000);
+  window_.Refresh();
+}
+
+void StudioTools::PasteClipboard() {
+  LayoutCanvas& canvas = *window_.Canvas();
+  IDataBase* db = canvas.Document();
+  UID spread = canvas.ShownSpread();
+  UIDList copies = HostItemCommands::Paste(db, spread, HostItemCommands::PasteOffset(db, spread));
+  if (copies.IsEmpty()) {
+    window_.statusBar()->showMessage(tr("Paste was not done"), 4000);
+    return window_.Refresh();
+  }
+  canvas.Select(copies, false);
+}
+
+void StudioTools::DuplicateSelection() {
+  LayoutCanvas& canvas = *window_.Canvas();
+  UIDList copies = HostItemCommands::Duplicate(canvas.Selection(), HostItemCommands::kDuplicateOffset);
+  if (copies.IsEmpty()) {
+    window_.statusBar()->showMessage(tr("Duplicate was not done"), 4000);
+    return window_.Refresh();
+  }
+  canvas.Select(copies, false);
+}
+
 void StudioTools::Refresh() {
+  IDataBase* db = session_.FrontDocument();
+  if (db != shown_ && editor_->IsOpen()) editor_->Cancel();  // its frame belongs to the other document
+  shown_ = db;
+  bool selected = db && !window_.Canvas()->Selection().IsEmpty();
+  if (copy_) copy_->setEnabled(selected);
+  if (duplicate_) duplicate_->setEnabled(selected);
+  if (paste_) paste_->setEnabled(db && window_.Canvas()->ShownSpread() != kInvalidUID && HostItemCommands::CanPaste());
   layers_->Refresh();
   hover_->ShowInPanels();
 }

@@ -1,21 +1,27 @@
 // The making and shaping tools of the main window, put together in one
 // place: the tool bar, the Layers list, the canvas controllers (drawing
-// tools, text editing, the linkset highlight under the pointer), and their
-// menu entries. The window makes one and tells it when it has read the host
-// again.
+// tools, resize handles, Alt-drag duplicating, text editing, the linkset
+// highlight under the pointer), and their menu entries (Edit > Copy, Paste,
+// Duplicate; View > Show Linkset Outlines, kept in the user's settings). The
+// window makes one and tells it when it has read the host again.
 #pragma once
 
 #include <QObject>
 
 #include <memory>
 
+class DuplicateDrag;
+class IDataBase;
 class InPlaceTextEditor;
 class LayersDock;
 class LinksetHover;
+class QAction;
 class QLabel;
+class ResizeHandles;
 class Session;
 class ShapeTool;
 class StudioWindow;
+class TextEditing;
 class ToolBar;
 
 class StudioTools : public QObject {
@@ -28,6 +34,7 @@ class StudioTools : public QObject {
   ToolBar& Tools() const { return *toolBar_; }
   LayersDock& Layers() const { return *layers_; }
   LinksetHover& Hover() const { return *hover_; }
+  ResizeHandles& Handles() const { return *handles_; }
   InPlaceTextEditor& TextEditor() const { return *editor_; }
   // The status bar's text naming the linkset under the pointer.
   QLabel& HoverStatus() const { return *hoverStatus_; }
@@ -37,6 +44,14 @@ class StudioTools : public QObject {
   void Refresh();
 
  private:
+  void BuildEditEntries();
+  void BuildViewEntries();
+  void ShowOutlines(bool show);
+  // Edit > Copy, Paste, Duplicate on the layout selection.
+  void CopySelection();
+  void PasteClipboard();
+  void DuplicateSelection();
+
   Session& session_;
   StudioWindow& window_;
   ToolBar* toolBar_;
@@ -45,4 +60,11 @@ class StudioTools : public QObject {
   QLabel* hoverStatus_;
   std::unique_ptr<ShapeTool> shapes_;
   std::unique_ptr<LinksetHover> hover_;
+  std::unique_ptr<ResizeHandles> handles_;
+  std::unique_ptr<DuplicateDrag> duplicates_;
+  std::unique_ptr<TextEditing> texts_;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
+  QAction* duplicate_ = nullptr;
+  IDataBase* shown_ = nullptr;  // the front document at the last refresh
 };

@@ -116,6 +116,7 @@ void StudioWindow::BuildFileMenu() {
 
 void StudioWindow::BuildEditMenu() {
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  edit->setObjectName("editMenu");
   undo_ = edit->addAction(tr("&Undo"));
   undo_->setObjectName("editUndo");
   undo_->setShortcut(QKeySequence::Undo);

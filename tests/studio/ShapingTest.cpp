@@ -1,0 +1,211 @@
+// Shaping and copying on the layout: the selection's handles resize through
+// the host's Resize command (Shift keeps the proportions), Alt-drag and Edit >
+// Duplicate copy through its Duplicate command and Copy / Paste through its
+// clipboard (the copies come selected, and copies of a whole linkset form a
+// copy of it), a double-click edits a text frame's text through Edit Text
+// (the panel's member row follows), and View > Show Linkset Outlines hides the
+// plug-in's outlines, remembered in the user's settings.
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/studio/InPlaceTextEditor.h"
+#include "app/studio/LayoutCanvas.h"
+#include "app/studio/PanelDock.h"
+#include "app/studio/ResizeHandles.h"
+#include "app/studio/StudioTools.h"
+#include "app/studio/StudioWindow.h"
+#include "host/core/InterfacePtr.h"
+#include "host/layout/ITextFrame.h"
+#include "host/layout/TextModel.h"
+#include "host/widgets/UIDNodeID.h"
+#include "model/manager/ILinksetsManager.h"
+#include "tests/studio/StudioFixture.h"
+
+namespace {
+
+class ShapingTest : public StudioFixture {
+ protected:
+  ResizeHandles& Handles() { return Window().Tools().Handles(); }
+  QPoint Handle(int handle) { return Handles().HandleCentre(handle).toPoint(); }
+  int32 Steps() { return session_->HistoryFor(Front())->UndoCount(); }
+  UIDList Items() { return Canvas().TopLevelItems(); }
+  // Within two pixels of the pointer's landing place.
+  void ExpectNear(const PMRect& actual, const PMRect& expected) {
+    PMReal pixel = Canvas().ToPasteboard(QPointF(1, 0)).x - Canvas().ToPasteboard(QPointF(0, 0)).x;
+    EXPECT_NEAR(actual.left, expected.left, 2 * pixel);
+    EXPECT_NEAR(actual.top, expected.top, 2 * pixel);
+    EXPECT_NEAR(actual.right, expected.right, 2 * pixel);
+    EXPECT_NEAR(actual.bottom, expected.bottom, 2 * pixel);
+  }
+  std::string TextOf(UID frame) {
+    InterfacePtr<ITextFrame> text(Front(), frame, UseDefaultIID());
+    return text && text->GetTextModel() ? text->GetTextModel()->UTF8() : std::string();
+  }
+  std::string RowLabel(UID uid) {
+    QTreeWidgetItem* row = Window().Panels().at(0)->ItemOf(UIDNodeID::Create(uid));
+    return row ? row->text(0).toStdString() : std::string("(no row)");
+  }
+};
+
+TEST_F(ShapingTest, AHandleResizesTheSelectionAsOneStep) {
+  UID a = Item({100, 100, 300, 200});
+  Click(On(a));
+  ASSERT_GE(Handles().HandleAt(Handle(4)), 0);
+  int32 steps = Steps();
+  Drag(Handle(4), On(PMPoint{400, 300}));  // the bottom right corner
+  ExpectNear(BoundsOf(a), {100, 100, 400, 300});
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Resize");
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), a))) << "the selection stays";
+
+  Drag(Handle(7), On(PMPoint{200, 250}));  // the left edge, past nothing: only the left moves
+  ExpectNear(BoundsOf(a), {200, 100, 400, 300});
+
+  Choose("editUndo");
+  Choose("editUndo");
+  EXPECT_EQ(BoundsOf(a), (PMRect{100, 100, 300, 200}));
+}
+
+TEST_F(ShapingTest, ShiftKeepsTheProportions) {
+  UID a = Item({100, 100, 300, 200});
+  Click(On(a));
+  Drag(Handle(4), On(PMPoint{500, 220}), Qt::ShiftModifier);  // twice as wide asks for twice as high
+  ExpectNear(BoundsOf(a), {100, 100, 500, 300});
+  Drag(Handle(1), On(PMPoint{300, 200}), Qt::ShiftModifier);  // the top edge: half the height, half the width
+  ExpectNear(BoundsOf(a), {200, 200, 400, 300});
+}
+
+TEST_F(ShapingTest, TheHandlesHoldTheWholeSelection) {
+  UID a = Item({100, 100, 200, 200}), b = Item({300, 300, 400, 400}), free = Item({600, 100, 700, 200});
+  RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  Click(On(b));  // the whole linkset comes
+  ASSERT_EQ(Selected().Length(), 2);
+  Drag(Handle(4), On(PMPoint{700, 700}));  // combined bounds 100..400 become 100..700: twice the size
+  ExpectNear(BoundsOf(a), {100, 100, 300, 300});
+  ExpectNear(BoundsOf(b), {500, 500, 700, 700});
+  EXPECT_EQ(BoundsOf(free), (PMRect{600, 100, 700, 200}));
+  EXPECT_EQ(Handles().HandleAt(On(PMPoint{900, 900})), -1);
+}
+
+TEST_F(ShapingTest, AltDragCopiesALinksetWhereItIsDropped) {
+  UID a = Item({100, 100, 200, 200}), b = Item({300, 100, 400, 200});
+  RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  Click(On(PMPoint{900, 700}));  // nothing selected
+  int32 steps = Steps();
+  QPoint from = On(a), to = On(PMPoint{150, 400});
+  PMPoint start = Canvas().ToPasteboard(from), end = Canvas().ToPasteboard(to);
+  Drag(from, to, Qt::AltModifier);
+
+  UIDList items = Items();
+  ASSERT_EQ(items.Length(), 4);
+  EXPECT_EQ(BoundsOf(a), (PMRect{100, 100, 200, 200})) << "the originals stay";
+  UIDList copies = Selected();
+  ASSERT_EQ(copies.Length(), 2) << "the copies come selected";
+  PMReal dx = end.x - start.x, dy = end.y - start.y;
+  EXPECT_NEAR(BoundsOf(copies[0]).left, 100 + dx, 1e-6);
+  EXPECT_NEAR(BoundsOf(copies[0]).top, 100 + dy, 1e-6);
+  EXPECT_EQ(LinksetCount(), 2);
+  UID copy = RootLinksetOf(copies[0]);
+  EXPECT_NE(copy, RootLinksetOf(b));
+  EXPECT_EQ(NameOf(copy), "Linkset 1 copy");
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Duplicate");
+  Choose("editUndo");
+  EXPECT_EQ(Items().Length(), 2);
+  EXPECT_EQ(LinksetCount(), 1);
+}
+
+TEST_F(ShapingTest, DuplicateCopyAndPasteFromTheEditMenu) {
+  UID a = Item({100, 100, 200, 200});
+  EXPECT_FALSE(Window().Action("editCopy")->isEnabled());
+  EXPECT_FALSE(Window().Action("editPaste")->isEnabled());
+  Click(On(a));
+  Choose("editDuplicate");
+  ASSERT_EQ(Items().Length(), 2);
+  UID duplicate = Selected()[0];
+  EXPECT_NE(duplicate, a);
+  EXPECT_EQ(BoundsOf(duplicate), (PMRect{112, 112, 212, 212})) << "a little beside the original";
+
+  Click(On(PMPoint{900, 700}));  // nothing selected: no handles in the way
+  Click(On(PMPoint{105, 105}));  // a, where the copy doesn't cover it
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), a)));
+  Choose("editCopy");
+  Choose("editPaste");
+  ASSERT_EQ(Items().Length(), 3);
+  UID pasted = Selected()[0];
+  EXPECT_EQ(BoundsOf(pasted), (PMRect{112, 112, 212, 212}));
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Paste");
+
+  RunScript("app.activeDocument.addSpread();");
+  Window().SpreadList()->setCurrentRow(1);
+  Choose("editPaste");  // another spread: the copied place on it
+  UID onSecond = Selected()[0];
+  PMRect bounds = BoundsOf(onSecond);
+  EXPECT_EQ(bounds.Width(), 100);
+  EXPECT_EQ(Canvas().TopLevelItems().Length(), 1);
+}
+
+TEST_F(ShapingTest, ADoubleClickEditsATextFrameAndThePanelRowFollows) {
+  UID frame = Item({100, 100, 400, 160}, 0, PageItemKind::kTextFrame);
+  UID other = Item({100, 300, 200, 400});
+  RunScript(
+      "var d = app.activeDocument, s = d.spreads[0]; d.setText(s.items[0], 'Old words');"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  Window().Refresh();
+  ASSERT_EQ(TextOf(frame), "Old words");
+  EXPECT_EQ(RowLabel(frame), "<Old words>");
+  int32 steps = Steps();
+
+  QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+  InPlaceTextEditor& editor = Window().Tools().TextEditor();
+  ASSERT_TRUE(editor.IsOpen());
+  EXPECT_EQ(editor.toPlainText(), "Old words");
+  QTest::keyClicks(&editor, "New words");  // the old text was selected: typed over
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_FALSE(editor.IsOpen());
+  EXPECT_EQ(TextOf(frame), "New words");
+  EXPECT_EQ(RowLabel(frame), "<New words>");
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Edit Text");
+
+  QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(other));  // not a text frame
+  EXPECT_FALSE(editor.IsOpen());
+  Choose("editUndo");
+  EXPECT_EQ(TextOf(frame), "Old words");
+  EXPECT_EQ(RowLabel(frame), "<Old words>");
+}
+
+TEST_F(ShapingTest, ShowLinksetOutlinesHidesThePluginsOutlinesAndIsRemembered) {
+  Item({100, 100, 200, 200});
+  Item({300, 100, 400, 200});
+  RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  Click(On(PMPoint{900, 700}));
+  QAction* outlines = Window().Action("viewShowLinksetOutlines");
+  ASSERT_NE(outlines, nullptr);
+  ASSERT_TRUE(outlines->isChecked());
+  // The outline runs along the linkset's bounds, between the two members.
+  QPoint between = On(PMPoint{250, 100});
+  QImage shown = Canvas().grab().toImage();
+  outlines->trigger();
+  EXPECT_FALSE(outlines->isChecked());
+  QImage hidden = Canvas().grab().toImage();
+  EXPECT_NE(shown.pixel(between), hidden.pixel(between));
+  EXPECT_FALSE(QSettings("linksets", "linksets-studio").value("view/showLinksetOutlines", true).toBool());
+
+  outlines->trigger();
+  EXPECT_EQ(Canvas().grab().toImage().pixel(between), shown.pixel(between));
+  EXPECT_TRUE(QSettings("linksets", "linksets-studio").value("view/showLinksetOutlines", false).toBool());
+
+  outlines->trigger();
+  StudioRun second(*session_);
+  ASSERT_EQ(second.Start({}), 0);
+  EXPECT_FALSE(second.Window().Action("viewShowLinksetOutlines")->isChecked()) << "a new window reads the setting";
+  outlines->trigger();  // as the user had it
+}
+
+}  // namespace
