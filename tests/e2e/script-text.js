@@ -17,10 +17,13 @@ print("reopened:", again.linksets[0].name === name, again.dump() === doc.dump())
 print(again.dump());
 again.close();
 
-// Three hundred linksets, each nested in the next.
+// Three hundred linksets, each nested in the next (made with the panel
+// hidden, so that it is not read again three hundred times).
 var item = s.addItem({type: "rectangle", bounds: [120, 10, 200, 100]});
+app.panel.hide();
 app.select([item]); app.createLinkset();
 for (var i = 1; i < 300; ++i) { app.select([item]); app.createLinkset(); }
+app.panel.show();
 var depth = 0;
 for (var level = app.panel.tree()[0].children; level.length; level = level[level.length - 1].children) ++depth;
 print("levels in the tree:", depth);
