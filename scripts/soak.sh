@@ -33,9 +33,10 @@ mkdir -p "$out"
 end=$(($(date +%s) + seconds))
 
 # The cores: one each for the gesture test and the kill test, the rest for
-# the fuzzers, a third of them (at least one) for the gesture fuzzer.
+# the fuzzers, a quarter of them (at least one) for the gesture fuzzer,
+# which runs far fewer executions a second.
 fuzz_jobs=$((jobs > 3 ? jobs - 2 : 1))
-gesture_fuzz_jobs=$((fuzz_jobs / 3 > 0 ? fuzz_jobs / 3 : 1))
+gesture_fuzz_jobs=$((fuzz_jobs / 4 > 0 ? fuzz_jobs / 4 : 1))
 open_fuzz_jobs=$((fuzz_jobs - gesture_fuzz_jobs > 0 ? fuzz_jobs - gesture_fuzz_jobs : 1))
 
 run_fuzzer() {
