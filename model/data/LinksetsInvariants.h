@@ -29,6 +29,7 @@
 #include "host/data/IUIDData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
@@ -42,13 +43,17 @@ inline bool IsPageItem(IDataBase* db, UID uid) {
   return db->IsValidUID(uid) && db->Model().Classes().IsA(db->GetClass(uid), kPageItemBaseBoss);
 }
 
-// The spreads and master spreads of the document, in list order.
+// The spreads and master spreads of the document, in list order, each once
+// (a damaged file may list one twice, or list what is no spread).
 inline std::vector<UID> AllSpreads(IDataBase* db) {
   std::vector<UID> spreads;
+  std::set<UID> seen;
   for (PMIID list : {IID_ISPREADLIST, IID_IMASTERSPREADLIST}) {
     InterfacePtr<ISpreadList> spreadList(db, kDocumentRootUID, list);
-    for (int32 i = 0; spreadList && i < spreadList->GetSpreadCount(); ++i)
-      spreads.push_back(spreadList->GetNthSpreadUID(i));
+    for (int32 i = 0; spreadList && i < spreadList->GetSpreadCount(); ++i) {
+      const UID spread = spreadList->GetNthSpreadUID(i);
+      if (InterfacePtr<ISpread>(db, spread, UseDefaultIID()) && seen.insert(spread).second) spreads.push_back(spread);
+    }
   }
   return spreads;
 }

@@ -2,9 +2,12 @@
 // ungrouping, deleting items, moving them to another spread or by an offset,
 // and deleting spreads, with the user's answers where an edit would split a
 // linkset.
+#include <sstream>
+
 #include "host/selection/ActiveContext.h"
 #include "host/selection/ILayoutView.h"
 #include "tests/ui/DocumentTrackingFixture.h"
+#include "ui/resources/LinksetsUIID.h"
 
 namespace {
 
@@ -54,6 +57,19 @@ TEST_F(DocumentObserverTest, GroupingItemsOfALinksetWithOthersAsksFirst) {
   EXPECT_EQ(Alerts().Log()[0].buttons, (std::vector<std::string>{"Yes", "No"}));
   EXPECT_EQ(Members(linkset), (UIDs{other})) << "only the item of the linkset leaves it";
   EXPECT_EQ(Manager()->GetParentLinkset(group), kInvalidUID);
+  ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, WithNoAnswerQueuedTheQuestionsDefaultLetsTheGroupingGoOn) {
+  UID free = Item(s1_), member = Item(s1_), other = Item(s1_);
+  UID linkset = Create({member, other}, s1_);
+  Alerts().Clear();
+  UID group = HostGroup({free, member});
+  ASSERT_NE(group, kInvalidUID) << "the default button is \"Yes\"";
+  ASSERT_EQ(Alerts().Log().size(), 1u);
+  EXPECT_EQ(Alerts().Log()[0].text, kGroupQuestion);
+  EXPECT_EQ(Alerts().Log()[0].answer, "Yes");
+  EXPECT_EQ(Members(linkset), (UIDs{other}));
   ExpectInvariants();
 }
 
@@ -118,6 +134,47 @@ TEST_F(DocumentObserverTest, DeletingMembersUnlinksThemFirst) {
   ExpectInvariants();
   ASSERT_TRUE(session_->Processor().Undo(db_));
   EXPECT_EQ(Members(linkset), (UIDs{a, b}));
+}
+
+// Every message on the document's subject under the document's linkset-list
+// protocol, and whether the document observer sent it.
+class GroupListMessages final : public StandaloneObserver {
+ public:
+  explicit GroupListMessages(IDataBase* db)
+      : subject_(db, kDocumentRootUID, UseDefaultIID()),
+        documentObserver_(db, kDocumentRootUID, IID_ILINKSETSUIDOCUMENTOBSERVER) {
+    subject_->AttachObserver(this, IID_ILINKSETSGROUPLISTDATA, IID_IOBSERVER);
+  }
+  ~GroupListMessages() override { subject_->DetachObserver(this, IID_ILINKSETSGROUPLISTDATA, IID_IOBSERVER); }
+  void Update(const ClassID& change, ISubject*, const PMIID&, void* changedBy) override {
+    const bool fromObserver = changedBy == static_cast<IObserver*>(documentObserver_.get());
+    seen_.push_back(fromObserver ? "document observer, change 0x" + Hex(change.Get()) : "other");
+  }
+  const std::vector<std::string>& Seen() const { return seen_; }
+
+ private:
+  static std::string Hex(uint32 value) {
+    std::ostringstream out;
+    out << std::hex << value;
+    return out.str();
+  }
+  InterfacePtr<ISubject> subject_;
+  InterfacePtr<IObserver> documentObserver_;
+  std::vector<std::string> seen_;
+};
+
+TEST_F(DocumentObserverTest, DeletingMembersTellsTheLinksetListOnceTheyAreUnlinked) {
+  UID a = Item(s1_), b = Item(s1_), free = Item(s1_);
+  Create({a, b}, s1_);
+  {
+    GroupListMessages messages(db_);
+    ASSERT_EQ(HostDeleteItems({a, free}), kSuccess);
+    EXPECT_EQ(messages.Seen(), (std::vector<std::string>{"other", "document observer, change 0xe01"}))
+        << "the unlink command's message, then the observer's";
+  }
+  GroupListMessages messages(db_);
+  ASSERT_EQ(HostDeleteItems({Item(s1_)}), kSuccess);
+  EXPECT_TRUE(messages.Seen().empty()) << "deleting free items unlinks nothing and tells nothing";
 }
 
 TEST_F(DocumentObserverTest, DeletingFreeItemsChangesNoLinkset) {
@@ -201,6 +258,18 @@ TEST_F(DocumentObserverTest, MovingAWholeLinksetByAnOffsetTakesItAlongWithoutAsk
   EXPECT_EQ(Members(s3_), (UIDs{linkset}));
   EXPECT_TRUE(Alerts().Log().empty());
   ExpectInvariants();
+}
+
+TEST_F(DocumentObserverTest, LinksetsMovedWholeByOneOffsetEachFollowTheirOwnItems) {
+  const PMReal step = SpreadOffset(1);
+  UID a = Item(s1_), b = Item(s2_, {10 + step, 10, 110 + step, 110});
+  UID first = Create({a}, s1_), second = Create({b}, s2_);
+  ASSERT_EQ(HostMoveBy({a, b}, {step, 0}), kSuccess);
+  ASSERT_EQ(SpreadOfItem(a), s2_);
+  ASSERT_EQ(SpreadOfItem(b), s3_);
+  EXPECT_EQ(SpreadOf(first), s2_);
+  EXPECT_EQ(SpreadOf(second), s3_);
+  for (const std::string& broken : LinksetsInvariants::Check(db_)) ADD_FAILURE() << broken;
 }
 
 TEST_F(DocumentObserverTest, DeletingASpreadUnlinksItsItemsMovesWhatIsLeftAndDissolvesTheEmpty) {

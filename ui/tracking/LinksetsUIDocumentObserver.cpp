@@ -358,7 +358,10 @@ void LinksetsUIDocumentObserver::FollowMovePageItems(ICommand* command) {
     }
     if (Run(kLinksetsUnlinkFromGroupCmdBoss, strayItems) != kSuccess) return;
   }
-  if (!movedLinksets.IsEmpty()) Run(kLinksetsChangeGroupSpreadCmdBoss, movedLinksets);
+  // Without a target the change-spread command takes one spread for all its
+  // linksets: each moved linkset goes alone, to where its own items went.
+  for (UID linkset : movedLinksets.UIDs())
+    if (Run(kLinksetsChangeGroupSpreadCmdBoss, UIDList(UIDRef(db, linkset))) != kSuccess) return;
 }
 
 // C5: before spreads go, every page item on them leaves its linkset; a
