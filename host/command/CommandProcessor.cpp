@@ -26,7 +26,10 @@ CommandProcessor::CommandProcessor(HistoryLookup historyFor) : historyFor_(std::
 CommandProcessor::~CommandProcessor() = default;
 
 void CommandProcessor::WillChange(IDataBase* db, UID uid, ImplementationID implementation) {
-  if (levels_.empty()) return;
+  if (levels_.empty()) {  // a change no step will take back
+    if (UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr) history->MarkChangedOutsideSteps();
+    return;
+  }
   Level& level = levels_.back();
   const bool whole = implementation == kInvalidImpl || !db->IsValidUID(uid);
   auto [known, fresh] = level.recorded.try_emplace({db, uid}, level.changes.size());
@@ -132,10 +135,12 @@ ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence) {
 void CommandProcessor::Finish(Level level, bool failed) {
   if (failed) {
     Rollback(level);
+    ShowModified(level);
     return;
   }
   if (levels_.empty()) {
     Commit(level);
+    ShowModified(level);
     return;
   }
   // A nested command's changes and commands belong to its caller's step.
@@ -153,6 +158,16 @@ void CommandProcessor::Finish(Level level, bool failed) {
 void CommandProcessor::Rollback(Level& level) {
   for (auto change = level.changes.rbegin(); change != level.changes.rend(); ++change)
     change->db->Restore(change->uid, change->before);
+}
+
+void CommandProcessor::ShowModified(IDataBase* db) {
+  if (UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr) db->SetModified(history->IsModified());
+}
+
+void CommandProcessor::ShowModified(const Level& level) {
+  std::set<IDataBase*> shown;
+  for (const Change& change : level.changes)
+    if (shown.insert(change.db).second) ShowModified(change.db);
 }
 
 PMString CommandProcessor::StepName(const Level& level) {
@@ -184,7 +199,10 @@ void CommandProcessor::Commit(Level& level) {
     if (level.undoability == ICommand::kAutoUndo) {
       // Joins the step before it; with none, the changes are simply kept.
       UndoStep* last = history->Last();
-      if (!last) continue;
+      if (!last) {
+        history->MarkChangedOutsideSteps();
+        continue;
+      }
       for (const auto& [change, after] : made) {
         auto known = std::find_if(last->changes.begin(), last->changes.end(),
                                   [&](const StoredChange& c) { return c.GetUID() == change->uid; });
@@ -236,7 +254,7 @@ bool CommandProcessor::Undo(IDataBase* db) {
   for (auto command = step.commands.rbegin(); command != step.commands.rend(); ++command)
     static_cast<Command*>(command->get())->DoNotify();
   replaying_ = false;
-  db->SetModified(true);
+  ShowModified(db);
   Settle();
   for (const auto& listener : replayListeners_) listener(db);
   return true;
@@ -253,7 +271,7 @@ bool CommandProcessor::Redo(IDataBase* db) {
   for (std::size_t i = 0; i < step.changes.size(); ++i) db->Restore(step.changes[i].GetUID(), states[i]);
   for (auto& command : step.commands) static_cast<Command*>(command.get())->DoNotify();
   replaying_ = false;
-  db->SetModified(true);
+  ShowModified(db);
   Settle();
   for (const auto& listener : replayListeners_) listener(db);
   return true;

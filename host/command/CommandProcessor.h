@@ -116,6 +116,10 @@ class CommandProcessor final : public ChangeRecorder {
   // Ends an outermost step: lazy updates, then the step-end listeners.
   void Settle();
   static PMString StepName(const Level& level);
+  // Sets a document's modified flag from its history (whether it stands
+  // where it was saved or opened); for every document a level changed.
+  void ShowModified(IDataBase* db);
+  void ShowModified(const Level& level);
 
   HistoryLookup historyFor_;
   std::vector<Level> levels_;

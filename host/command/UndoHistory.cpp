@@ -3,14 +3,23 @@
 #include <algorithm>
 
 void UndoHistory::Push(UndoStep step) {
+  step.serial = ++lastSerial_;
   undo_.push_back(std::move(step));
   redo_.clear();
   Trim();
 }
 
 void UndoHistory::Clear() {
+  bool modified = IsModified();
   undo_.clear();
   redo_.clear();
+  floor_ = saved_ = ++lastSerial_;
+  changedOutsideSteps_ = modified;
+}
+
+void UndoHistory::MarkSaved() {
+  saved_ = Position();
+  changedOutsideSteps_ = false;
 }
 
 void UndoHistory::SetLimit(int32 steps) {
@@ -19,7 +28,10 @@ void UndoHistory::SetLimit(int32 steps) {
 }
 
 void UndoHistory::Trim() {
-  while (static_cast<int32>(undo_.size()) > limit_) undo_.pop_front();
+  while (static_cast<int32>(undo_.size()) > limit_) {
+    floor_ = undo_.front().serial;  // undoing all that is left leads there, not to the start
+    undo_.pop_front();
+  }
 }
 
 std::size_t UndoHistory::ByteSize() const {

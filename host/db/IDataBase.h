@@ -44,6 +44,9 @@ class IDataBase {
   // the database modified.
   void PreDirty(UID uid, ImplementationID implementation = kInvalidImpl);
 
+  // Whether the document differs from its file. For an open document of the
+  // session the command processor sets it from the document's undo history
+  // after every step, undo and redo (UndoHistory::IsModified).
   bool IsModified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
 

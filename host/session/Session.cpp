@@ -157,6 +157,7 @@ IDataBase* Session::OpenDocument(const std::string& path, std::string* error) {
     return nullptr;
   }
   record->history.Clear();
+  db->SetModified(record->history.IsModified());
   return db;
 }
 
@@ -177,6 +178,7 @@ bool Session::SaveDocument(IDataBase* db, const std::string& path, std::string* 
     return false;
   }
   record->path = path;
+  record->history.MarkSaved();
   db->SetModified(false);
   DocumentSignals::Send(kAfterSaveDocSignalResponderService, db);
   return true;

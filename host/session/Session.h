@@ -72,6 +72,7 @@ class Session {
   // Sends kBeforeSaveDocSignalResponderService, saves, then sends
   // kAfterSaveDocSignalResponderService (or kFailedSaveDocSignalResponderService
   // when saving failed; the document and any earlier file are then unchanged).
+  // The undo position saved at is the document's unmodified one from then on.
   bool SaveDocument(IDataBase* db, const std::string& path, std::string* error);
   // Sends kBeforeCloseDocSignalResponderService, then closes the document.
   void CloseDocument(IDataBase* db);

@@ -34,6 +34,25 @@ TEST_F(DocumentFilesTest, SavedDocumentsOpenAgainWithTheirLinksets) {
   EXPECT_EQ(LinksetCount(), 1);
 }
 
+TEST_F(DocumentFilesTest, UndoingBackToTheSavedStateTakesTheModifiedMarkerAway) {
+  UID item = Item({60, 60, 160, 160});
+  ASSERT_TRUE(Window().SaveDocumentAs(QString::fromStdString(TempPath("saved.linksets"))));
+  EXPECT_FALSE(Window().isWindowModified());
+  Click(On(item));
+  Drag(On(item), On(item) + QPoint(40, 0));
+  EXPECT_TRUE(Window().isWindowModified());
+  Choose("editUndo");
+  EXPECT_FALSE(Window().isWindowModified());
+  EXPECT_FALSE(Front()->IsModified());
+  bool asked = false;
+  WhenDialogShows([&](QMessageBox* box) {
+    asked = true;
+    Press(box, "Cancel");
+  });
+  EXPECT_TRUE(Window().CloseDocument());
+  EXPECT_FALSE(asked) << "closing asked about changes that were undone";
+}
+
 TEST_F(DocumentFilesTest, ClosingAskesAboutUnsavedChanges) {
   Item({60, 60, 160, 160});
   WhenDialogShows([](QMessageBox* box) { Press(box, "Cancel"); });
