@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -94,6 +95,9 @@ PanelDock::PanelDock(Session& session, ActionID showAction, QWidget* parent)
         return InLineEdit::MayStartEditing(EditableText(RowWidget(index.data(Qt::UserRole).toInt())));
       },
       tree_));
+  // News that came while a name was edited show once the editor is closed.
+  connect(tree_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this] { QTimer::singleShot(0, this, &PanelDock::Refresh); });
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tree_, &QTreeWidget::customContextMenuRequested, this, &PanelDock::TreeContextMenu);
 
@@ -189,7 +193,13 @@ IControlView* PanelDock::FindWidget(WidgetID id) const {
   return found;
 }
 
+bool PanelDock::IsEditingRow() const {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && focus != tree_ && tree_->isAncestorOf(focus);
+}
+
 void PanelDock::Refresh() {
+  if (IsEditingRow()) return;  // the rows stay while their editor is open
   IControlView* panel = Panel();
   if ((panel != nullptr) != built_) {  // shown or hidden since the last look
     built_ = panel != nullptr;
@@ -362,9 +372,15 @@ void PanelDock::ShowPanelMenu() {
 
 void PanelDock::RowEdited(QTreeWidgetItem* item) {
   if (refreshing_) return;
-  IControlView* text = EditableText(RowWidget(item));
-  if (text) InLineEdit::EditAndCommit(text, PMString(item->text(0).toStdString().c_str()));
-  emit HostChanged();  // the refresh shows what the host kept, even a refused name
+  // The view still holds its editor on this row: the host's commit (and the
+  // rows read again after it) wait until the view has closed it.
+  NodeID node = NodeOf(item);
+  std::string name = item->text(0).toStdString();
+  QTimer::singleShot(0, this, [this, node, name] {
+    IControlView* text = EditableText(RowWidget(ItemOf(node)));
+    if (text) InLineEdit::EditAndCommit(text, PMString(name.c_str()));
+    emit HostChanged();  // the refresh shows what the host kept, even a refused name
+  });
 }
 
 bool PanelDock::TreePointer(QMouseEvent* event) {

@@ -76,6 +76,8 @@ class PanelDock : public QDockWidget, public DropSite {
 
  private:
   IControlView* Panel() const;
+  // Whether a row's name editor has the focus.
+  bool IsEditingRow() const;
   IControlView* TreeView() const;
   // The first widget of the shown panel with `id`, or nullptr.
   IControlView* FindWidget(WidgetID id) const;

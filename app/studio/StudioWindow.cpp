@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QListWidget>
@@ -13,11 +13,16 @@
 #include <algorithm>
 #include <string>
 
+#include "app/studio/FileDialogs.h"
 #include "app/studio/HostEdits.h"
 #include "app/studio/HostMenu.h"
+#include "app/studio/HostWatch.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LayoutPane.h"
+#include "app/studio/LinksetSelection.h"
 #include "app/studio/PanelDock.h"
+#include "app/studio/RecentFiles.h"
+#include "app/studio/StatusBarPresenter.h"
 #include "app/studio/StudioTools.h"
 #include "app/studio/ViewMenu.h"
 #include "host/command/UndoHistory.h"
@@ -34,7 +39,6 @@ namespace {
 
 // The host's name of the layout's context menu.
 const char* kLayoutContextMenu = "RtMouseLayout";
-const char* kFileFilter = "Linksets documents (*.linksets *.lnk);;All files (*)";
 
 QString StepName(const PMString* name) {
   return name ? QString::fromStdString(name->Translated().GetUTF8()) : QString();
@@ -80,7 +84,9 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   BuildEditMenu();
   ViewMenu::Build(menuBar(), canvas_);
   BuildWindowMenu();
-  statusBar();
+  status_ = new StatusBarPresenter(statusBar(), canvas_);
+  watch_ = new HostWatch(session_, this);
+  connect(watch_, &HostWatch::HostChanged, this, &StudioWindow::HostNews);
   tools_ = new StudioTools(session_, *this);
   connect(this, &StudioWindow::Refreshed, tools_, &StudioTools::Refresh);
   resize(1180, 760);
@@ -106,9 +112,13 @@ void StudioWindow::BuildFileMenu() {
   };
   add("fileNew", tr("&New"), QKeySequence::New, [this] { NewDocument(); });
   add("fileOpen", tr("&Open..."), QKeySequence::Open, [this] { OpenDocument(); });
+  recentMenu_ = file->addMenu(tr("Open &Recent"));
+  recentMenu_->setObjectName("fileOpenRecent");
+  connect(recentMenu_, &QMenu::aboutToShow, this, &StudioWindow::FillRecentMenu);
   file->addSeparator();
   add("fileSave", tr("&Save"), QKeySequence::Save, [this] { SaveDocument(); });
-  add("fileSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] { SaveDocumentAs(); });
+  add("fileSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveDocumentAs(); });
+  add("fileRevert", tr("Re&vert"), QKeySequence(), [this] { RevertDocument(); });
   add("fileClose", tr("&Close"), QKeySequence::Close, [this] { CloseDocument(); });
   file->addSeparator();
   add("fileQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
@@ -137,6 +147,10 @@ void StudioWindow::BuildEditMenu() {
   QAction* remove = edit->addAction(tr("&Delete"));
   remove->setObjectName("editDelete");
   remove->setShortcuts({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)});
+  // The keys delete on the layout only: elsewhere (the panel) they are the
+  // focused widget's.
+  remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  canvas_->addAction(remove);
   connect(remove, &QAction::triggered, this, [this] { EditSelection(&HostEdits::Delete, tr("Delete")); });
   edit->addSeparator();
   QAction* all = edit->addAction(tr("Select &All"));
@@ -227,14 +241,34 @@ void StudioWindow::Refresh() {
   Action("editDelete")->setEnabled(!selected.IsEmpty());
   Action("editSelectAll")->setEnabled(db != nullptr);
   for (const char* name : {"fileSave", "fileSaveAs", "fileClose"}) Action(name)->setEnabled(db != nullptr);
+  Action("fileRevert")->setEnabled(db && db->IsModified() && !session_.PathOf(db).empty());
 
   RefreshSpreadList();
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     panels_[i]->Refresh();
     panelEntries_[i]->setChecked(panels_[i]->IsPanelShown());
   }
-  statusBar()->showMessage(db ? tr("%n item(s) selected", nullptr, selected.Length()) : tr("No document open"));
+  status_->ShowSelection(db, selected);
   emit Refreshed();
+}
+
+void StudioWindow::HostNews(bool documentChanged) {
+  if (documentChanged) FollowDocument();
+  Refresh();
+}
+
+void StudioWindow::FollowDocument() {
+  IActiveContext* context = session_.ActiveContextInterface();
+  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+  UIDList selected = selection ? selection->GetSelectedPageItems() : UIDList();
+  if (selected.IsEmpty()) return;
+  // A change may have put selected items into a group or a linkset: the
+  // selection becomes their top-level items again, each outermost linkset
+  // whole (the plug-in's selection observer adds what is missing).
+  UIDList settled = LinksetSelection::TopLevelItems(selected);
+  if (settled == selected && LinksetSelection::HoldsWholeLinksets(selected)) return;
+  selection->DeselectAll();
+  selection->SelectPageItems(settled, ISelectionManager::kReplace, ISelectionManager::kDontScroll);
 }
 
 void StudioWindow::RefreshSpreadList() {
@@ -288,7 +322,7 @@ void StudioWindow::Redo() {
 
 void StudioWindow::EditSelection(ErrorCode (*edit)(const UIDList&), const QString& what) {
   if (!Front()) return;
-  if (edit(SelectedItems(session_)) != kSuccess) statusBar()->showMessage(tr("%1 was not done").arg(what), 4000);
+  if (edit(SelectedItems(session_)) != kSuccess) status_->ShowMessage(tr("%1 was not done").arg(what));
   Refresh();
 }
 
@@ -302,44 +336,118 @@ bool StudioWindow::NewDocument() {
   return true;
 }
 
+IDataBase* StudioWindow::OpenAt(const QString& path) const {
+  QFileInfo wanted(path);
+  for (IDataBase* db : session_.Documents()) {
+    QFileInfo open(QString::fromStdString(session_.PathOf(db)));
+    if (open.filePath().isEmpty()) continue;
+    bool same = wanted.exists() && open.exists() ? wanted.canonicalFilePath() == open.canonicalFilePath()
+                                                 : wanted.absoluteFilePath() == open.absoluteFilePath();
+    if (same) return db;
+  }
+  return nullptr;
+}
+
+QString StudioWindow::FolderForDialogs() const {
+  IDataBase* db = Front();
+  std::string path = db ? session_.PathOf(db) : std::string();
+  if (!path.empty()) return QFileInfo(QString::fromStdString(path)).absolutePath();
+  QStringList recent = RecentFiles::List();
+  return recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.first()).absolutePath();
+}
+
 bool StudioWindow::OpenDocument(QString path) {
-  if (path.isEmpty()) path = QFileDialog::getOpenFileName(this, tr("Open Document"), {}, tr(kFileFilter));
+  if (path.isEmpty()) path = FileDialogs::AskOpenPath(this, FolderForDialogs());
   if (path.isEmpty()) return false;
+  if (IDataBase* open = OpenAt(path)) {  // already open: to the front
+    session_.SetFrontDocument(open);
+    Refresh();
+    return true;
+  }
   std::string error;
   IDataBase* db = session_.OpenDocument(path.toStdString(), &error);
-  if (!db) ShowError(tr("Open Document"), tr("Can't open %1:\n%2").arg(path, QString::fromStdString(error)));
+  if (db)
+    RecentFiles::Add(path);
+  else
+    ShowError(tr("Open Document"), tr("Can't open %1:\n%2").arg(path, QString::fromStdString(error)));
   Refresh();
   return db != nullptr;
+}
+
+void StudioWindow::FillRecentMenu() {
+  recentMenu_->clear();
+  QStringList recent = RecentFiles::List();
+  for (const QString& path : recent) {
+    QAction* entry = recentMenu_->addAction(QFileInfo(path).fileName());
+    entry->setToolTip(path);
+    entry->setStatusTip(path);
+    connect(entry, &QAction::triggered, this, [this, path] { OpenDocument(path); });
+  }
+  if (recent.isEmpty()) recentMenu_->addAction(tr("No recent documents"))->setEnabled(false);
+  recentMenu_->addSeparator();
+  QAction* clear = recentMenu_->addAction(tr("&Clear Menu"));
+  clear->setObjectName("fileClearRecent");
+  clear->setEnabled(!recent.isEmpty());
+  connect(clear, &QAction::triggered, this, [] { RecentFiles::Clear(); });
 }
 
 bool StudioWindow::SaveDocument() {
   IDataBase* db = Front();
   if (!db) return false;
   std::string path = session_.PathOf(db);
-  return path.empty() ? SaveDocumentAs() : SaveDocumentAs(QString::fromStdString(path));
+  return path.empty() ? SaveDocumentAs() : SaveTo(QString::fromStdString(path));
 }
 
 bool StudioWindow::SaveDocumentAs(QString path) {
   IDataBase* db = Front();
   if (!db) return false;
-  if (path.isEmpty()) path = QFileDialog::getSaveFileName(this, tr("Save Document"), {}, tr(kFileFilter));
+  if (path.isEmpty()) {
+    std::string current = session_.PathOf(db);
+    QString suggested = current.empty() ? QDir(FolderForDialogs()).filePath(DocumentName(session_, db) + "." +
+                                                                            FileDialogs::kExtension)
+                                        : QString::fromStdString(current);
+    path = FileDialogs::AskSavePath(this, suggested);
+  }
   if (path.isEmpty()) return false;
+  return SaveTo(FileDialogs::WithExtension(path));
+}
+
+bool StudioWindow::SaveTo(const QString& path) {
+  IDataBase* db = Front();
   std::string error;
   bool saved = session_.SaveDocument(db, path.toStdString(), &error);
-  if (!saved) ShowError(tr("Save Document"), tr("Can't save %1:\n%2").arg(path, QString::fromStdString(error)));
+  if (saved)
+    RecentFiles::Add(path);
+  else
+    ShowError(tr("Save Document"), tr("Can't save %1:\n%2").arg(path, QString::fromStdString(error)));
   Refresh();
   return saved;
+}
+
+bool StudioWindow::RevertDocument() {
+  IDataBase* db = Front();
+  if (!db || session_.PathOf(db).empty()) return false;
+  if (!FileDialogs::AskRevert(this, DocumentName(session_, db))) return false;
+  std::string path = session_.PathOf(db), error;
+  IDataBase* saved = session_.OpenDocument(path, &error);
+  if (!saved) {
+    ShowError(tr("Revert Document"),
+              tr("Can't open %1:\n%2").arg(QString::fromStdString(path), QString::fromStdString(error)));
+    return false;
+  }
+  session_.CloseDocument(db);
+  session_.SetFrontDocument(saved);
+  Refresh();
+  return true;
 }
 
 bool StudioWindow::CloseDocument() {
   IDataBase* db = Front();
   if (!db) return false;
   if (db->IsModified()) {
-    auto choice = QMessageBox::question(
-        this, tr("Close Document"), tr("Save the changes to %1 before closing?").arg(DocumentName(session_, db)),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (choice == QMessageBox::Cancel) return false;
-    if (choice == QMessageBox::Save && !SaveDocument()) return false;
+    FileDialogs::SaveChoice choice = FileDialogs::AskSaveChanges(this, DocumentName(session_, db));
+    if (choice == FileDialogs::SaveChoice::kCancel) return false;
+    if (choice == FileDialogs::SaveChoice::kSave && !SaveDocument()) return false;
   }
   session_.CloseDocument(db);
   Refresh();

@@ -25,6 +25,9 @@ class QMenu;
 class Session;
 class StudioTools;
 
+class HostWatch;
+class StatusBarPresenter;
+
 class StudioWindow : public QMainWindow {
   Q_OBJECT
 
@@ -47,7 +50,10 @@ class StudioWindow : public QMainWindow {
   bool NewDocument();
   bool OpenDocument(QString path = {});
   bool SaveDocument();
+  // A path without an extension gets ".linksets".
   bool SaveDocumentAs(QString path = {});
+  // Opens the document's file again in its place, once the user agreed.
+  bool RevertDocument();
   // Asks about unsaved changes first (Save, Discard, Cancel); false when the
   // user cancelled or saving failed.
   bool CloseDocument();
@@ -66,6 +72,17 @@ class StudioWindow : public QMainWindow {
 
  private:
   IDataBase* Front() const;
+  // What the host told (HostWatch): after a change of the document the
+  // selection is settled first, then everything is read again.
+  void HostNews(bool documentChanged);
+  void FollowDocument();
+  // The open document of that file, or nullptr.
+  IDataBase* OpenAt(const QString& path) const;
+  // Where the file dialogs start: the front document's folder, else the
+  // last document's.
+  QString FolderForDialogs() const;
+  bool SaveTo(const QString& path);
+  void FillRecentMenu();
   void BuildFileMenu();
   void BuildEditMenu();
   void BuildWindowMenu();
@@ -86,6 +103,9 @@ class StudioWindow : public QMainWindow {
   std::vector<PanelDock*> panels_;
   std::vector<QAction*> panelEntries_;  // the panels' Window-menu entries
   QMenu* windowMenu_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  StatusBarPresenter* status_ = nullptr;
+  HostWatch* watch_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   bool refreshingSpreads_ = false;

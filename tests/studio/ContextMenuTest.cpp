@@ -129,8 +129,16 @@ TEST_F(ContextMenuTest, RenamingARowCommitsThroughTheHostsInlineEdit) {
   auto* editor = Tree().viewport()->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   editor->setText("Story");
+  static QStringList warnings;  // the view's complaints while the edit ends
+  warnings.clear();
+  QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) warnings << text;
+  });
   QTest::keyClick(editor, Qt::Key_Enter);
   QApplication::processEvents();
+  QApplication::processEvents();
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
   EXPECT_EQ(NameOf(linkset), "Story");
   ASSERT_NE(Row(linkset), nullptr);
   EXPECT_EQ(Row(linkset)->text(0), "Story");

@@ -59,7 +59,7 @@ TEST_F(DocumentFilesTest, ClosingAskesAboutUnsavedChanges) {
   EXPECT_FALSE(Window().CloseDocument());
   EXPECT_NE(Front(), nullptr);
 
-  WhenDialogShows([](QMessageBox* box) { Press(box, "Discard"); });
+  WhenDialogShows([](QMessageBox* box) { Press(box, "Don't Save"); });
   EXPECT_TRUE(Window().CloseDocument());
   EXPECT_EQ(Front(), nullptr);
 }
