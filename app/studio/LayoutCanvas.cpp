@@ -12,6 +12,7 @@
 #include "app/studio/CanvasController.h"
 #include "app/studio/HostDrag.h"
 #include "app/studio/HostEdits.h"
+#include "app/studio/LinksetSelection.h"
 #include "app/studio/PainterPort.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
@@ -37,7 +38,9 @@ constexpr double kPasteboardSide = ISpread::kPageWidth;
 constexpr double kPasteboardAbove = ISpread::kPageHeight / 2;
 constexpr double kFitMargin = 12;     // pixels around a fitted spread
 constexpr double kDragThreshold = 4;  // pixels before a press becomes a drag
-constexpr double kZoomStep = 1.25;    // one Ctrl+= or one wheel notch
+constexpr double kZoomStep = 1.25;    // one wheel notch with Ctrl
+constexpr double kNudge = 1;          // points an arrow key moves the selection
+constexpr double kBigNudge = 10;      // with Shift
 // The zooms Ctrl+= and Ctrl+- step through.
 constexpr double kZoomLevels[] = {0.05, 0.0625, 0.1, 0.125, 0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1,
                                   1.25, 1.5,    2,   3,     4,    6,       8,   12,      16,   24, 32, 48, 64};
@@ -345,10 +348,11 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
     return;
   }
   bool wasSelected = selected.Location(pressedItem_) >= 0;
-  if (shift && wasSelected) {
+  if (shift && wasSelected) {  // the item's outermost linkset leaves as a whole
+    UIDList leaving = LinksetSelection::TopLevelItems(LinksetSelection::OutermostLinksetItems(db_, pressedItem_));
     UIDList rest(db_);
     for (UID uid : selected.UIDs())
-      if (uid != pressedItem_) rest.Append(uid);
+      if (!leaving.Contains(uid)) rest.Append(uid);
     Select(rest, false);
     gesture_ = Gesture::kNone;
     return;
@@ -458,13 +462,47 @@ void LayoutCanvas::resizeEvent(QResizeEvent* event) {
 }
 
 void LayoutCanvas::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-    spaceHeld_ = true;
-    if (gesture_ == Gesture::kNone) setCursor(Qt::OpenHandCursor);
-    return;
+  if (!db_) return QWidget::keyPressEvent(event);
+  double step = event->modifiers() & Qt::ShiftModifier ? kBigNudge : kNudge;
+  switch (event->key()) {
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) {
+        spaceHeld_ = true;
+        if (gesture_ == Gesture::kNone) setCursor(Qt::OpenHandCursor);
+      }
+      return;
+    case Qt::Key_Escape:
+      if (gesture_ != Gesture::kNone)
+        CancelGesture();
+      else
+        Select(UIDList(db_), false);
+      return;
+    case Qt::Key_Left:
+      return Nudge({-step, 0});
+    case Qt::Key_Right:
+      return Nudge({step, 0});
+    case Qt::Key_Up:
+      return Nudge({0, -step});
+    case Qt::Key_Down:
+      return Nudge({0, step});
+    default:
+      QWidget::keyPressEvent(event);
   }
-  if (event->key() == Qt::Key_Space) return;  // held
-  QWidget::keyPressEvent(event);
+}
+
+void LayoutCanvas::Nudge(PMPoint offset) {
+  if (gesture_ != Gesture::kNone) return;
+  UIDList selected = Selection();
+  if (!selected.IsEmpty() && HostEdits::MoveBy(selected, offset) == kSuccess) emit HostChanged();
+  update();
+}
+
+void LayoutCanvas::CancelGesture() {
+  if (gesture_ == Gesture::kHostDrag) drag_->Cancel();
+  gesture_ = Gesture::kNone;
+  moved_ = false;
+  setCursor(spaceHeld_ ? Qt::OpenHandCursor : Qt::ArrowCursor);
+  update();
 }
 
 void LayoutCanvas::keyReleaseEvent(QKeyEvent* event) {

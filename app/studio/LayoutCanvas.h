@@ -12,7 +12,10 @@
 // for a DropSite (the Linksets panel) it becomes the host's drag of the
 // pressed item (see HostDrag); the right button asks for the layout context
 // menu. The wheel scrolls (with Shift sideways, with Ctrl it zooms around the
-// pointer); holding the space bar and dragging pans. Tools, handles and
+// pointer); holding the space bar and dragging pans. Keys: the arrows nudge
+// the selection by 1 point (with Shift by 10) through the host's move
+// command, one undo step per press; Escape ends a drag or marquee with
+// nothing changed, else it clears the selection. Tools, handles and
 // highlights are CanvasControllers that the canvas asks first (see
 // CanvasController.h).
 #pragma once
@@ -134,6 +137,9 @@ class LayoutCanvas : public QWidget {
   void Fit(DocumentView& view) const;
   // After the user changed the view: kept over the pasteboard, shown again.
   void ViewEdited();
+  void Nudge(PMPoint offset);
+  // Ends the drag, marquee or pan under way; nothing changes.
+  void CancelGesture();
   // The spreads of the shown spread's list whose pages lie in the widget.
   std::vector<UID> VisibleSpreads() const;
   UIDList ItemsIn(const PMRect& area) const;

@@ -1,5 +1,6 @@
 #include "app/studio/PanelDock.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -100,6 +101,17 @@ PanelDock::PanelDock(Session& session, ActionID showAction, QWidget* parent)
           [this] { QTimer::singleShot(0, this, &PanelDock::Refresh); });
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tree_, &QTreeWidget::customContextMenuRequested, this, &PanelDock::TreeContextMenu);
+
+  // Delete and Backspace in the panel press its remove button (the last one,
+  // Ungroup/Unlink in the Linksets panel) when it is enabled, and nothing else.
+  auto* remove = new QAction(this);
+  remove->setObjectName("panelDeleteKey");
+  remove->setShortcuts({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)});
+  remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(remove, &QAction::triggered, this, [this] {
+    if (!buttons_.empty() && buttons_.back()->isEnabled() && buttons_.back()->isVisible()) buttons_.back()->click();
+  });
+  addAction(remove);
 
   auto* bar = new QHBoxLayout(buttonBar_);
   bar->setContentsMargins(4, 2, 4, 2);
@@ -213,7 +225,6 @@ void PanelDock::Refresh() {
 }
 
 void PanelDock::RefreshRows() {
-  pressedRow_ = nullptr;  // the rows are made again
   IControlView* treeView = TreeView();
   InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
   InterfacePtr<ITreeViewController> selection(treeView, UseDefaultIID());
@@ -388,13 +399,13 @@ bool PanelDock::TreePointer(QMouseEvent* event) {
   QPoint global = tree_->viewport()->mapToGlobal(at);
   if (event->type() == QEvent::MouseButtonPress) {
     if (event->button() != Qt::LeftButton) return false;
-    pressedRow_ = tree_->itemAt(at);  // Qt selects the row first, as for a click
+    pressedRow_ = NodeOf(tree_->itemAt(at));  // Qt selects the row first, as for a click
     pressedAt_ = at;
     return false;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     if (event->button() != Qt::LeftButton) return false;
-    pressedRow_ = nullptr;
+    pressedRow_ = kInvalidNodeID;
     if (!drag_->IsRunning()) return false;
     drag_->MoveTo(global);
     drag_->Drop();
@@ -406,11 +417,14 @@ bool PanelDock::TreePointer(QMouseEvent* event) {
     drag_->MoveTo(global);
     return true;
   }
-  if (!pressedRow_ || (at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return false;
+  if (!pressedRow_.IsValid()) return false;
+  // A press on a row drags it (with the rows selected with it): Qt's moves,
+  // which would extend the selection, wait until the host's source decides.
+  if ((at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return true;
   // The host row's source decides whether its node may be dragged; if not,
   // the move is Qt's (it extends the selection).
-  InterfacePtr<IDragDropSource> source(RowWidget(pressedRow_), UseDefaultIID());
-  pressedRow_ = nullptr;
+  InterfacePtr<IDragDropSource> source(RowWidget(ItemOf(pressedRow_)), UseDefaultIID());
+  pressedRow_ = kInvalidNodeID;
   QPoint pressGlobal = tree_->viewport()->mapToGlobal(pressedAt_);
   if (!drag_->Start(source, {static_cast<PMReal>(pressGlobal.x()), static_cast<PMReal>(pressGlobal.y())})) return false;
   drag_->MoveTo(global);

@@ -112,6 +112,6 @@ class PanelDock : public QDockWidget, public DropSite {
   bool built_ = false;  // the buttons are those of the shown panel
   bool refreshing_ = false;
   std::unique_ptr<HostDrag> drag_;
-  QTreeWidgetItem* pressedRow_ = nullptr;  // under the left button's press, before a drag
+  NodeID pressedRow_;  // under the left button's press, before a drag (rows are made again meanwhile)
   QPoint pressedAt_;
 };

@@ -1,0 +1,198 @@
+// What a user trips over in the first minutes, each as the user meets it:
+// keys act where the focus is, the selection follows changes of the document,
+// rows drag from the first press, shift-click takes a whole linkset out,
+// Escape cancels a drag or clears the selection, arrow keys nudge.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/studio/LayoutCanvas.h"
+#include "app/studio/PanelDock.h"
+#include "app/studio/StudioWindow.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/layout/IHierarchy.h"
+#include "host/widgets/UIDNodeID.h"
+#include "tests/studio/StudioFixture.h"
+
+namespace {
+
+class EditorFaultsTest : public StudioFixture {
+ protected:
+  PanelDock& Dock() { return *Window().Panels().at(0); }
+  QTreeWidget& Tree() { return *Dock().Tree(); }
+  QWidget* Rows() { return Tree().viewport(); }
+  QTreeWidgetItem* Row(UID uid) { return Dock().ItemOf(UIDNodeID::Create(uid)); }
+  QPoint RowAt(UID uid) { return Tree().visualItemRect(Row(uid)).center(); }
+  int32 UndoSteps() { return session_->HistoryFor(Front())->UndoCount(); }
+  // Lets the window take in what the host told it.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  UID ParentOf(UID item) {
+    InterfacePtr<IHierarchy> node(Front(), item, UseDefaultIID());
+    return node ? node->GetParentUID() : kInvalidUID;
+  }
+  void MakeLinksetOfFirstTwo() {
+    RunScript(
+        "var s = app.activeDocument.spreads[0];"
+        "app.select([s.items[0], s.items[1]]); app.createLinkset(); app.select([]);");
+  }
+  QString StatusText() { return Window().statusBar()->findChild<QLabel*>("statusSelection")->text(); }
+};
+
+TEST_F(EditorFaultsTest, DeleteInThePanelPressesUngroupUnlinkAndNeverDeletesLayoutItems) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160}), c = Item({60, 400, 160, 500});
+  MakeLinksetOfFirstTwo();
+  UID linkset = RootLinksetOf(a);
+  Click(On(c));  // c selected on the layout
+  // Focus in the tree, with nothing selected there: the button is disabled.
+  Tree().setFocus();
+  QTest::keyClick(&Tree(), Qt::Key_Delete);
+  EXPECT_TRUE(Front()->IsValidUID(c)) << "Delete in the panel deleted the layout's selection";
+  EXPECT_EQ(LinksetCount(), 1);
+
+  QTest::mouseClick(Rows(), Qt::LeftButton, {}, RowAt(linkset));
+  ASSERT_TRUE(Dock().Buttons().back()->isEnabled());
+  QTest::keyClick(&Tree(), Qt::Key_Backspace);
+  EXPECT_EQ(LinksetCount(), 0) << "the linkset is ungrouped";
+  EXPECT_TRUE(Front()->IsValidUID(a) && Front()->IsValidUID(b) && Front()->IsValidUID(c));
+
+  // On the layout the key deletes the selection.
+  Click(On(c));
+  ASSERT_TRUE(Canvas().hasFocus());
+  QTest::keyClick(&Canvas(), Qt::Key_Delete);
+  EXPECT_FALSE(Front()->IsValidUID(c));
+}
+
+TEST_F(EditorFaultsTest, AfterGroupTheGroupIsSelectedAndUngroupEnabled) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
+  Click(On(a));
+  Click(On(b), Qt::ShiftModifier);
+  Choose("editGroup");
+  Settle();
+  UID group = ParentOf(a);
+  ASSERT_NE(group, Spread(0));
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), group)));
+  EXPECT_TRUE(Window().Action("editUngroup")->isEnabled());
+  EXPECT_EQ(StatusText(), "1 item");
+}
+
+TEST_F(EditorFaultsTest, AnItemLinkedIntoALinksetBringsTheWholeLinksetIntoTheSelection) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160}), c = Item({60, 400, 160, 500});
+  MakeLinksetOfFirstTwo();
+  UID linkset = RootLinksetOf(a);
+  Click(On(c));
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), c)));
+  // The layout's selection dragged onto the linkset's row links it in.
+  QPoint target = Rows()->mapToGlobal(RowAt(linkset));
+  QTest::mousePress(&Canvas(), Qt::LeftButton, {}, On(c));
+  for (int step = 1; step <= 8; ++step) {
+    QPoint at = Canvas().mapToGlobal(On(c)) + (target - Canvas().mapToGlobal(On(c))) * step / 8;
+    QMouseEvent move(QEvent::MouseMove, QPointF(Canvas().mapFromGlobal(at)), QPointF(at), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Canvas(), &move);
+  }
+  QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, Canvas().mapFromGlobal(target));
+  Settle();
+  ASSERT_EQ(RootLinksetOf(c), linkset);
+  UIDList selected = Selected();
+  EXPECT_TRUE(selected.Contains(a) && selected.Contains(b) && selected.Contains(c));
+  EXPECT_EQ(StatusText(), "3 items in Linkset 1");
+
+  // So a drag moves the whole linkset, not a part of it.
+  Drag(On(c), On(c) + QPoint(30, 0));
+  EXPECT_GT(BoundsOf(a).left, 60);
+  EXPECT_EQ(BoundsOf(a).left - 60, BoundsOf(c).left - 60);
+}
+
+TEST_F(EditorFaultsTest, PressingAnUnselectedRowAndDraggingDragsThatRow) {
+  UID a = Item({60, 60, 160, 160});
+  Item({200, 60, 300, 160});
+  MakeLinksetOfFirstTwo();
+  UID linkset = RootLinksetOf(a);
+  ASSERT_TRUE(Tree().selectedItems().isEmpty());
+  int32 steps = UndoSteps();
+  QToolButton* ungroup = Dock().Buttons().back();
+  QPoint from = Rows()->mapToGlobal(RowAt(a)), to = ungroup->mapToGlobal(ungroup->rect().center());
+  QTest::mousePress(Rows(), Qt::LeftButton, {}, Rows()->mapFromGlobal(from));
+  for (int step = 1; step <= 8; ++step) {
+    QPoint at = from + (to - from) * step / 8;
+    QMouseEvent move(QEvent::MouseMove, QPointF(Rows()->mapFromGlobal(at)), QPointF(at), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Rows(), &move);
+  }
+  QTest::mouseRelease(Rows(), Qt::LeftButton, {}, Rows()->mapFromGlobal(to));
+  EXPECT_EQ(RootLinksetOf(a), kInvalidUID) << "the pressed member row was dragged onto Ungroup/Unlink";
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  (void)linkset;
+}
+
+TEST_F(EditorFaultsTest, ShiftClickTakesTheWholeOutermostLinksetOutOfTheSelection) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160}), c = Item({60, 400, 160, 500});
+  MakeLinksetOfFirstTwo();
+  Click(On(c));
+  Click(On(a), Qt::ShiftModifier);
+  ASSERT_EQ(Selected().Length(), 3);
+  Click(On(b), Qt::ShiftModifier);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), c)));
+  Click(On(a), Qt::ShiftModifier);  // and back in
+  EXPECT_EQ(Selected().Length(), 3);
+}
+
+TEST_F(EditorFaultsTest, EscapeCancelsADragAndOtherwiseClearsTheSelection) {
+  UID a = Item({60, 60, 160, 160});
+  Click(On(a));
+  int32 steps = UndoSteps();
+  QPoint from = On(a);
+  QTest::mousePress(&Canvas(), Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 4; ++step) {
+    QPointF at = from + QPoint(15 * step, 0);
+    QMouseEvent move(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Canvas(), &move);
+  }
+  QTest::keyClick(&Canvas(), Qt::Key_Escape);
+  QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, from + QPoint(60, 0));
+  EXPECT_EQ(BoundsOf(a), (PMRect{60, 60, 160, 160}));
+  EXPECT_EQ(UndoSteps(), steps);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), a))) << "the first Escape only ends the drag";
+
+  QTest::keyClick(&Canvas(), Qt::Key_Escape);
+  EXPECT_TRUE(Selected().IsEmpty());
+  Settle();
+  EXPECT_EQ(StatusText(), "Nothing selected");
+}
+
+TEST_F(EditorFaultsTest, ArrowKeysNudgeByOneAndShiftArrowsByTenPointsOneStepEach) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
+  MakeLinksetOfFirstTwo();
+  Click(On(a));
+  int32 steps = UndoSteps();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    PMReal dx, dy;
+  };
+  const Case cases[] = {{Qt::Key_Right, Qt::NoModifier, 1, 0},
+                        {Qt::Key_Down, Qt::NoModifier, 0, 1},
+                        {Qt::Key_Left, Qt::ShiftModifier, -10, 0},
+                        {Qt::Key_Up, Qt::ShiftModifier, 0, -10}};
+  PMRect before = BoundsOf(a), partner = BoundsOf(b);
+  for (const Case& step : cases) {
+    QTest::keyClick(&Canvas(), step.key, step.modifiers);
+    EXPECT_EQ(BoundsOf(a), before.Offset(step.dx, step.dy)) << "key " << step.key;
+    EXPECT_EQ(BoundsOf(b), partner.Offset(step.dx, step.dy)) << "the linkset moves as one";
+    before = BoundsOf(a);
+    partner = BoundsOf(b);
+  }
+  EXPECT_EQ(UndoSteps(), steps + 4) << "one undo step per key press";
+  Choose("editUndo");
+  EXPECT_EQ(BoundsOf(a), (PMRect{51, 61, 151, 161}));
+}
+
+}  // namespace
