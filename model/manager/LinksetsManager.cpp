@@ -109,9 +109,8 @@ UID LinksetsManager::GetParentLinkset(UID item) const {
   if (!HasIndex()) return LinksetsPlainSearch::ParentLinkset(Boss(), item);
   const UID parent = parentIndex_.ParentOf(item);
   if constexpr (LinksetsShadowCheck::kEnabled)
-    if (LinksetsShadowCheck::Affordable(Boss()))
-      LinksetsShadowCheck::ExpectSame("the parent of", std::to_string(item.Get()), std::to_string(parent.Get()),
-                                      std::to_string(LinksetsPlainSearch::ParentLinkset(Boss(), item).Get()));
+    LinksetsShadowCheck::ExpectSame("the parent of", std::to_string(item.Get()), std::to_string(parent.Get()),
+                                    std::to_string(LinksetsPlainSearch::ParentLinkset(Boss(), item).Get()));
   return parent;
 }
 

@@ -3,14 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/core/InterfacePtr.h"
-#include "model/data/ILinksetsGroupListData.h"
-
-bool LinksetsShadowCheck::Affordable(const IPMUnknown* document) {
-  InterfacePtr<ILinksetsGroupListData> linksets(document, UseDefaultIID());
-  return !linksets || linksets->GetCount() <= kMostCheckedLinksets;
-}
-
 void LinksetsShadowCheck::ExpectSame(const char* question, const std::string& about, const std::string& indexed,
                                      const std::string& plain) {
   if (indexed == plain) return;
