@@ -119,4 +119,26 @@ TEST_F(PanelDockTest, TheWindowMenuEntryHidesAndShowsThePanel) {
   EXPECT_EQ(Shown(), "Spread 1\n");
 }
 
+// Each open document keeps its open rows: a switch to another document and
+// back, through the Window menu's choice of front document, shows them again.
+TEST_F(PanelDockTest, EachDocumentKeepsItsOpenRowsAcrossASwitch) {
+  UID a = Item({60, 60, 160, 160});
+  RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[0]]); app.createLinkset();");
+  UID linkset = RootLinksetOf(a);
+  ASSERT_NE(linkset, kInvalidUID);
+  Window().Refresh();
+  ASSERT_NE(Row(linkset), nullptr);
+  Row(linkset)->setExpanded(true);
+  const std::string open = Shown();
+  ASSERT_EQ(open, "Spread 1\n  Linkset 1\n    <square>\n");
+
+  IDataBase* first = Front();
+  RunScript("app.newDocument();");
+  Window().Refresh();
+  EXPECT_EQ(Shown(), "Spread 1\n");
+  session_->SetFrontDocument(first);
+  Window().Refresh();
+  EXPECT_EQ(Shown(), open);
+}
+
 }  // namespace
