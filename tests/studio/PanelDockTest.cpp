@@ -120,7 +120,8 @@ TEST_F(PanelDockTest, TheWindowMenuEntryHidesAndShowsThePanel) {
 }
 
 // Each open document keeps its open rows: a switch to another document and
-// back, through the Window menu's choice of front document, shows them again.
+// back, through the Window menu's choice of front document, and hiding and
+// showing the panel show them again.
 TEST_F(PanelDockTest, EachDocumentKeepsItsOpenRowsAcrossASwitch) {
   UID a = Item({60, 60, 160, 160});
   RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[0]]); app.createLinkset();");
@@ -137,6 +138,11 @@ TEST_F(PanelDockTest, EachDocumentKeepsItsOpenRowsAcrossASwitch) {
   Window().Refresh();
   EXPECT_EQ(Shown(), "Spread 1\n");
   session_->SetFrontDocument(first);
+  Window().Refresh();
+  EXPECT_EQ(Shown(), open);
+
+  // Hiding and showing the panel (the Window-menu entry) keeps them too.
+  RunScript("app.panel.hide(); app.panel.show();");
   Window().Refresh();
   EXPECT_EQ(Shown(), open);
 }

@@ -61,6 +61,8 @@ void LinksetsUIPanelSelectionObserver::AutoAttach() {
   attached_ = FrontDocumentSubject();
   if (attached_) AttachObservers(attached_);
   InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+  // The tree is read for the front document before its kept nodes are opened.
+  RebuildTree();
   LinksetsUIPanelDocumentState::Restore(panel, LinksetsUIFrontDataBase());
 }
 
