@@ -204,8 +204,9 @@ void CommandProcessor::Commit(Level& level) {
         continue;
       }
       for (const auto& [change, after] : made) {
+        const UID uid = change->uid;  // a structured binding can't be captured before C++20 in clang 14
         auto known = std::find_if(last->changes.begin(), last->changes.end(),
-                                  [&](const StoredChange& c) { return c.GetUID() == change->uid; });
+                                  [uid](const StoredChange& c) { return c.GetUID() == uid; });
         if (known != last->changes.end())
           Extend(db, &*known, change->before);
         else
