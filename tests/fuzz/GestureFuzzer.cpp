@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "host/session/Session.h"
+#include "tests/fuzz/FuzzSession.h"
 #include "tests/support/GestureRun.h"
 
 namespace {
@@ -20,13 +21,8 @@ namespace {
 // Enough for long sequences; beyond this the bytes left are not read.
 constexpr int kMostSteps = 200;
 
-Session* gSession = nullptr;
-std::filesystem::path gFolder;
-
-void RemoveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(gFolder, ignored);
-}
+using fuzz_session::gFolder;
+using fuzz_session::gSession;
 
 // The input as a source of choices: one byte for a choice of up to 256, two
 // for larger ones; zero once the bytes have run out.
@@ -50,14 +46,7 @@ class Choices {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gSession = new Session();
-  std::vector<std::string> errors;
-  gSession->LoadPlugIns(LINKSETS_PLUGIN_DIR, &errors);
-  for (const std::string& error : errors) std::fprintf(stderr, "plug-in: %s\n", error.c_str());
-  if (!errors.empty()) std::abort();
-  gFolder = std::filesystem::temp_directory_path() / ("linksets-gesture-fuzz-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(gFolder);
-  std::atexit(RemoveFolder);
+  fuzz_session::Start("linksets-gesture-fuzz");
   return 0;
 }
 

@@ -12,29 +12,14 @@
 
 #include "host/db/DocumentFile.h"
 #include "host/session/Session.h"
+#include "tests/fuzz/FuzzSession.h"
 #include "tests/support/DocumentExercise.h"
 
-namespace {
-
-Session* gSession = nullptr;
-std::filesystem::path gFolder;
-
-void RemoveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(gFolder, ignored);
-}
-
-}  // namespace
+using fuzz_session::gFolder;
+using fuzz_session::gSession;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  gSession = new Session();
-  std::vector<std::string> errors;
-  gSession->LoadPlugIns(LINKSETS_PLUGIN_DIR, &errors);
-  for (const std::string& error : errors) std::fprintf(stderr, "plug-in: %s\n", error.c_str());
-  if (!errors.empty()) std::abort();
-  gFolder = std::filesystem::temp_directory_path() / ("linksets-fuzz-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(gFolder);
-  std::atexit(RemoveFolder);
+  fuzz_session::Start("linksets-fuzz");
   return 0;
 }
 
