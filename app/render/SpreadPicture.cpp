@@ -3,15 +3,16 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "app/render/CairoPort.h"
 #include "host/core/InterfacePtr.h"
+#include "host/db/FileReplacement.h"
 #include "host/db/IDataBase.h"
 #include "host/drawing/SpreadDrawing.h"
 #include "host/layout/IGeometry.h"
@@ -52,22 +53,12 @@ std::string Extension(const std::string& path) {
   return ext;
 }
 
-std::string TempPathBeside(const std::string& path) { return path + ".tmp-" + std::to_string(::getpid()); }
-
-bool Finish(cairo_status_t status, const std::string& temp, const std::string& path, std::string* error) {
-  std::error_code ec;
-  if (status != CAIRO_STATUS_SUCCESS) {
-    std::filesystem::remove(temp, ec);
-    *error = "can't write " + path + ": " + cairo_status_to_string(status);
-    return false;
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    *error = "can't write " + path + ": " + ec.message();
-    return false;
-  }
-  return true;
+// Collects what cairo writes, so the picture reaches its file in one careful
+// replacement, as documents do.
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<uchar>*>(closure);
+  bytes->insert(bytes->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -89,21 +80,25 @@ bool SpreadPicture::Write(IDataBase* db, UID spread, double scale, DrawEventDisp
              " (at most " + std::to_string(static_cast<int>(kMaxPixels)) + " a side)";
     return false;
   }
-  std::string temp = TempPathBeside(path);
+  std::vector<uchar> bytes;
   cairo_surface_t* surface =
       ext == ".png" ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height))
-                    : cairo_svg_surface_create(temp.c_str(), width, height);
+                    : cairo_svg_surface_create_for_stream(AppendBytes, &bytes, width, height);
   cairo_t* cr = cairo_create(surface);
   Draw(cr, db, spread, area, scale, dispatcher, drawFlags);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS) {
-    if (ext == ".png") status = cairo_surface_write_to_png(surface, temp.c_str());
+    if (ext == ".png") status = cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   }
   cairo_surface_destroy(surface);
-  return Finish(status, temp, path, error);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    *error = "can't write " + path + ": " + cairo_status_to_string(status);
+    return false;
+  }
+  return FileReplacement::Replace(path, bytes, error);
 }
 
 void SpreadPicture::ReleaseCaches() {

@@ -7,3 +7,10 @@ grep -q "<svg" "$WORK/spread.svg"
 [[ "$(head -c 24 "$WORK/spread.png" | tail -c 8 | od -An -tu1 | tr -s ' ')" == " 0 0 2 174 0 0 1 164" ]]
 ! ls "$WORK" | grep -q -e bad -e tmp -e jpg
 [[ -s "$WORK/again.png" ]]
+# The link is still a link and its target holds the picture; the read-only
+# file is as it was; no temporary file is left.
+[[ -L "$WORK/link.svg" ]]
+grep -q "<svg" "$WORK/real/target.svg"
+[[ "$(cat "$WORK/read-only.png")" == "kept as it is" ]]
+[[ -s "$WORK/$(printf 'p%.0s' $(seq 250)).png" ]]
+! ls -A "$WORK" "$WORK/real" | grep -q '^\.'

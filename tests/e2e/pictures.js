@@ -17,6 +17,10 @@ print("strokes without handlers:", JSON.stringify(doc.strokes(1)));
   ["zero scale", function () { doc.render(work + "/bad.png", {scale: 0}); }],
   ["huge scale", function () { doc.render(work + "/bad.png", {scale: 16}); }],
   ["no folder", function () { doc.render(work + "/no/folder/bad.png"); }],
+  ["over a read-only file", function () { doc.render(work + "/read-only.png"); }],
+  ["onto a link", function () { doc.render(work + "/link.svg"); }],
+  // The longest name a folder takes: the temporary file beside it must fit too.
+  ["a 254-byte name", function () { doc.render(work + "/" + new Array(251).join("p") + ".png", {scale: 0.1}); }],
   ["strokes of spread -1", function () { doc.strokes(-1); }],
 ].forEach(function (c) {
   try {
