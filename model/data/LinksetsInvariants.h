@@ -10,11 +10,13 @@
 //   list nothing else;
 // - every member is a live page item or linkset, listed once in all the
 //   document's member lists; no linkset contains itself at any depth;
-// - every page item below a linkset lies on that linkset's spread.
-// The last two (the spreads of nested linksets and of page items) are what the
-// user-interface plug-in keeps when it changes linksets; the model's commands
-// run on their own keep the lists sound but leave spreads to their callers,
-// so their tests check the lists only.
+// - every page item below a linkset lies on that linkset's spread;
+// - no page item of a linkset lies inside a host group (the group is the
+//   member, in its place).
+// The last three (the spreads of nested linksets and of page items, and host
+// groups) are what the user-interface plug-in keeps when it changes linksets;
+// the model's commands run on their own keep the lists sound but leave spreads
+// and host groups to their callers, so their tests check the lists only.
 // Check answers one line per break found (up to `most`), empty when sound.
 #pragma once
 
@@ -75,9 +77,19 @@ inline UID SpreadOfItem(IDataBase* db, UID item) {
   return node ? node->GetSpreadUID() : kInvalidUID;
 }
 
-enum class Extent { kLists, kListsAndSpreads };
+// The host group `item` lies in (its parent in the page-item hierarchy), or
+// kInvalidUID.
+inline UID HostGroupOf(IDataBase* db, UID item) {
+  InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+  const UID parent = node ? node->GetParentUID() : kInvalidUID;
+  return db->IsValidUID(parent) && db->Model().Classes().IsA(db->GetClass(parent), kGroupItemBoss) ? parent
+                                                                                                   : kInvalidUID;
+}
 
-inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kListsAndSpreads,
+// kLists: the lists only; kFull: everything above.
+enum class Extent { kLists, kFull };
+
+inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFull,
                                       std::size_t most = 20) {
   std::vector<std::string> breaks;
   auto report = [&](const std::string& text) {
@@ -122,6 +134,9 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kLi
       else if (++memberCount[member] == 2)
         report(name(member) + " is listed in more than one place among the members");
       if (IsLinkset(db, member)) parents[member].push_back(linkset);
+      if (extent == Extent::kFull && IsPageItem(db, member) && HostGroupOf(db, member) != kInvalidUID)
+        report("page item " + name(member) + " of linkset " + name(linkset) + " lies inside host group " +
+               name(HostGroupOf(db, member)));
     }
 
   for (UID linkset : linksets) {

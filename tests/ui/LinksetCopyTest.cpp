@@ -32,7 +32,7 @@ class LinksetCopyTest : public DocumentTrackingFixture {
   int32 UndoCount() { return session_->HistoryFor(db_)->UndoCount(); }
   void ExpectSound() {
     ExpectInvariants();
-    for (const std::string& broken : LinksetsInvariants::Check(db_, LinksetsInvariants::Extent::kListsAndSpreads))
+    for (const std::string& broken : LinksetsInvariants::Check(db_, LinksetsInvariants::Extent::kFull))
       ADD_FAILURE() << broken;
   }
 };
@@ -140,7 +140,7 @@ TEST_F(LinksetCopyTest, PasteIntoAnotherDocumentNamesTheCopyThere) {
   InterfacePtr<IStringData> name(other, copy, UseDefaultIID());
   EXPECT_EQ(name->GetString().GetUTF8(), "Linkset 1 copy");
   EXPECT_EQ(manager->GetParentLinkset(copies[1]), copy);
-  for (const std::string& broken : LinksetsInvariants::Check(other, LinksetsInvariants::Extent::kListsAndSpreads))
+  for (const std::string& broken : LinksetsInvariants::Check(other, LinksetsInvariants::Extent::kFull))
     ADD_FAILURE() << broken;
 }
 

@@ -97,6 +97,19 @@ TEST_F(RepairSweepTest, DamagedListsSettleOnOpening) {
            EXPECT_TRUE(Members(s2_).empty());
          };
        }},
+      {"a linkset the document leaves out holds an item inside a host group",
+       [&] {
+         UID a = Item(s1_), b = Item(s1_), c = Item(s1_);
+         UID group = HostGroup({a, b});
+         UID listed = Create({c}, s1_), unlisted = Create({}, s1_);
+         SetMembers(unlisted, {a, c});
+         SetMembers(listed, {});
+         SetDocumentList({listed});
+         return [=, this] {
+           EXPECT_EQ(Members(unlisted), (UIDs{c}));
+           EXPECT_TRUE(db_->IsValidUID(group));
+         };
+       }},
       {"a nested linkset is listed on its spread too",
        [&] {
          UID a = Item(s1_), b = Item(s1_);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using LinksetsInvariants::HostGroupOf;
 using LinksetsInvariants::IsLinkset;
 using LinksetsInvariants::IsPageItem;
 using LinksetsInvariants::ListOf;
@@ -92,6 +93,7 @@ bool CleanMemberLists(IDataBase* db, Forest* forest) {
     for (UID member : ListOf(db, linkset)) {
       if (!IsPageItem(db, member) && !IsLinkset(db, member)) continue;
       if (seen.count(member)) continue;
+      if (IsPageItem(db, member) && HostGroupOf(db, member) != kInvalidUID) continue;
       if (IsLinkset(db, member)) {
         if (forest->Holds(member, linkset)) continue;
         forest->parent[member] = linkset;
@@ -189,7 +191,7 @@ bool FollowRootSpreads(IDataBase* db, const Forest& forest, const std::set<UID>&
 namespace LinksetsUIRepairSweep {
 
 bool Settle(IDataBase* db) {
-  if (LinksetsInvariants::Check(db, LinksetsInvariants::Extent::kListsAndSpreads, 1).empty()) return true;
+  if (LinksetsInvariants::Check(db, LinksetsInvariants::Extent::kFull, 1).empty()) return true;
   const UIDs spreads = LinksetsInvariants::AllSpreads(db);
   Forest forest;
   std::set<UID> placed;

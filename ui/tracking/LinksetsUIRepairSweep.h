@@ -8,7 +8,9 @@
 //      linksets it does not list;
 //   2. member lists keep live page items and linksets, each in the first list
 //      that names it (in the order of the document's list), and no entry that
-//      would make a linkset contain itself;
+//      would make a linkset contain itself; page items inside a host group
+//      leave (the repair's first pass does this only for the linksets the
+//      document listed);
 //   3. a spread keeps the top-level linksets that record it, each once and on
 //      one spread only;
 //   4. a top-level linkset listed on no spread is listed where most of its
