@@ -24,5 +24,5 @@ app.select([photo, headline]);   // the whole of Linkset 1 comes with the pictur
 app.createLinkset();             // Linkset 2: the headline and Linkset 1
 app.select([disc, star, label]);
 app.createLinkset();             // Linkset 3: the badge
-app.select([body]);
+app.select([photo]);            // brings the whole of Linkset 2
 doc.linksets.forEach(function (l) { print(l.name + ": " + l.members.length + " members"); });

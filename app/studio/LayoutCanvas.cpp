@@ -182,6 +182,19 @@ void LayoutCanvas::ScrollTo(PMPoint point) {
   ViewEdited();
 }
 
+void LayoutCanvas::ZoomOnSelection(double zoom) {
+  UIDList selected = Selection();
+  InterfacePtr<ISpread> spread(db_, ShownSpread(), UseDefaultIID());
+  PMRect area = spread ? spread->GetSpreadBounds() : Pasteboard();
+  for (int32 i = 0; i < selected.Length(); ++i)
+    area = i == 0 ? BoundsOf(db_, selected[i]) : area.Union(BoundsOf(db_, selected[i]));
+  ViewTransform& view = CurrentView().transform;
+  view.ZoomAround(zoom, rect().center());
+  QPointF half(width() / 2.0 / view.Scale(), height() / 2.0 / view.Scale());
+  view.ScrollTo({(area.left + area.right) / 2 - half.x(), (area.top + area.bottom) / 2 - half.y()});
+  ViewEdited();
+}
+
 void LayoutCanvas::ScrollBy(QPointF pixels) {
   CurrentView().transform.ScrollBy(pixels);
   ViewEdited();

@@ -71,6 +71,9 @@ class LayoutCanvas : public QWidget {
   void ActualSize();
   // Scrolls so that pasteboard point `point` is at the widget's top left.
   void ScrollTo(PMPoint point);
+  // Sets the zoom with the middle of the selection (of the shown spread when
+  // nothing is selected) in the middle of the widget.
+  void ZoomOnSelection(double zoom);
   void ScrollBy(QPointF pixels);
   // The topmost top-level page item (or group) under the widget point, or
   // kInvalidUID. A group member counts for its top-level group.

@@ -10,6 +10,7 @@
 
 #include "app/script/ScriptEngine.h"
 #include "app/studio/AlertDialog.h"
+#include "app/studio/LayoutCanvas.h"
 #include "app/studio/PanelDock.h"
 #include "app/studio/StudioWindow.h"
 #include "host/session/Session.h"
@@ -64,6 +65,10 @@ int StudioRun::Start(const Options& options) {
       std::cerr << error.toStdString() << "\n";
       status = 1;
     }
+    Settle();
+  }
+  if (options.zoom > 0) {
+    window_->Canvas()->ZoomOnSelection(options.zoom);
     Settle();
   }
   if (!options.screenshot.isEmpty()) {

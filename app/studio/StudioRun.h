@@ -15,6 +15,7 @@ class StudioRun {
     QString document;    // opened at start; empty: a new document
     QString script;      // run once the window is up
     QString screenshot;  // PNG of the main window, saved last; then the run ends
+    double zoom = 0;     // after the script: the layout at this zoom (1 is 100%) on the selection; 0 keeps it
   };
 
   // Installs the alert dialogs as the session's presenter for the run.
@@ -23,8 +24,8 @@ class StudioRun {
   StudioRun(const StudioRun&) = delete;
   StudioRun& operator=(const StudioRun&) = delete;
 
-  // Shows the window with the document and the plug-ins' panels, then runs the script and saves the
-  // screenshot. Answers the exit status so far: 0, or 1 after a document that
+  // Shows the window with the document and the plug-ins' panels, then runs the script, sets the
+  // zoom and saves the screenshot. Answers the exit status so far: 0, or 1 after a document that
   // can't be opened, a failed script or a screenshot that can't be written
   // (each reported on standard error).
   int Start(const Options& options);

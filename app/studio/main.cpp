@@ -1,7 +1,8 @@
 // linksets-studio: the host with windows. Loads the plug-ins, opens the
 // document named on the command line (or a new one) in the main window; with
 // --script runs a script of the host program's API once the window is up, and
-// with --screenshot saves a picture of the window and exits.
+// with --zoom shows the layout at that zoom on the selection, with --screenshot
+// saves a picture of the window and exits.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "app/PlugInFolder.h"
 #include "app/studio/StudioRun.h"
+#include "app/studio/ViewTransform.h"
 #include "host/session/Session.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
                              QString::fromStdString(DefaultPlugInFolder()));
   QCommandLineOption script("script", "runs the script FILE (the API of linksets-host) once the window is up", "FILE");
   QCommandLineOption screenshot("screenshot", "saves a PNG of the main window to PATH, then exits", "PATH");
-  parser.addOptions({plugins, script, screenshot});
+  QCommandLineOption zoom("zoom", "after the script, shows the layout at PERCENT around the selection", "PERCENT");
+  parser.addOptions({plugins, script, zoom, screenshot});
   parser.addPositionalArgument("DOCUMENT", "a document to open; without one a new document is made");
   parser.process(application);
 
@@ -46,6 +49,16 @@ int main(int argc, char** argv) {
   if (!parser.positionalArguments().isEmpty()) options.document = parser.positionalArguments().first();
   options.script = parser.value(script);
   options.screenshot = parser.value(screenshot);
+  if (parser.isSet(zoom)) {
+    bool number = false;
+    double percent = parser.value(zoom).toDouble(&number);
+    if (!number || percent < ViewTransform::kMinZoom * 100 || percent > ViewTransform::kMaxZoom * 100) {
+      std::cerr << "linksets-studio: --zoom takes a percentage from " << ViewTransform::kMinZoom * 100 << " to "
+                << ViewTransform::kMaxZoom * 100 << "\n";
+      return 2;
+    }
+    options.zoom = percent / 100;
+  }
   int status = run.Start(options);
   if (status != 0 || run.Finished()) return status;
   return QApplication::exec();

@@ -5,14 +5,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
+#include "app/studio/LayoutCanvas.h"
 #include "app/studio/RecentFiles.h"
 #include "app/studio/StudioWindow.h"
 #include "tests/studio/StudioFixture.h"
@@ -22,19 +28,91 @@ namespace {
 class FileCommandsTest : public StudioFixture {
  protected:
   QString Path(const char* name) { return QString::fromStdString(TempPath(name)); }
+
+  struct Proposal {
+    QString folder, name, question;
+  };
+  // Ctrl+Shift+S on the layout opens the save dialog; `typed` replaces the
+  // proposed name, then Save is clicked. Answers the folder and the name the
+  // dialog proposed.
+  Proposal SaveAsThroughTheDialog(const QString& typed) {
+    Proposal proposal;
+    bool shown = false;
+    auto question = std::make_shared<QString>();
+    auto answer = [&](QFileDialog* dialog) {
+      shown = true;
+      proposal.folder = dialog->directory().absolutePath();
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+      if (!name || !buttons) return dialog->reject();
+      proposal.name = name->text();
+      // The user sees the folder's files before typing (the dialog selects
+      // the proposed file once its list has loaded, which would win over a
+      // name typed before).
+      auto* files = dialog->findChild<QFileSystemModel*>();
+      for (int waited = 0; files && files->rowCount(files->index(proposal.folder)) == 0 && waited < 5000; waited += 20)
+        QTest::qWait(20);
+      QTest::qWait(50);
+      // The user types into the name box, which has the focus (the dialog
+      // fills the box from its file list only while it hasn't).
+      dialog->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+      name->setFocus();
+      name->selectAll();
+      QTest::keyClicks(name, typed);
+      QTest::qWait(50);
+      EXPECT_EQ(name->text(), typed);
+      // A question the dialog asks (it should ask none) is recorded and
+      // answered No, so that the test can't hang in it.
+      WhenDialogShows([question](QMessageBox* box) {
+        *question = box->text();
+        box->reject();
+      });
+      // Clicked rather than Return, which the name's completer may take.
+      for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->click();
+      if (dialog->isVisible()) dialog->reject();  // it didn't take the name
+    };
+    WhenFileDialogShows(answer);
+    // Without a window manager the window isn't made active again after a
+    // dialog by itself.
+    Window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QTest::keyClick(&Canvas(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(shown) << "Ctrl+Shift+S showed no file dialog";
+    proposal.question = *question;
+    return proposal;
+  }
 };
 
-TEST_F(FileCommandsTest, SaveAsAddsTheExtensionToANameWithoutOne) {
+TEST_F(FileCommandsTest, SaveAsProposesTheDocumentsNameAndFolderAndAddsTheExtension) {
   Item({60, 60, 160, 160});
   EXPECT_EQ(Window().Action("fileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  ASSERT_TRUE(Window().SaveDocumentAs(Path("second")));
-  EXPECT_TRUE(QFileInfo::exists(Path("second.linksets")));
-  EXPECT_FALSE(QFileInfo::exists(Path("second")));
-  EXPECT_EQ(session_->PathOf(Front()), TempPath("second.linksets"));
+  ASSERT_TRUE(QDir().mkpath(Path("folder")));
+  ASSERT_TRUE(Window().SaveDocumentAs(Path("folder/first.linksets")));
+
+  Proposal proposal = SaveAsThroughTheDialog("second");
+  EXPECT_EQ(proposal.folder, Path("folder"));
+  EXPECT_EQ(proposal.name, "first.linksets");
+  EXPECT_EQ(proposal.question, "");
+  EXPECT_TRUE(QFileInfo::exists(Path("folder/second.linksets")));
+  EXPECT_FALSE(QFileInfo::exists(Path("folder/second")));
+  EXPECT_EQ(session_->PathOf(Front()), TempPath("folder/second.linksets"));
   EXPECT_TRUE(Window().windowTitle().startsWith("second.linksets"));
-  // Another extension is kept.
+
+  // A new document proposes "Untitled.linksets" in the folder of the last one.
+  Choose("fileNew");
+  proposal = SaveAsThroughTheDialog("third");
+  EXPECT_EQ(proposal.folder, Path("folder"));
+  EXPECT_EQ(proposal.name, "Untitled.linksets");
+  EXPECT_EQ(proposal.question, "");
+  EXPECT_EQ(session_->PathOf(Front()), TempPath("folder/third.linksets"));
+
+  // Another extension is kept; a path given in full gets the extension too.
   ASSERT_TRUE(Window().SaveDocumentAs(Path("old.lnk")));
   EXPECT_TRUE(QFileInfo::exists(Path("old.lnk")));
+  ASSERT_TRUE(Window().SaveDocumentAs(Path("fourth")));
+  EXPECT_TRUE(QFileInfo::exists(Path("fourth.linksets")));
 }
 
 TEST_F(FileCommandsTest, OpeningAnOpenFileBringsItToTheFront) {

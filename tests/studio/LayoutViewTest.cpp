@@ -76,6 +76,24 @@ TEST_F(LayoutViewTest, FitShowsTheWholeSpread) {
               24, 1);
 }
 
+// The command line's --zoom: the selection's middle comes to the canvas's
+// middle (the spread's without a selection).
+TEST_F(LayoutViewTest, ZoomingOnTheSelectionCentresIt) {
+  UID item = Item({900, 500, 1000, 600});
+  Canvas().Select(UIDList(UIDRef(Front(), item)), false);
+  Canvas().ZoomOnSelection(2);
+  EXPECT_DOUBLE_EQ(Canvas().View().Zoom(), 2);
+  QPointF centre = QRectF(Canvas().rect()).center();
+  EXPECT_NEAR(Canvas().ToWidget({950, 550}).x(), centre.x(), 1);
+  EXPECT_NEAR(Canvas().ToWidget({950, 550}).y(), centre.y(), 1);
+  Canvas().Select(UIDList(Front()), false);
+  Canvas().ZoomOnSelection(0.5);
+  PMRect spread = SpreadBounds(0);
+  QPointF middle = Canvas().ToWidget({(spread.left + spread.right) / 2, (spread.top + spread.bottom) / 2});
+  EXPECT_NEAR(middle.x(), centre.x(), 1);
+  EXPECT_NEAR(middle.y(), centre.y(), 1);
+}
+
 TEST_F(LayoutViewTest, CtrlWheelZoomsAroundThePointer) {
   QPoint at(Canvas().width() / 3, Canvas().height() / 3);
   PMPoint under = Canvas().ToPasteboard(at);

@@ -145,7 +145,7 @@ TEST_F(ShowcaseTest, ThePictureLightsUpItsOutermostLinkset) {
   std::ifstream script(LINKSETS_SOURCE_DIR "/examples/studio-showcase.js");
   ASSERT_TRUE(script) << "no showcase script";
   RunScript(std::string(std::istreambuf_iterator<char>(script), {}));
-  RunScript("app.panel.expand(app.activeDocument.linksets[1]);");
+  RunScript("app.panel.expand(app.activeDocument.linksets[1]); app.select([]);");
   Window().Refresh();
   UID photo = Canvas().TopLevelItems()[1];
   QPoint at = On(photo);

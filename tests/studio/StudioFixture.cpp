@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -104,17 +105,33 @@ void StudioFixture::Choose(const QString& actionName) {
   action->trigger();
 }
 
-void StudioFixture::WhenDialogShows(std::function<void(QMessageBox*)> answer) {
+void StudioFixture::WhenModalShows(std::function<bool(QWidget*)> answer) {
   auto* poll = new QTimer(&Window());
   poll->setInterval(20);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
     poll->stop();
+    if (!answer(modal)) return poll->start();
     poll->deleteLater();
-    answer(box);
   });
   poll->start();
+}
+
+void StudioFixture::WhenDialogShows(std::function<void(QMessageBox*)> answer) {
+  WhenModalShows([answer](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box) answer(box);
+    return box != nullptr;
+  });
+}
+
+void StudioFixture::WhenFileDialogShows(std::function<void(QFileDialog*)> answer) {
+  WhenModalShows([answer](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog) answer(dialog);
+    return dialog != nullptr;
+  });
 }
 
 void StudioFixture::WhenMenuShows(std::function<QString(QMenu*)> choose) {

@@ -17,8 +17,10 @@
 #include "tests/support/HostFixture.h"
 
 class LayoutCanvas;
+class QFileDialog;
 class QMenu;
 class QMessageBox;
+class QWidget;
 class StudioWindow;
 
 class StudioFixture : public HostFixture {
@@ -55,6 +57,8 @@ class StudioFixture : public HostFixture {
   // Arranges for `answer` to be called with the next message box once it is
   // up (it must close it), while the test's next step waits in its loop.
   void WhenDialogShows(std::function<void(QMessageBox*)> answer);
+  // The same for the next file dialog.
+  void WhenFileDialogShows(std::function<void(QFileDialog*)> answer);
   // The same for the next pop-up menu: `choose` answers the entry to pick
   // (by its text) or "" to close the menu without choosing.
   void WhenMenuShows(std::function<QString(QMenu*)> choose);
@@ -62,4 +66,8 @@ class StudioFixture : public HostFixture {
   static void Press(QMessageBox* box, const QString& text);
 
   std::unique_ptr<StudioRun> run_;
+
+ private:
+  // Polls for the next modal window that `answer` takes (true once it did).
+  void WhenModalShows(std::function<bool(QWidget*)> answer);
 };

@@ -17,6 +17,17 @@ status=$?
 [[ "$out" == *"Linkset 2: 2 members"* ]] || fail "showcase output: $out"
 [[ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]] || fail "no PNG written"
 
+"$studio" --script "$source_dir/examples/studio-showcase.js" --zoom 100 --screenshot "$work/zoomed.png" >/dev/null 2>"$work/err"
+status=$?
+[[ $status -eq 0 && -s "$work/zoomed.png" ]] || fail "--zoom 100: status $status: $(cat "$work/err")"
+for zoom in 0 abc 7000; do
+  "$studio" --zoom "$zoom" --screenshot "$work/never.png" >/dev/null 2>"$work/err"
+  status=$?
+  [[ $status -eq 2 ]] || fail "--zoom $zoom: status $status"
+  grep -q -- "--zoom takes a percentage" "$work/err" || fail "--zoom $zoom: message: $(cat "$work/err")"
+done
+[[ ! -e "$work/never.png" ]] || fail "wrong --zoom: a screenshot was taken"
+
 printf 'var doc = app.activeDocument;\nnoSuchFunction();\n' >"$work/broken.js"
 "$studio" --script "$work/broken.js" --screenshot "$work/broken.png" 2>"$work/err" >/dev/null
 status=$?
