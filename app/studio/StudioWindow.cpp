@@ -255,6 +255,7 @@ void StudioWindow::Refresh() {
 void StudioWindow::HostNews(bool documentChanged) {
   if (documentChanged) FollowDocument();
   Refresh();
+  intent_.Note(SelectedItems(session_));
 }
 
 void StudioWindow::FollowDocument() {
@@ -265,8 +266,9 @@ void StudioWindow::FollowDocument() {
   // A change may have put selected items into a group or a linkset: the
   // selection becomes their top-level items again, each outermost linkset
   // whole (the plug-in's selection observer adds what is missing).
+  // A part of a linkset the panel selected stays while that part is unchanged.
   UIDList settled = LinksetSelection::TopLevelItems(selected);
-  if (settled == selected && LinksetSelection::HoldsWholeLinksets(selected)) return;
+  if (settled == selected && (LinksetSelection::HoldsWholeLinksets(selected) || intent_.Unchanged(selected))) return;
   selection->DeselectAll();
   selection->SelectPageItems(settled, ISelectionManager::kReplace, ISelectionManager::kDontScroll);
 }

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "app/studio/SelectionIntent.h"
 #include "host/core/HostTypes.h"
 
 class UIDList;
@@ -73,7 +74,8 @@ class StudioWindow : public QMainWindow {
  private:
   IDataBase* Front() const;
   // What the host told (HostWatch): after a change of the document the
-  // selection is settled first, then everything is read again.
+  // selection is settled first, then everything is read again, and the
+  // selection is noted as the user left it.
   void HostNews(bool documentChanged);
   void FollowDocument();
   // The open document of that file, or nullptr.
@@ -110,4 +112,5 @@ class StudioWindow : public QMainWindow {
   QAction* redo_ = nullptr;
   bool refreshingSpreads_ = false;
   StudioTools* tools_ = nullptr;  // a child of the window
+  SelectionIntent intent_;
 };

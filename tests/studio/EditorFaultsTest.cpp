@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "app/studio/LayoutCanvas.h"
+#include "app/studio/LinksetLookup.h"
 #include "app/studio/PanelDock.h"
 #include "app/studio/StudioWindow.h"
 #include "host/core/InterfacePtr.h"
@@ -193,6 +194,46 @@ TEST_F(EditorFaultsTest, ArrowKeysNudgeByOneAndShiftArrowsByTenPointsOneStepEach
   EXPECT_EQ(UndoSteps(), steps + 4) << "one undo step per key press";
   Choose("editUndo");
   EXPECT_EQ(BoundsOf(a), (PMRect{51, 61, 151, 161}));
+}
+
+// A double-click on a nested linkset's row selects just its items (the
+// panel's own way to pick out a part): nudging and dragging them moves that
+// part, press after press, until the part itself changes.
+TEST_F(EditorFaultsTest, APartialSelectionFromThePanelStaysUntilItsLinksetChanges) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160}), c = Item({60, 300, 160, 400});
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();"  // Linkset 1: a and b
+      "app.select([s.items[0], s.items[2]]); app.createLinkset();"  // Linkset 2: Linkset 1 and c
+      "app.panel.expand(app.activeDocument.linksets[0]); app.select([]);");
+  Settle();
+  UID inner = LinksetLookup::ParentOf(Front(), a);
+  ASSERT_NE(inner, RootLinksetOf(a));
+  QTest::mouseClick(Rows(), Qt::LeftButton, {}, RowAt(inner));
+  QTest::mouseDClick(Rows(), Qt::LeftButton, {}, RowAt(inner));
+  Settle();
+  ASSERT_EQ(Selected().Length(), 2);
+  ASSERT_FALSE(Selected().Contains(c));
+
+  PMRect otherBefore = BoundsOf(c);
+  Canvas().setFocus();
+  for (int press = 1; press <= 3; ++press) {
+    QTest::keyClick(&Canvas(), Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(BoundsOf(a).left, 60 + press) << "press " << press;
+    EXPECT_EQ(BoundsOf(c), otherBefore) << "press " << press << " moved the rest of the outer linkset";
+  }
+  Drag(On(b), On(b) + QPoint(0, 40));
+  Settle();
+  EXPECT_EQ(BoundsOf(c), otherBefore) << "a drag moved the rest of the outer linkset";
+  EXPECT_EQ(Selected().Length(), 2);
+
+  // Once the nested linkset changes (b unlinked from it), the selection is
+  // whole linksets again.
+  RunScript("app.panel.selectNodes([app.activeDocument.spreads[0].items[1]]); app.panel.dragNodes('delete');");
+  Settle();
+  ASSERT_NE(LinksetLookup::ParentOf(Front(), b), inner);
+  EXPECT_TRUE(Selected().Contains(c));
 }
 
 }  // namespace
