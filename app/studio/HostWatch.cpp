@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 #include "host/notify/IObserver.h"
 #include "host/notify/ISubject.h"
 #include "host/selection/IActiveContext.h"
@@ -41,11 +43,12 @@ HostWatch::HostWatch(Session& session, QObject* parent)
   if (context_) context_->AttachObserver(listener_.get(), IID_IACTIVECONTEXT, IID_IOBSERVER);
   FollowFrontSelection();
   std::weak_ptr<HostWatch*> weak = self_;
-  auto ended = [weak] {
-    if (auto watch = weak.lock()) (*watch)->Note(true);
-  };
-  session_.Processor().AddStepEndListener(ended);
-  session_.Processor().AddReplayListener([ended](IDataBase*) { ended(); });
+  session_.Processor().AddStepEndListener([weak] {
+    if (auto watch = weak.lock()) (*watch)->StepEnded(false);
+  });
+  session_.Processor().AddReplayListener([weak](IDataBase*) {
+    if (auto watch = weak.lock()) (*watch)->StepEnded(true);
+  });
 }
 
 HostWatch::~HostWatch() {
@@ -58,6 +61,17 @@ void HostWatch::FollowFrontSelection() {
   IActiveContext* context = session_.ActiveContextInterface();
   selection_ = InterfacePtr<ISubject>(context ? context->GetContextSelection() : nullptr, UseDefaultIID());
   if (selection_) selection_->AttachObserver(listener_.get(), IID_ISELECTIONMANAGER, IID_IOBSERVER);
+}
+
+void HostWatch::StepEnded(bool replayed) {
+  // The processor keeps the last failure's reason until a command succeeds;
+  // an undo or redo (told right after its step end) is no failure.
+  const std::string& why = session_.Processor().LastFailureMessage();
+  if (replayed)
+    refusal_.clear();
+  else if (!why.empty())
+    refusal_ = QString::fromStdString(why);
+  Note(true);
 }
 
 void HostWatch::Note(bool documentChanged) {
@@ -74,5 +88,7 @@ void HostWatch::Tell() {
   if (session_.Processor().IsBusy() || session_.Processor().IsReplaying()) return;
   bool documentChanged = documentChanged_;
   documentChanged_ = false;
+  QString refusal = std::exchange(refusal_, QString());
   emit HostChanged(documentChanged);
+  if (!refusal.isEmpty()) emit Refused(refusal);
 }

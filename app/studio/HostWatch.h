@@ -4,10 +4,13 @@
 // processor). Each batch of news is handed on once the event loop runs again
 // outside every command and broadcast (a dialog that a command's alert opens
 // turns the loop inside the command: its news wait for the command's end), so
-// that whoever reads the host then reads it settled.
+// that whoever reads the host then reads it settled. A command that failed
+// and said why (the host's reason, such as "the document has no UID left for
+// a new object") is passed on too, for the user to read.
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -23,14 +26,22 @@ class HostWatch : public QObject {
   explicit HostWatch(Session& session, QObject* parent = nullptr);
   ~HostWatch() override;
 
+  // Drops the reasons of failures so far (a script run in the window reports
+  // its own).
+  void ForgetRefusals() { refusal_.clear(); }
+
  signals:
   // After news: `documentChanged` when a command, undo or redo ended since
   // the last one (else only the selection or the front document changed).
   void HostChanged(bool documentChanged);
+  // After HostChanged, when a command of the batch failed and said why.
+  void Refused(const QString& why);
 
  private:
   class Listener;
   void Note(bool documentChanged);
+  // A command, or an undo or redo (`replayed`), ended.
+  void StepEnded(bool replayed);
   // Attaches to the front document's selection (again after a switch).
   void FollowFrontSelection();
   void Tell();
@@ -41,5 +52,6 @@ class HostWatch : public QObject {
   InterfacePtr<ISubject> selection_;  // kept alive while attached
   bool pending_ = false;
   bool documentChanged_ = false;
+  QString refusal_;  // why a command of the batch failed
   std::shared_ptr<HostWatch*> self_;  // the processor's listeners hold it weakly
 };

@@ -92,6 +92,7 @@ bool StudioRun::RunScript(const QString& path, QString* error) {
     if (!ran) *error = QString::fromStdString(message);
   }
   std::fflush(stdout);
+  window_->ForgetRefusals();  // the script was told of its failures
   UseAlertDialogs(true);
   window_->Refresh();
   return ran;

@@ -87,6 +87,7 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   status_ = new StatusBarPresenter(statusBar(), canvas_);
   watch_ = new HostWatch(session_, this);
   connect(watch_, &HostWatch::HostChanged, this, &StudioWindow::HostNews);
+  connect(watch_, &HostWatch::Refused, this, &StudioWindow::ShowRefusal);
   tools_ = new StudioTools(session_, *this);
   connect(this, &StudioWindow::Refreshed, tools_, &StudioTools::Refresh);
   resize(1180, 760);
@@ -331,6 +332,20 @@ void StudioWindow::EditSelection(ErrorCode (*edit)(const UIDList&), const QStrin
 void StudioWindow::ShowError(const QString& title, const QString& message) {
   QMessageBox::warning(this, title, message);
 }
+
+void StudioWindow::ShowRefusal(const QString& why) {
+  QString text = tr("The change was not made: %1.").arg(why);
+  status_->ShowMessage(text);
+  // Not waited for: whatever runs on (a script, a screenshot) goes on.
+  auto* box = new QMessageBox(QMessageBox::Warning, tr("Not Done"), text, QMessageBox::Ok, this);
+  box->setObjectName("refusalBox");
+  box->setInformativeText(tr("The document is as it was before."));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::WindowModal);
+  box->open();
+}
+
+void StudioWindow::ForgetRefusals() { watch_->ForgetRefusals(); }
 
 bool StudioWindow::NewDocument() {
   session_.NewDocument();

@@ -58,6 +58,9 @@ class StudioWindow : public QMainWindow {
   // Asks about unsaved changes first (Save, Discard, Cancel); false when the
   // user cancelled or saving failed.
   bool CloseDocument();
+  // Drops the reasons of the failed commands not shown yet (a script run in
+  // the window reports its own failures).
+  void ForgetRefusals();
 
  public slots:
   // Reads the host again: title, menus' enabled states and names, spread
@@ -98,6 +101,9 @@ class StudioWindow : public QMainWindow {
   // document as it was and says so in the status bar.
   void EditSelection(ErrorCode (*edit)(const UIDList&), const QString& what);
   void ShowError(const QString& title, const QString& message);
+  // A command failed and the host said why: in a message box (not waited
+  // for) and the status bar.
+  void ShowRefusal(const QString& why);
 
   Session& session_;
   LayoutCanvas* canvas_;
