@@ -72,8 +72,12 @@ void IDataBase::RemoveListener(DataBaseListener* listener) {
   listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
-void IDataBase::Tell(UID uid, DataBaseListener::Change change) {
+void IDataBase::TellChanging(UID uid) {
   // By index: a listener may remove itself while it is told.
+  for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->ObjectChanging(this, uid);
+}
+
+void IDataBase::Tell(UID uid, DataBaseListener::Change change) {
   for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->ObjectChanged(this, uid, change);
 }
 
@@ -103,6 +107,7 @@ bool IDataBase::DeleteObject(UID uid) {
   auto found = objects_.find(uid);
   if (found == objects_.end()) return false;
   WillChange(uid, kInvalidImpl);
+  TellChanging(uid);
   HostObject* object = found->second;
   objects_.erase(found);
   object->Detach();
@@ -148,13 +153,11 @@ ObjectSnapshot IDataBase::Snapshot(UID uid, const std::vector<ImplementationID>&
   return snapshot;
 }
 
-void IDataBase::PartlyRestored(HostObject* object, UID uid, bool fresh) {
+void IDataBase::PartlyRestored(HostObject* object, UID uid, bool fresh, bool existed) {
   // A fresh object was never seen; the data of an object in place may have
-  // been read in part.
-  if (fresh)
-    object->Release();
-  else
-    Tell(uid, DataBaseListener::Change::kRestored);
+  // been read in part. Listeners told of the change hear that it ended.
+  if (fresh) object->Release();
+  if (existed) Tell(uid, DataBaseListener::Change::kRestored);
 }
 
 bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error) {
@@ -164,6 +167,7 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
   };
   if (!snapshot.exists) {
     if (auto found = objects_.find(uid); found != objects_.end()) {
+      TellChanging(uid);
       HostObject* object = found->second;
       objects_.erase(found);
       object->Detach();
@@ -175,23 +179,25 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
   const ResolvedClass* resolved = model_.Classes().Resolve(snapshot.classID);
   if (!resolved) return fail("unknown class " + StringUtils::HexID(snapshot.classID.Get()));
   HostObject* object = Object(uid);
+  const bool existed = object != nullptr;
   bool fresh = !object || object->GetClass() != snapshot.classID;
   if (fresh) {
     object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
     if (!object) return fail("class " + StringUtils::HexID(snapshot.classID.Get()) + " can't be built");
   }
+  if (existed) TellChanging(uid);
   for (const auto& [implementation, bytes] : snapshot.data) {
     const HostObject::Slot* target = nullptr;
     for (const HostObject::Slot& slot : object->Slots())
       if (slot.implementation == implementation && slot.factory->IsPersistent()) target = &slot;
     if (!target) {
-      PartlyRestored(object, uid, fresh);
+      PartlyRestored(object, uid, fresh, existed);
       return fail("implementation " + StringUtils::HexID(implementation.Get()) + " is not stored by its class");
     }
     BufferReadStream stream(bytes);
     target->factory->readWrite(target->instance, &stream, implementation);
     if (stream.IsBad() || !stream.AtEnd()) {
-      PartlyRestored(object, uid, fresh);
+      PartlyRestored(object, uid, fresh, existed);
       return fail("damaged data of implementation " + StringUtils::HexID(implementation.Get()) + ": " +
                   (stream.IsBad() ? stream.BadReason() : std::string("trailing bytes")));
     }

@@ -72,16 +72,19 @@ class IDataBase {
   void SetRecorder(ChangeRecorder* recorder) { recorder_ = recorder; }
   ChangeRecorder* Recorder() const { return recorder_; }
 
-  // Listeners are told of every object created, deleted or restored, after
-  // the change; each is added once and removed before it goes.
+  // Listeners are told before an object is deleted or restored, and after
+  // every object created, deleted or restored; each is added once and removed
+  // before it goes.
   void AddListener(DataBaseListener* listener);
   void RemoveListener(DataBaseListener* listener);
 
  private:
   void WillChange(UID uid, ImplementationID implementation);
+  void TellChanging(UID uid);
   void Tell(UID uid, DataBaseListener::Change change);
-  // A restore that failed part-way through `object`.
-  void PartlyRestored(HostObject* object, UID uid, bool fresh);
+  // A restore that failed part-way through `object` (`existed`: an object
+  // was under `uid` before).
+  void PartlyRestored(HostObject* object, UID uid, bool fresh, bool existed);
 
   const ObjectModel& model_;
   ChangeRecorder* recorder_;

@@ -47,7 +47,7 @@ void LinksetsParentIndex::Rebuild() {
   entries_.clear();
   listless_.clear();
   owners_.clear();
-  nextOrder_ = 0;
+  nextOrder_ = kOrderStep;
   stale_ = false;
   InterfacePtr<ILinksetsGroupListData> document(db_, kDocumentRootUID, UseDefaultIID());
   if (!document) return;
@@ -56,9 +56,9 @@ void LinksetsParentIndex::Rebuild() {
   for (UID linkset : linksets.UIDs()) LinksetAdded(linkset);
 }
 
-void LinksetsParentIndex::AddEntry(UID linkset) {
+void LinksetsParentIndex::AddEntry(UID linkset, int64 order) {
   InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
-  const Entry entry{nextOrder_++, 1, !members};
+  const Entry entry{order, 1, !members};
   entries_.emplace(linkset, entry);
   if (!members) {
     listless_.insert(entry.order);
@@ -69,13 +69,43 @@ void LinksetsParentIndex::AddEntry(UID linkset) {
 
 void LinksetsParentIndex::DropEntry(UID linkset) {
   auto found = entries_.find(linkset);
-  const Entry entry = found->second;
-  if (entry.listless) {
-    listless_.erase(entry.order);
-  } else if (InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID()); members) {
-    for (int32 i = 0; i < members->GetCount(); ++i) Unlink(linkset, members->GetItem(i));
+  if (found == entries_.end() || found->second.count != 1) {
+    stale_ = true;
+    return;
   }
+  Detach(linkset);
+  listless_.erase(found->second.order);
   entries_.erase(found);
+}
+
+void LinksetsParentIndex::Detach(UID linkset) {
+  Entry& entry = entries_.at(linkset);
+  if (entry.listless) return;
+  InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
+  if (!members) {  // the list went without the index being told
+    stale_ = true;
+    return;
+  }
+  for (int32 i = 0; i < members->GetCount(); ++i) Unlink(linkset, members->GetItem(i));
+  entry.listless = true;
+  listless_.insert(entry.order);
+}
+
+void LinksetsParentIndex::Attach(UID linkset) {
+  Entry& entry = entries_.at(linkset);
+  InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
+  if (!members) {
+    // Still without a list; one that was indexed should have been detached.
+    if (!entry.listless) stale_ = true;
+    return;
+  }
+  if (!entry.listless) {
+    stale_ = true;
+    return;
+  }
+  listless_.erase(entry.order);
+  entry.listless = false;
+  for (int32 i = 0; i < members->GetCount(); ++i) Link(linkset, members->GetItem(i));
 }
 
 void LinksetsParentIndex::Link(UID owner, UID item) { owners_[item].push_back(owner); }
@@ -124,10 +154,12 @@ void LinksetsParentIndex::MembersReplaced(UID owner, const UIDList& before, cons
 void LinksetsParentIndex::LinksetAdded(UID linkset) {
   if (stale_) return;
   auto found = entries_.find(linkset);
-  if (found != entries_.end())
+  if (found != entries_.end()) {
     ++found->second.count;
-  else
-    AddEntry(linkset);
+    return;
+  }
+  AddEntry(linkset, nextOrder_);
+  nextOrder_ += kOrderStep;
 }
 
 void LinksetsParentIndex::RemovingLinksetAt(const UIDList& list, int32 index) {
@@ -147,22 +179,78 @@ void LinksetsParentIndex::RemovingLinksetAt(const UIDList& list, int32 index) {
 }
 
 void LinksetsParentIndex::LinksetsReplaced(const UIDList& before, const UIDList& after) {
+  FollowDocumentList(before.UIDs(), after.UIDs());
+}
+
+void LinksetsParentIndex::FollowDocumentList(const std::vector<UID>& before, const std::vector<UID>& after) {
   if (stale_) return;
-  // Appending to the list (what the create command does) keeps every entry
-  // in its place; any other replacement is read again whole.
-  const bool appended = after.Length() >= before.Length() &&
-                        std::equal(before.UIDs().begin(), before.UIDs().end(), after.UIDs().begin());
-  if (!appended) {
+  // With repeated entries a change may move an entry's first place: such
+  // (damaged or hand-made) lists are read again whole.
+  if (entries_.size() != before.size()) {
     stale_ = true;
     return;
   }
-  for (int32 i = before.Length(); i < after.Length(); ++i) LinksetAdded(after[i]);
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t same = 0;  // at the beginning
+  while (same < shorter && before[same] == after[same]) ++same;
+  std::size_t sameEnd = 0;
+  while (sameEnd < shorter - same && before[before.size() - 1 - sameEnd] == after[after.size() - 1 - sameEnd])
+    ++sameEnd;
+  for (std::size_t i = same; i < before.size() - sameEnd && !stale_; ++i) DropEntry(before[i]);
+  const std::size_t added = after.size() - same - sameEnd;
+  if (stale_ || added == 0) return;
+
+  const int64 low = same > 0 ? entries_.at(after[same - 1]).order : 0;
+  int64 step = kOrderStep;
+  int64 order = nextOrder_;
+  if (sameEnd > 0) {
+    const int64 high = entries_.at(after[after.size() - sameEnd]).order;
+    step = (high - low) / static_cast<int64>(added + 1);
+    order = low + step;
+  }
+  if (step < 1) {  // no room left between the neighbours
+    stale_ = true;
+    return;
+  }
+  for (std::size_t i = same; i < after.size() - sameEnd; ++i, order += step) {
+    if (entries_.count(after[i])) {  // listed again
+      stale_ = true;
+      return;
+    }
+    AddEntry(after[i], order);
+  }
+  nextOrder_ = std::max(nextOrder_, order);
+}
+
+void LinksetsParentIndex::ObjectChanging(IDataBase*, UID uid) {
+  if (stale_) return;
+  if (uid != kDocumentRootUID) {
+    if (entries_.count(uid)) Detach(uid);
+    return;
+  }
+  InterfacePtr<ILinksetsGroupListData> document(db_, uid, UseDefaultIID());
+  if (!document || entries_.count(uid)) {
+    stale_ = true;
+    return;
+  }
+  documentBefore_ = document->GetLinksets()->UIDs();
 }
 
 void LinksetsParentIndex::ObjectChanged(IDataBase*, UID uid, Change) {
-  // The document (its list) or an entry (its member list, or whether it has
-  // one) put back, made or deleted.
-  if (!stale_ && (uid == kDocumentRootUID || entries_.count(uid))) stale_ = true;
+  if (uid != kDocumentRootUID) {
+    if (!stale_ && entries_.count(uid)) Attach(uid);
+    return;
+  }
+  // The document's list put back (or the document made, when it is read).
+  std::optional<std::vector<UID>> before = std::move(documentBefore_);
+  documentBefore_.reset();
+  if (stale_) return;
+  InterfacePtr<ILinksetsGroupListData> document(db_, uid, UseDefaultIID());
+  if (!before || !document) {
+    stale_ = true;
+    return;
+  }
+  FollowDocumentList(*before, document->GetLinksets()->UIDs());
 }
 
 void LinksetsParentIndex::DataBaseGoing(IDataBase*) { db_ = nullptr; }

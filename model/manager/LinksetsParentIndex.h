@@ -5,12 +5,18 @@
 // member list ends the search, so that no entry after it is anyone's parent.
 //
 // It is never stored and never part of a snapshot. The writers of the lists
-// keep it current, each in time proportional to what it changes; whenever
-// lists are read whole (opening a file, undo, redo, rollback, as the database
-// tells of restored, created and deleted objects) it is marked stale and
-// built again in one pass over the lists at the next question.
+// keep it current, each in time proportional to what it changes. Where the
+// database puts an object back whole (undo, redo, rollback, as it tells its
+// listeners before and after), the index forgets the entry's old member list
+// before and reads the new one after; a document list put back is compared
+// with the one before, and only the entries between their common beginning
+// and end are dropped and added. Lists it can't follow that way (a document
+// list with repeated entries, the document made anew when a file is read) mark
+// it stale, and it is built again in one pass over the lists at the next
+// question.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +50,7 @@ class LinksetsParentIndex final : public DataBaseListener {
   void RemovingLinksetAt(const UIDList& list, int32 index);
   void LinksetsReplaced(const UIDList& before, const UIDList& after);
 
+  void ObjectChanging(IDataBase* db, UID uid) override;
   void ObjectChanged(IDataBase* db, UID uid, Change change) override;
   void DataBaseGoing(IDataBase* db) override;
 
@@ -56,19 +63,33 @@ class LinksetsParentIndex final : public DataBaseListener {
   };
 
   void Rebuild();
-  // Appends a distinct entry after every entry known.
-  void AddEntry(UID linkset);
+  // Adds a distinct entry with `order`, reading its member list.
+  void AddEntry(UID linkset, int64 order);
   void DropEntry(UID linkset);
+  // Forgets the members of `linkset`'s list as it stands (it is about to
+  // change), or reads them again after the change.
+  void Detach(UID linkset);
+  void Attach(UID linkset);
   void Link(UID owner, UID item);
   void Unlink(UID owner, UID item);
+  // Follows the document list from `before` to `after`: the entries between
+  // their common beginning and common end leave, the new ones come in
+  // between their neighbours' orders.
+  void FollowDocumentList(const std::vector<UID>& before, const std::vector<UID>& after);
   // Whether `owner`'s member list is part of the current index.
   bool Tracks(UID owner) const;
 
+  // Orders leave room between neighbours, so that entries put back between
+  // two others (the undo of removing them) get orders without renumbering.
+  static constexpr int64 kOrderStep = int64{1} << 20;
+
   IDataBase* db_;
   bool stale_ = true;
-  int64 nextOrder_ = 0;
+  int64 nextOrder_ = kOrderStep;  // above every order given
   std::unordered_map<UID, Entry> entries_;
   std::set<int64> listless_;  // orders of the entries without member list
   // Every member of an entry's list -> the entries listing it, once per occurrence.
   std::unordered_map<UID, std::vector<UID>> owners_;
+  // The document's list as it was before the database puts the document back.
+  std::optional<std::vector<UID>> documentBefore_;
 };

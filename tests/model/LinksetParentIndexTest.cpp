@@ -18,6 +18,7 @@ class LinksetParentIndexTest : public LinksetModelFixture {
   using LinksetModelFixture::Create;
   using LinksetModelFixture::db_;
   using LinksetModelFixture::Drop;
+  using LinksetModelFixture::Item;
   using LinksetModelFixture::List;
   using LinksetModelFixture::Process;
   using LinksetModelFixture::RunAsCommand;
@@ -155,6 +156,39 @@ const ListCase kListCases[] = {
        EXPECT_EQ(t.Unlink({y}), kSuccess);
        EXPECT_EQ(t.Drop({b}), kSuccess);
        t.Create({x, z}, t.s1_);
+     }},
+    {"linkset_dropped_from_the_middle_comes_back_between_its_neighbours",
+     [](auto& t, UID, UID, UID, UID, UID, UID) {
+       const UID w = t.Item(t.s3_);
+       const UID d = t.Create({t.Item(t.s3_), t.Item(t.s3_)}, t.s3_);
+       const UID e = t.Create({d, w}, t.s3_);
+       const UID f = t.Create({t.Item(t.s3_)}, t.s3_);
+       // f lists w too, so w's parent shows whether e is found before f.
+       t.EditMembers(f, [&](ILinksetsItemListData* members) { members->AddItems(t.List({w})); });
+       EXPECT_EQ(t.Drop({e}), kSuccess);  // its undo puts e back between d and f
+     }},
+    {"entries_put_before_the_first_and_between_two_again_and_again",
+     [](auto& t, UID a, UID b, UID c, UID x, UID, UID z) {
+       // Each entry goes between the first and the one put there before it,
+       // until the orders between them run out. Each lists z as b does, so
+       // z's parent is the one put there last.
+       UIDs list{a, b, c};
+       for (int i = 0; i < 24; ++i) {
+         const UID made = t.Create({}, t.s1_);  // appended
+         t.EditMembers(made, [&](ILinksetsItemListData* members) { members->AddItems(t.List({z})); });
+         t.RemoveDocumentEntry(static_cast<int32>(list.size()));
+         list.insert(list.begin() + 1, made);
+         t.SetDocumentList(list);
+       }
+       t.ExpectAnswersAgree("squeezed");
+       const UID front = t.Create({x, z}, t.s1_);
+       list.insert(list.begin(), front);
+       t.SetDocumentList(list);
+     }},
+    {"listed_linkset_deleted_then_made_again",
+     [](auto& t, UID, UID b, UID, UID, UID, UID) {
+       // Its entry stays: without a list it ends every search after it.
+       t.RunAsCommand("Hand edit", [&] { return t.db_->DeleteObject(b) ? kSuccess : kFailure; });
      }},
     {"failed_command_rolled_back",
      [](auto& t, UID a, UID, UID, UID x, UID, UID) {
