@@ -36,6 +36,7 @@ class ShownPanel {
                                           UseDefaultIID());
     tree_ = panel ? panel->FindWidget(kLinksetsUITreeViewWidgetID) : nullptr;
     if (!tree_) throw std::runtime_error("the panel has no tree view");
+    CollapseAll();
   }
   ~ShownPanel() { BenchSession().Panels().Hide(kLinksetsUIPanelActionID); }
   ShownPanel(const ShownPanel&) = delete;
@@ -57,6 +58,15 @@ class ShownPanel {
   }
 
  private:
+  // The panel shows a document's rows open as they were when it was hidden
+  // last; each benchmark starts from the closed tree instead, as a document
+  // opened for the first time shows it.
+  void CollapseAll() const {
+    InterfacePtr<ITreeViewMgr> rows = Rows();
+    for (int32 row = rows->GetRowCount() - 1; row >= 0; --row)
+      if (rows->IsNodeExpanded(rows->GetRowNode(row))) rows->CollapseNode(rows->GetRowNode(row));
+  }
+
   static void Collect(ITreeViewHierarchyAdapter* adapter, const NodeID& parent, NodeIDList* nodes) {
     for (int32 i = 0; i < adapter->CountChildren(parent); ++i) {
       NodeID child = adapter->GetChildAt(parent, i);
