@@ -44,12 +44,6 @@ QString StepName(const PMString* name) {
   return name ? QString::fromStdString(name->Translated().GetUTF8()) : QString();
 }
 
-QString DocumentName(Session& session, IDataBase* db) {
-  std::string path = session.PathOf(db);
-  if (!path.empty()) return QFileInfo(QString::fromStdString(path)).fileName();
-  return QObject::tr("Untitled");
-}
-
 UIDList SelectedItems(Session& session) {
   IActiveContext* context = session.ActiveContextInterface();
   ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
@@ -212,7 +206,7 @@ void StudioWindow::FillWindowMenu() {
   }
   if (!panels_.empty()) windowMenu_->addSeparator();
   for (IDataBase* db : session_.Documents()) {
-    QAction* entry = windowMenu_->addAction(DocumentName(session_, db));
+    QAction* entry = windowMenu_->addAction(QString(names_.Of(db)).replace("&", "&&"));  // no mnemonic
     entry->setCheckable(true);
     entry->setChecked(db == Front());
     connect(entry, &QAction::triggered, this, [this, number = session_.NumberOf(db)] {
@@ -225,7 +219,7 @@ void StudioWindow::FillWindowMenu() {
 void StudioWindow::Refresh() {
   IDataBase* db = Front();
   canvas_->SetDocument(db);
-  setWindowTitle(db ? DocumentName(session_, db) + "[*] - " + tr("Linksets Studio") : tr("Linksets Studio"));
+  setWindowTitle(db ? names_.Of(db) + "[*] - " + tr("Linksets Studio") : tr("Linksets Studio"));
   setWindowModified(db && db->IsModified());
 
   UndoHistory* history = db ? session_.HistoryFor(db) : nullptr;
@@ -420,7 +414,7 @@ bool StudioWindow::SaveDocumentAs(QString path) {
   if (!db) return false;
   if (path.isEmpty()) {
     std::string current = session_.PathOf(db);
-    QString suggested = current.empty() ? QDir(FolderForDialogs()).filePath(DocumentName(session_, db) + "." +
+    QString suggested = current.empty() ? QDir(FolderForDialogs()).filePath(names_.Of(db) + "." +
                                                                             FileDialogs::kExtension)
                                         : QString::fromStdString(current);
     path = FileDialogs::AskSavePath(this, suggested);
@@ -444,7 +438,7 @@ bool StudioWindow::SaveTo(const QString& path) {
 bool StudioWindow::RevertDocument() {
   IDataBase* db = Front();
   if (!db || session_.PathOf(db).empty()) return false;
-  if (!FileDialogs::AskRevert(this, DocumentName(session_, db))) return false;
+  if (!FileDialogs::AskRevert(this, names_.Of(db))) return false;
   std::string path = session_.PathOf(db), error;
   IDataBase* saved = session_.OpenDocument(path, &error);
   if (!saved) {
@@ -462,7 +456,7 @@ bool StudioWindow::CloseDocument() {
   IDataBase* db = Front();
   if (!db) return false;
   if (db->IsModified()) {
-    FileDialogs::SaveChoice choice = FileDialogs::AskSaveChanges(this, DocumentName(session_, db));
+    FileDialogs::SaveChoice choice = FileDialogs::AskSaveChanges(this, names_.Of(db));
     if (choice == FileDialogs::SaveChoice::kCancel) return false;
     if (choice == FileDialogs::SaveChoice::kSave && !SaveDocument()) return false;
   }

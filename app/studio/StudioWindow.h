@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "app/studio/DocumentNames.h"
 #include "app/studio/SelectionIntent.h"
 #include "host/core/HostTypes.h"
 
@@ -119,4 +120,5 @@ class StudioWindow : public QMainWindow {
   bool refreshingSpreads_ = false;
   StudioTools* tools_ = nullptr;  // a child of the window
   SelectionIntent intent_;
+  DocumentNames names_{session_};
 };

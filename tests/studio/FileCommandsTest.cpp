@@ -189,4 +189,33 @@ TEST_F(FileCommandsTest, TheClosePromptsButtonsHaveTheirMnemonics) {
   EXPECT_NE(Front(), nullptr) << "Escape cancels";
 }
 
+// Two new documents, or two files of the same name, read apart in the Window
+// menu and the title.
+TEST_F(FileCommandsTest, TheWindowMenuTellsOpenDocumentsApart) {
+  auto documentEntries = [this] {
+    auto* menu = Window().findChild<QMenu*>("windowMenu");
+    emit menu->aboutToShow();
+    QStringList entries;
+    bool documents = false;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) documents = true;
+      else if (documents) entries << action->text();
+    }
+    return entries;
+  };
+  Choose("fileNew");
+  EXPECT_EQ(documentEntries(), (QStringList{"Untitled", "Untitled 2"}));
+  EXPECT_TRUE(Window().windowTitle().startsWith("Untitled 2"));
+
+  ASSERT_TRUE(QDir().mkpath(Path("a")) && QDir().mkpath(Path("b")));
+  ASSERT_TRUE(Window().SaveDocumentAs(Path("b/story & notes.linksets")));
+  Choose("fileNew");  // takes the number the saved one gave back
+  EXPECT_EQ(documentEntries(), (QStringList{"Untitled", "story && notes.linksets", "Untitled 2"}));
+  ASSERT_TRUE(Window().SaveDocumentAs(Path("a/story & notes.linksets")));
+  EXPECT_EQ(documentEntries(), (QStringList{"Untitled", "story && notes.linksets (" + Path("b") + ")",
+                                            "story && notes.linksets (" + Path("a") + ")"}));
+  ASSERT_TRUE(Window().CloseDocument());
+  EXPECT_EQ(documentEntries(), (QStringList{"Untitled", "story && notes.linksets"}));
+}
+
 }  // namespace
