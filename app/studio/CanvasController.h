@@ -4,7 +4,8 @@
 //
 // The canvas asks its controllers, in the order they were added, before it
 // handles a press or a double-click itself; the first that takes the press
-// gets the moves and the release that follow, and nobody else does. Moves
+// gets the moves and the release that follow (or Cancel on Escape), and
+// nobody else does. Moves
 // with no button down go to every controller (Hover), and so does the pointer
 // leaving the canvas. The pointer's cursor is the first controller's that
 // names one. After drawing the spread and the selection, the canvas lets
@@ -28,6 +29,9 @@ class CanvasController {
   // Moves and the release after a press this controller took.
   virtual void Drag(QMouseEvent* event) = 0;
   virtual void Release(QMouseEvent* event) = 0;
+  // Escape during the drag: it ends with nothing changed, and the release
+  // that follows doesn't come.
+  virtual void Cancel() = 0;
   // A left-button double-click; true takes it.
   virtual bool DoubleClick(QMouseEvent*) { return false; }
   // The pointer moved over the canvas with no button down.

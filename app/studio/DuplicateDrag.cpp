@@ -35,6 +35,11 @@ void DuplicateDrag::Drag(QMouseEvent* event) {
   if ((pointer_ - pressAt_).manhattanLength() >= kDragThreshold) moved_ = true;
 }
 
+void DuplicateDrag::Cancel() {
+  dragging_ = false;
+  moved_ = false;
+}
+
 void DuplicateDrag::Release(QMouseEvent* event) {
   Drag(event);
   dragging_ = false;

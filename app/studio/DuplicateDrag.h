@@ -18,6 +18,7 @@ class DuplicateDrag : public CanvasController {
   bool Press(QMouseEvent* event) override;
   void Drag(QMouseEvent* event) override;
   void Release(QMouseEvent* event) override;
+  void Cancel() override;
   std::optional<Qt::CursorShape> CursorAt(QPointF point) const override;
   void Paint(QPainter& painter) const override;
 

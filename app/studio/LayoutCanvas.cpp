@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "app/studio/CanvasController.h"
@@ -485,7 +486,10 @@ void LayoutCanvas::keyPressEvent(QKeyEvent* event) {
       }
       return;
     case Qt::Key_Escape:
-      if (gesture_ != Gesture::kNone)
+      if (grabbed_) {  // a controller's drag: drawing, a handle, Alt-copying
+        std::exchange(grabbed_, nullptr)->Cancel();
+        update();
+      } else if (gesture_ != Gesture::kNone)
         CancelGesture();
       else
         Select(UIDList(db_), false);

@@ -38,6 +38,7 @@ class LinksetHover : public QObject, public CanvasController {
   bool Press(QMouseEvent*) override { return false; }
   void Drag(QMouseEvent*) override {}
   void Release(QMouseEvent*) override {}
+  void Cancel() override {}
   void Hover(QMouseEvent* event) override;
   void Leave() override;
   void Paint(QPainter& painter) const override;

@@ -128,6 +128,10 @@ void ResizeHandles::Drag(QMouseEvent* event) {
                      event->modifiers() & Qt::ShiftModifier);
 }
 
+void ResizeHandles::Cancel() {
+  dragged_ = -1;
+}
+
 void ResizeHandles::Release(QMouseEvent* event) {
   if (dragged_ < 0) return;
   Drag(event);

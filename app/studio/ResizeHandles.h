@@ -30,6 +30,7 @@ class ResizeHandles : public CanvasController {
   bool Press(QMouseEvent* event) override;
   void Drag(QMouseEvent* event) override;
   void Release(QMouseEvent* event) override;
+  void Cancel() override;
   std::optional<Qt::CursorShape> CursorAt(QPointF point) const override;
   void Paint(QPainter& painter) const override;
 

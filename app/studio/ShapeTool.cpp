@@ -70,6 +70,10 @@ void ShapeTool::Drag(QMouseEvent* event) {
   constrained_ = event->modifiers() & Qt::ShiftModifier;
 }
 
+void ShapeTool::Cancel() {
+  dragging_ = false;
+}
+
 void ShapeTool::Release(QMouseEvent* event) {
   pointer_ = event->position();
   constrained_ = event->modifiers() & Qt::ShiftModifier;

@@ -23,6 +23,7 @@ class ShapeTool : public CanvasController {
   bool Press(QMouseEvent* event) override;
   void Drag(QMouseEvent* event) override;
   void Release(QMouseEvent* event) override;
+  void Cancel() override;
   bool DoubleClick(QMouseEvent* event) override { return Press(event); }
   std::optional<Qt::CursorShape> CursorAt(QPointF) const override;
   void Paint(QPainter& painter) const override;

@@ -17,6 +17,7 @@ class TextEditing : public CanvasController {
   bool Press(QMouseEvent*) override { return false; }
   void Drag(QMouseEvent*) override {}
   void Release(QMouseEvent*) override {}
+  void Cancel() override {}
   bool DoubleClick(QMouseEvent* event) override;
 
  private:

@@ -157,4 +157,22 @@ TEST_F(ContextMenuTest, DoubleClickingALinksetRowSelectsItsItemsOnTheLayout) {
   EXPECT_FALSE(selected.Contains(c));
 }
 
+// Link to Linkset takes the layout's items into the linkset selected in the
+// panel; the layout selection becomes the whole linkset.
+TEST_F(ContextMenuTest, LinkToLinksetSelectsTheWholeLinkset) {
+  UID a = Item({60, 60, 180, 140}), b = Item({200, 60, 320, 140});
+  UID c = Item({60, 400, 180, 480});
+  MakeLinkset();
+  UID linkset = RootLinksetOf(a);
+  QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, RowAt(linkset));
+  Click(On(c));
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), c)));
+  WhenMenuShows([](QMenu*) { return QString("Link to Linkset"); });
+  RightClickCanvas(On(c));
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_EQ(RootLinksetOf(c), linkset);
+  UIDList selected = Selected();
+  EXPECT_TRUE(selected.Contains(a) && selected.Contains(b) && selected.Contains(c));
+}
+
 }  // namespace

@@ -138,4 +138,26 @@ TEST_F(DragDropTest, ALayoutItemDraggedOntoALinksetRowIsLinkedIntoIt) {
   EXPECT_EQ(RootLinksetOf(a), linkset);
 }
 
+// A linkset selected on the layout takes in another one dropped on its row:
+// the selection grows to the whole of it, so a drag moves all of it.
+TEST_F(DragDropTest, ARowDroppedIntoTheSelectedLinksetWidensTheSelection) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
+  UID c = Item({60, 400, 160, 500}), d = Item({200, 400, 300, 500});
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();"
+      "app.select([s.items[2], s.items[3]]); app.createLinkset(); app.select([]);");
+  UID first = RootLinksetOf(a), second = RootLinksetOf(c);
+  Click(On(a));
+  ASSERT_EQ(Selected().Length(), 2);
+  PointerDrag(Rows(), RowCentre(second), {RowCentre(first)}, [](std::size_t) {});
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_EQ(RootLinksetOf(c), first);
+  UIDList selected = Selected();
+  EXPECT_TRUE(selected.Contains(a) && selected.Contains(b) && selected.Contains(c) && selected.Contains(d));
+  PMRect before = BoundsOf(d);
+  Drag(On(a), On(a) + QPoint(20, 0));
+  EXPECT_GT(BoundsOf(d).left, before.left) << "the drag left the new part behind";
+}
+
 }  // namespace

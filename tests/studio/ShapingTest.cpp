@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSettings>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -19,6 +20,7 @@
 #include "app/studio/ResizeHandles.h"
 #include "app/studio/StudioTools.h"
 #include "app/studio/StudioWindow.h"
+#include "app/studio/ToolBar.h"
 #include "host/core/InterfacePtr.h"
 #include "host/layout/ITextFrame.h"
 #include "host/layout/TextModel.h"
@@ -206,6 +208,46 @@ TEST_F(ShapingTest, ShowLinksetOutlinesHidesThePluginsOutlinesAndIsRemembered) {
   ASSERT_EQ(second.Start({}), 0);
   EXPECT_FALSE(second.Window().Action("viewShowLinksetOutlines")->isChecked()) << "a new window reads the setting";
   outlines->trigger();  // as the user had it
+}
+
+// Escape in the middle of drawing a shape, dragging a handle or Alt-copying
+// ends the drag with nothing changed; letting go afterwards does nothing.
+TEST_F(ShapingTest, EscapeCancelsDrawingResizingAndCopying) {
+  UID a = Item({100, 100, 300, 200});
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<QPoint()> from;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"drawing a rectangle", [this] { Window().Tools().Tools().Choose(Tool::kRectangle); },
+       [this] { return On(PMPoint{400, 300}); }, Qt::NoModifier},
+      {"dragging a handle", [this, a] { Click(On(a)); }, [this] { return Handle(4); }, Qt::NoModifier},
+      {"Alt-copying", [this, a] { Click(On(a)); }, [this, a] { return On(a); }, Qt::AltModifier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window().Tools().Tools().Choose(Tool::kSelection);
+    c.prepare();
+    std::vector<uchar> before = Content(Front());
+    int32 steps = Steps();
+    UIDList selected = Selected();
+    QPoint from = c.from(), to = from + QPoint(80, 60);
+    QTest::mousePress(&Canvas(), Qt::LeftButton, c.modifiers, from);
+    for (int i = 1; i <= 6; ++i) {
+      QPointF at = from + (to - from) * (i / 6.0);
+      QMouseEvent move(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, c.modifiers);
+      QApplication::sendEvent(&Canvas(), &move);
+    }
+    QTest::keyClick(&Canvas(), Qt::Key_Escape);
+    QTest::mouseRelease(&Canvas(), Qt::LeftButton, c.modifiers, to);
+    QApplication::processEvents();
+    EXPECT_EQ(Content(Front()), before);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(Items().Length(), 1);
+    EXPECT_EQ(Selected(), selected) << "Escape ended the drag; the selection stays";
+  }
 }
 
 }  // namespace
