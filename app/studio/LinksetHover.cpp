@@ -14,6 +14,7 @@
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LinksetLookup.h"
 #include "app/studio/PanelDock.h"
+#include "app/studio/ToolBar.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IGeometry.h"
@@ -53,14 +54,18 @@ int Depth(IDataBase* db, UID linkset) {
 
 }  // namespace
 
-LinksetHover::LinksetHover(LayoutCanvas& canvas, const std::vector<PanelDock*>& panels, QLabel& status)
-    : canvas_(canvas), panels_(panels), status_(status) {
+LinksetHover::LinksetHover(LayoutCanvas& canvas, const ToolBar& tools, const std::vector<PanelDock*>& panels,
+                           QLabel& status)
+    : canvas_(canvas), tools_(tools), panels_(panels), status_(status) {
+  connect(&tools, &ToolBar::ToolChanged, this, [this](Tool tool) {
+    if (tool != Tool::kSelection) Leave();
+  });
   ShowInPanels();
 }
 
 void LinksetHover::Hover(QMouseEvent* event) {
   IDataBase* db = canvas_.Document();
-  UID item = canvas_.DeepestItemAt(event->position());
+  UID item = tools_.Current() == Tool::kSelection ? canvas_.DeepestItemAt(event->position()) : kInvalidUID;
   db_ = db;
   SetHovered(item != kInvalidUID ? LinksetLookup::OutermostOf(db, item) : kInvalidUID,
              event->globalPosition().toPoint());

@@ -5,7 +5,9 @@
 // Linksets panel. The pointer over a panel row lights up that row's linkset
 // (its own outline, nested or not) or page item on the layout. A nested
 // linkset selected in the panel shows its own outline inside the outermost
-// one, set in by its depth, so that the nesting can be seen.
+// one, set in by its depth, so that the nesting can be seen. Only the
+// Selection tool lights up linksets on the layout: a drawing tool draws over
+// them undisturbed.
 #pragma once
 
 #include <QObject>
@@ -21,6 +23,7 @@ class LayoutCanvas;
 class PanelDock;
 class QLabel;
 class QTreeWidget;
+class ToolBar;
 
 class LinksetHover : public QObject, public CanvasController {
   Q_OBJECT
@@ -28,7 +31,7 @@ class LinksetHover : public QObject, public CanvasController {
  public:
   // `status` shows the name of the linkset under the pointer (in the status
   // bar); the panels' rows are found through `panels`.
-  LinksetHover(LayoutCanvas& canvas, const std::vector<PanelDock*>& panels, QLabel& status);
+  LinksetHover(LayoutCanvas& canvas, const ToolBar& tools, const std::vector<PanelDock*>& panels, QLabel& status);
 
   // The linkset under the pointer on the layout, and the linkset or page
   // item under the pointer in a panel (kInvalidUID for none).
@@ -60,6 +63,7 @@ class LinksetHover : public QObject, public CanvasController {
   void PaintNestedSelected(QPainter& painter, IDataBase* db) const;
 
   LayoutCanvas& canvas_;
+  const ToolBar& tools_;
   const std::vector<PanelDock*>& panels_;
   QLabel& status_;
   IDataBase* db_ = nullptr;  // the document hovered_ and hoveredRow_ belong to

@@ -59,7 +59,7 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
   shapes_ = std::make_unique<ShapeTool>(canvas, *toolBar_, *editor_);
   handles_ = std::make_unique<ResizeHandles>(canvas, *toolBar_);
   duplicates_ = std::make_unique<DuplicateDrag>(canvas, *toolBar_);
-  hover_ = std::make_unique<LinksetHover>(canvas, window.Panels(), *hoverStatus_);
+  hover_ = std::make_unique<LinksetHover>(canvas, *toolBar_, window.Panels(), *hoverStatus_);
   canvas.AddController(texts_.get());
   canvas.AddController(shapes_.get());
   canvas.AddController(handles_.get());

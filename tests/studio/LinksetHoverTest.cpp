@@ -20,6 +20,7 @@
 #include "app/studio/PanelDock.h"
 #include "app/studio/StudioTools.h"
 #include "app/studio/StudioWindow.h"
+#include "app/studio/ToolBar.h"
 #include "host/widgets/UIDNodeID.h"
 #include "model/manager/ILinksetsManager.h"
 #include "tests/studio/StudioFixture.h"
@@ -121,6 +122,21 @@ TEST_F(LinksetHoverTest, ARowUnderThePointerShowsItsLinksetOnTheLayout) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(tree.viewport(), &leave);
   EXPECT_EQ(Hover().HoveredRow(), kInvalidUID);
+}
+
+// A drawing tool draws over linksets without lighting them up (no tip, no
+// outline, no name in the status bar); the Selection tool shows them again.
+TEST_F(LinksetHoverTest, ADrawingToolLightsUpNoLinkset) {
+  MoveTo(On(a_));
+  ASSERT_EQ(Hover().HoveredLinkset(), outer_);
+  Window().Tools().Tools().Choose(Tool::kRectangle);
+  EXPECT_EQ(Hover().HoveredLinkset(), kInvalidUID) << "choosing the tool puts the light out";
+  MoveTo(On(b_));
+  EXPECT_EQ(Hover().HoveredLinkset(), kInvalidUID);
+  EXPECT_EQ(Window().Tools().HoverStatus().text(), "");
+  Window().Tools().Tools().Choose(Tool::kSelection);
+  MoveTo(On(a_));
+  EXPECT_EQ(Hover().HoveredLinkset(), outer_);
 }
 
 TEST_F(LinksetHoverTest, ASelectedNestedRowShowsItsOwnOutline) {
