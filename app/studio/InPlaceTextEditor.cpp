@@ -1,12 +1,17 @@
 #include "app/studio/InPlaceTextEditor.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
+
+#include "host/drawing/FrameText.h"
 
 namespace {
-constexpr double kMinWidth = 160;
-constexpr double kMinHeight = 48;
+constexpr double kMinTextPixels = 10;  // readable at any zoom
+constexpr double kMinWidthInLines = 8;  // room to type: so many text heights wide
 }  // namespace
 
 InPlaceTextEditor::InPlaceTextEditor(QWidget* canvas) : QPlainTextEdit(canvas) {
@@ -17,11 +22,19 @@ InPlaceTextEditor::InPlaceTextEditor(QWidget* canvas) : QPlainTextEdit(canvas) {
   hide();
 }
 
-void InPlaceTextEditor::Open(QRectF area, const QString& text, std::function<void(const QString&)> commit) {
+void InPlaceTextEditor::Open(QRectF area, double pixelsPerPoint, const QString& text,
+                             std::function<void(const QString&)> commit) {
   if (IsOpen()) Commit();
   commit_ = std::move(commit);
   QWidget* canvas = parentWidget();
-  QRectF box(area.topLeft(), QSizeF(std::max(area.width(), kMinWidth), std::max(area.height(), kMinHeight)));
+  double pixels = std::max(kMinTextPixels, FrameText::kSize * pixelsPerPoint);
+  QFont look = font();
+  look.setPixelSize(static_cast<int>(std::lround(pixels)));
+  setFont(look);
+  double inset = std::max(1.0, FrameText::kInset * pixelsPerPoint - frameWidth());
+  document()->setDocumentMargin(inset);
+  QSizeF least(kMinWidthInLines * pixels, QFontMetricsF(look).lineSpacing() + 2 * (inset + frameWidth()));
+  QRectF box(area.topLeft(), area.size().expandedTo(least));
   // Kept inside the canvas, so that the text stays in sight.
   box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, canvas->width() - box.width())));
   box.moveTop(std::clamp(box.top(), 0.0, std::max(0.0, canvas->height() - box.height())));

@@ -1,5 +1,7 @@
 // A small text editor laid over a text frame on the layout, for typing a new
-// frame's text or changing a frame's text in place. Return (or clicking
+// frame's text or changing a frame's text in place. Its text is as large as
+// the layout draws the frame's text at the view's zoom (never too small to
+// read), set in from the frame's edges as there. Return (or clicking
 // elsewhere) hands the text to the commit function; Shift+Return starts a new
 // line; Escape closes the editor without changing anything.
 #pragma once
@@ -16,8 +18,9 @@ class InPlaceTextEditor : public QPlainTextEdit {
   explicit InPlaceTextEditor(QWidget* canvas);
 
   // Opens over `area` (widget coordinates, grown to a size one can type in)
-  // with `text`; an editor already open commits first.
-  void Open(QRectF area, const QString& text, std::function<void(const QString&)> commit);
+  // with `text`, for a view of `pixelsPerPoint`; an editor already open
+  // commits first.
+  void Open(QRectF area, double pixelsPerPoint, const QString& text, std::function<void(const QString&)> commit);
   bool IsOpen() const { return isVisible(); }
   // Ends the edit: with the text (commit) or without it.
   void Commit();

@@ -87,7 +87,7 @@ void ShapeTool::Release(QMouseEvent* event) {
   // The frame is made once its text is typed, in one step with it.
   QRectF area(canvas_.ToWidget({item.bounds.left, item.bounds.top}),
               canvas_.ToWidget({item.bounds.right, item.bounds.bottom}));
-  editor_.Open(area, {}, [this, item](const QString& text) mutable {
+  editor_.Open(area, canvas_.View().Scale(), {}, [this, item](const QString& text) mutable {
     item.text = text.toStdString();
     Make(item);
   });

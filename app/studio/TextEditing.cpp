@@ -29,7 +29,7 @@ bool TextEditing::DoubleClick(QMouseEvent* event) {
   PMRect bounds = geometry->GetBounds();
   QRectF area(canvas_.ToWidget({bounds.left, bounds.top}), canvas_.ToWidget({bounds.right, bounds.bottom}));
   UIDRef frameRef(db, item);
-  editor_.Open(area, QString::fromStdString(current), [this, frameRef, current](const QString& edited) {
+  editor_.Open(area, canvas_.View().Scale(), QString::fromStdString(current), [this, frameRef, current](const QString& edited) {
     std::string utf8 = edited.toStdString();
     if (utf8 == current) return;
     HostItemCommands::SetText(frameRef, utf8);

@@ -12,6 +12,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
 #include "host/drawing/DrawingImplementations.h"
+#include "host/drawing/FrameText.h"
 #include "host/drawing/GraphicsContext.h"
 #include "host/drawing/IGraphicsPort.h"
 #include "host/drawing/IShape.h"
@@ -42,8 +43,8 @@ constexpr std::array<LayerColours, 4> kLayerColours = {{
     {{0.85, 0.75, 0.93}, {0.49, 0.29, 0.65}},  // violet
 }};
 
-constexpr PMReal kTextSize = 11;
-constexpr PMReal kTextInset = 5;
+constexpr PMReal kTextSize = FrameText::kSize;
+constexpr PMReal kTextInset = FrameText::kInset;
 constexpr PMReal kFrameEdgeWidth = 0.75;
 // Bezier control distance of a quarter ellipse, as a share of its radius.
 constexpr PMReal kEllipseKappa = 0.5522847498;

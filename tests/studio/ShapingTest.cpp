@@ -152,6 +152,27 @@ TEST_F(ShapingTest, DuplicateCopyAndPasteFromTheEditMenu) {
   EXPECT_EQ(Canvas().TopLevelItems().Length(), 1);
 }
 
+// The in-place editor lies on the frame with the text as large as the layout
+// draws it, at 200% as at 100%.
+TEST_F(ShapingTest, TheTextEditorMatchesTheFrameAtEveryZoom) {
+  UID frame = Item({100, 100, 300, 160}, 0, PageItemKind::kTextFrame);
+  InPlaceTextEditor& editor = Window().Tools().TextEditor();
+  for (double zoom : {1.0, 2.0}) {
+    SCOPED_TRACE(zoom);
+    Canvas().Select(UIDList(UIDRef(Front(), frame)), false);
+    Canvas().ZoomOnSelection(zoom);
+    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+    ASSERT_TRUE(editor.IsOpen());
+    double scale = Canvas().View().Scale();
+    EXPECT_NEAR(editor.font().pixelSize(), 11 * scale, 1);
+    QRectF onScreen(Canvas().ToWidget({100, 100}), Canvas().ToWidget({300, 160}));
+    EXPECT_NEAR(editor.geometry().left(), onScreen.left(), 1);
+    EXPECT_NEAR(editor.geometry().top(), onScreen.top(), 1);
+    EXPECT_NEAR(editor.geometry().width(), onScreen.width(), 2);
+    QTest::keyClick(&editor, Qt::Key_Escape);
+  }
+}
+
 TEST_F(ShapingTest, ADoubleClickEditsATextFrameAndThePanelRowFollows) {
   UID frame = Item({100, 100, 400, 160}, 0, PageItemKind::kTextFrame);
   UID other = Item({100, 300, 200, 400});
