@@ -30,17 +30,19 @@ class ShownPanel {
  public:
   explicit ShownPanel(int32 items) {
     OpenedDocument(items);
-    std::string error;
-    if (!BenchSession().Panels().Show(kLinksetsUIPanelActionID, &error)) throw std::runtime_error(error);
-    InterfacePtr<IPanelControlData> panel(BenchSession().Panels().ShownPanel(kLinksetsUIPanelActionID),
-                                          UseDefaultIID());
-    tree_ = panel ? panel->FindWidget(kLinksetsUITreeViewWidgetID) : nullptr;
-    if (!tree_) throw std::runtime_error("the panel has no tree view");
+    Show();
     CollapseAll();
   }
   ~ShownPanel() { BenchSession().Panels().Hide(kLinksetsUIPanelActionID); }
   ShownPanel(const ShownPanel&) = delete;
   ShownPanel& operator=(const ShownPanel&) = delete;
+
+  // Hides the panel and shows it again (a new panel, its rows opened as the
+  // hidden one left them).
+  void HideAndShow() {
+    BenchSession().Panels().Hide(kLinksetsUIPanelActionID);
+    Show();
+  }
 
   IControlView* Tree() const { return tree_; }
   InterfacePtr<ITreeViewMgr> Rows() const { return InterfacePtr<ITreeViewMgr>(tree_, UseDefaultIID()); }
@@ -58,6 +60,14 @@ class ShownPanel {
   }
 
  private:
+  void Show() {
+    std::string error;
+    if (!BenchSession().Panels().Show(kLinksetsUIPanelActionID, &error)) throw std::runtime_error(error);
+    InterfacePtr<IPanelControlData> panel(BenchSession().Panels().ShownPanel(kLinksetsUIPanelActionID),
+                                          UseDefaultIID());
+    tree_ = panel ? panel->FindWidget(kLinksetsUITreeViewWidgetID) : nullptr;
+    if (!tree_) throw std::runtime_error("the panel has no tree view");
+  }
   // The panel shows a document's rows open as they were when it was hidden
   // last; each benchmark starts from the closed tree instead, as a document
   // opened for the first time shows it.
@@ -108,6 +118,18 @@ void BM_PanelRenderExpandedRows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(TreeViewRendering::ShownText(panel.Tree()).size());
 }
 
+// Hiding the panel and showing it again with every node open: it keeps the
+// document's open rows and selection when hidden and opens them again when
+// shown.
+void BM_PanelHideAndShowExpandedTree(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  panel.ExpandAll();
+  const int32 rows = panel.Rows()->GetRowCount();
+  for (auto _ : state) panel.HideAndShow();
+  if (panel.Rows()->GetRowCount() != rows) state.SkipWithError("the rows shown again differ");
+  state.counters["rows"] = rows;
+}
+
 // The panel shown with its spreads expanded (their top-level linksets in
 // rows), as a user keeps it beside the layout: a create from ten free items,
 // and its undo, each re-reading the tree as the panel follows the document.
@@ -147,6 +169,7 @@ void BM_UndoCreateLinksetPanelShown(benchmark::State& state) {
 BENCHMARK(BM_PanelExpandEveryNode)->Apply(AllSizes);
 BENCHMARK(BM_PanelRereadExpandedTree)->Apply(AllSizes);
 BENCHMARK(BM_PanelRenderExpandedRows)->Apply(AllSizes);
+BENCHMARK(BM_PanelHideAndShowExpandedTree)->Apply(AllSizes);
 BENCHMARK(BM_CreateLinksetPanelShown)->Apply(AllSizes);
 BENCHMARK(BM_UndoCreateLinksetPanelShown)->Apply(AllSizes);
 

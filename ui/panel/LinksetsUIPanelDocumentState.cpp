@@ -24,12 +24,8 @@ UIDList UIDsOf(IDataBase* db, const NodeIDList& nodes) {
   return uids;
 }
 
-// The row of `node`, or -1 when the tree shows no row for it.
-int32 RowOf(const ITreeViewMgr* rows, const NodeID& node) {
-  for (int32 row = 0; row < rows->GetRowCount(); ++row)
-    if (rows->GetRowNode(row) == node) return row;
-  return -1;
-}
+// Whether the tree shows a row for `node` (found by node, not row by row).
+bool IsShown(const ITreeViewMgr* rows, const NodeID& node) { return rows->GetNodeWidget(node) != nullptr; }
 
 }  // namespace
 
@@ -37,18 +33,19 @@ void Keep(IPanelControlData* panel, IDataBase* db) {
   InterfacePtr<ITreeViewController> selection = LinksetsUITreeSelection(panel);
   InterfacePtr<ITreeViewMgr> rows = LinksetsUITreeRows(panel);
   if (!selection || !rows) return;
+  NodeIDList open;
+  for (int32 row = 0; row < rows->GetRowCount(); ++row)
+    if (rows->IsNodeExpanded(rows->GetRowNode(row))) open.push_back(rows->GetRowNode(row));
   if (db) {
-    NodeIDList open;
-    for (int32 row = 0; row < rows->GetRowCount(); ++row)
-      if (rows->IsNodeExpanded(rows->GetRowNode(row))) open.push_back(rows->GetRowNode(row));
     if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELSELECTEDNODES))
       kept->Set(UIDsOf(db, selection->GetSelectedItems()));
     if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELOPENNODES)) kept->Set(UIDsOf(db, open));
   }
   if (!selection->GetSelectedItems().empty()) selection->DeselectAll();
-  // The last rows first: a node is closed before the node above it hides it.
-  for (int32 row = rows->GetRowCount() - 1; row >= 0; --row)
-    if (rows->IsNodeExpanded(rows->GetRowNode(row))) rows->CollapseNode(rows->GetRowNode(row));
+  // In row order: closing a node takes the rows below it away at once, and
+  // the open nodes among them are then only forgotten as open.
+  for (const NodeID& node : open)
+    if (rows->IsNodeExpanded(node)) rows->CollapseNode(node);
 }
 
 void Restore(IPanelControlData* panel, IDataBase* db) {
@@ -59,13 +56,13 @@ void Restore(IPanelControlData* panel, IDataBase* db) {
     // Kept in row order, so each node's parent is open by the time it comes.
     for (UID uid : kept->GetItemList()->UIDs()) {
       const NodeID node = UIDNodeID::Create(uid);
-      if (RowOf(rows, node) >= 0 && !rows->IsNodeExpanded(node)) rows->ExpandNode(node);
+      if (IsShown(rows, node) && !rows->IsNodeExpanded(node)) rows->ExpandNode(node);
     }
   }
   if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELSELECTEDNODES); kept && kept->GetItemList()) {
     NodeIDList nodes;
     for (UID uid : kept->GetItemList()->UIDs())
-      if (const NodeID node = UIDNodeID::Create(uid); RowOf(rows, node) >= 0) nodes.push_back(node);
+      if (const NodeID node = UIDNodeID::Create(uid); IsShown(rows, node)) nodes.push_back(node);
     if (!nodes.empty()) selection->SetSelection(nodes);
   }
 }
