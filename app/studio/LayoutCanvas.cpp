@@ -183,6 +183,11 @@ void LayoutCanvas::ScrollTo(PMPoint point) {
   ViewEdited();
 }
 
+void LayoutCanvas::TakeView(IDataBase* from, IDataBase* to) {
+  auto view = views_.find(session_.NumberOf(from));
+  if (view != views_.end() && session_.NumberOf(to) != 0) views_[session_.NumberOf(to)] = view->second;
+}
+
 void LayoutCanvas::ZoomOnSelection(double zoom) {
   UIDList selected = Selection();
   InterfacePtr<ISpread> spread(db_, ShownSpread(), UseDefaultIID());

@@ -71,6 +71,9 @@ class LayoutCanvas : public QWidget {
   void ActualSize();
   // Scrolls so that pasteboard point `point` is at the widget's top left.
   void ScrollTo(PMPoint point);
+  // `to` shows as `from` does (the same zoom and scroll position), as when a
+  // document is opened again in its place.
+  void TakeView(IDataBase* from, IDataBase* to);
   // Sets the zoom with the middle of the selection (of the shown spread when
   // nothing is selected) in the middle of the widget.
   void ZoomOnSelection(double zoom);

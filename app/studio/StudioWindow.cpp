@@ -29,6 +29,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IMasterSpreadName.h"
+#include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
@@ -440,14 +441,20 @@ bool StudioWindow::RevertDocument() {
   if (!db || session_.PathOf(db).empty()) return false;
   if (!FileDialogs::AskRevert(this, names_.Of(db))) return false;
   std::string path = session_.PathOf(db), error;
+  UID shown = canvas_->ShownSpread();  // before the file, opened, comes to the front
   IDataBase* saved = session_.OpenDocument(path, &error);
   if (!saved) {
     ShowError(tr("Revert Document"),
               tr("Can't open %1:\n%2").arg(QString::fromStdString(path), QString::fromStdString(error)));
     return false;
   }
+  // The file shows as the document did: the same spread, zoom and place.
+  canvas_->TakeView(db, saved);
   session_.CloseDocument(db);
   session_.SetFrontDocument(saved);
+  IActiveContext* context = session_.ActiveContextInterface();
+  InterfacePtr<ISpread> spread(saved, shown, UseDefaultIID());
+  if (ILayoutView* view = context ? context->GetContextView() : nullptr; view && spread) view->ShowSpread(shown);
   Refresh();
   return true;
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -152,6 +153,26 @@ TEST_F(FileCommandsTest, RevertGoesBackToTheSavedFileAfterAsking) {
   EXPECT_EQ(session_->Documents().size(), 1u);
   EXPECT_EQ(session_->PathOf(Front()), TempPath("revert.linksets"));
   EXPECT_FALSE(Window().isWindowModified());
+}
+
+// After Revert the file shows as the document did: its spread, zoom and
+// scroll position.
+TEST_F(FileCommandsTest, RevertKeepsTheView) {
+  RunScript("app.activeDocument.addSpread();");
+  Item({60, 60, 160, 160}, 1);
+  ASSERT_TRUE(Window().SaveDocumentAs(Path("view.linksets")));
+  Window().SpreadList()->setCurrentRow(1);
+  UID shown = Canvas().ShownSpread();
+  ASSERT_EQ(shown, Spread(1));
+  Canvas().SetZoom(2);
+  Canvas().ScrollBy({-40, -30});
+  Item({200, 60, 300, 160}, 1);
+  PMPoint topLeft = Canvas().View().TopLeft();
+  WhenDialogShows([](QMessageBox* box) { Press(box, "Revert"); });
+  Choose("fileRevert");
+  EXPECT_EQ(Canvas().ShownSpread(), shown);
+  EXPECT_DOUBLE_EQ(Canvas().View().Zoom(), 2);
+  EXPECT_EQ(Canvas().View().TopLeft(), topLeft);
 }
 
 TEST_F(FileCommandsTest, OpenRecentListsSavedAndOpenedFilesNewestFirst) {
