@@ -115,6 +115,26 @@ void ListChanges(const std::vector<UID>& before, const std::vector<UID>& after, 
   if (dropped.empty() && taken.empty() && before != after) parts->push_back("lists the same entries in another order");
 }
 
+std::vector<UID> Children(IDataBase* db, UID node) {
+  std::vector<UID> children;
+  InterfacePtr<IHierarchy> hierarchy(db, node, UseDefaultIID());
+  for (int32 i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i) children.push_back(hierarchy->GetChildUID(i));
+  return children;
+}
+
+// What the host's reading mended in an object's place in the page-item
+// hierarchy: the parent it records, the children it lists.
+void HierarchyChanges(IDataBase* stored, IDataBase* opened, UID uid, std::vector<std::string>* parts) {
+  InterfacePtr<IHierarchy> before(stored, uid, UseDefaultIID()), after(opened, uid, UseDefaultIID());
+  if (!before || !after) return;
+  if (before->GetParentUID() != after->GetParentUID())
+    parts->push_back("now lies in " + What(opened, after->GetParentUID()) + " (recorded " +
+                     What(stored, before->GetParentUID()) + ")");
+  ListChanges(
+      Children(stored, uid), Children(opened, uid), "no longer holds", "now holds",
+      [&](UID child) { return What(stored, child); }, [&](UID child) { return What(opened, child); }, parts);
+}
+
 std::vector<std::string> ChangedParts(IDataBase* stored, IDataBase* opened, UID uid) {
   auto inStored = [&](UID u) { return What(stored, u); };
   auto inOpened = [&](UID u) { return What(opened, u); };
@@ -135,6 +155,7 @@ std::vector<std::string> ChangedParts(IDataBase* stored, IDataBase* opened, UID 
     ListChanges(ItemList(stored, uid), ItemList(opened, uid), "no longer lists", "now lists", inStored, inOpened,
                 &parts);
   }
+  HierarchyChanges(stored, opened, uid, &parts);
   if (parts.empty()) parts.push_back("changes");
   return parts;
 }

@@ -5,6 +5,7 @@
 #include "host/core/HostIDs.h"
 #include "host/core/IPMUnknown.h"
 #include "host/db/UID.h"
+#include "host/db/UIDList.h"
 
 class IHierarchy : public IPMUnknown {
  public:
@@ -26,4 +27,6 @@ class IHierarchy : public IPMUnknown {
   // Inserts before `index`; an index outside the children appends.
   virtual void AddChild(UID child, int32 index = -1) = 0;
   virtual void RemoveChild(UID child) = 0;
+  // Replaces the whole list of children (for mending a damaged file's).
+  virtual void SetChildren(const UIDList& children) = 0;
 };

@@ -78,6 +78,10 @@ class Hierarchy final : public CPMUnknown<IHierarchy> {
     PreDirty();
     children_.Remove(index);
   }
+  void SetChildren(const UIDList& children) override {
+    PreDirty();
+    children_ = children;
+  }
   void ReadWrite(IPMStream* stream, ImplementationID) {
     XferUID(stream, parent_);
     children_.ReadWriteXferReference(stream);

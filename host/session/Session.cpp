@@ -8,6 +8,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/HierarchyMending.h"
 #include "host/layout/LayoutBuilder.h"
 #include "host/selection/ActiveContext.h"
 #include "host/service/DocumentSignals.h"
@@ -145,9 +146,14 @@ IDataBase* Session::NewDocument(const NewDocumentOptions& options) {
 }
 
 IDataBase* Session::OpenDocument(const std::string& path, std::string* error) {
-  auto read = DocumentFile::Open(path, model_, &processor_, error);
+  auto read = DocumentFile::Open(path, model_, nullptr, error);
   if (!read) return nullptr;
+  // A damaged file's hierarchy is mended before anyone reads it; the mended
+  // document is modified, as after the plug-ins' repairs.
+  const bool mended = HierarchyMending::Mend(read.get());
+  read->SetRecorder(&processor_);
   IDataBase* db = Adopt(std::move(read), path);
+  if (mended) HistoryFor(db)->MarkChangedOutsideSteps();
   DocumentSignals::Send(kAfterOpenDocSignalResponderService, db);
   // What the responders changed (a repair) belongs to the opened state: there
   // is nothing to undo, and the document stays modified if they changed it.
