@@ -61,6 +61,14 @@ TEST_F(HierarchyMendingTest, ADamagedHierarchySettlesWhereEachObjectRecordsItsPa
          SetChildren(doc.Database(), s, {a, UID(4242), b});
          return [=](IDataBase* db) { EXPECT_EQ(Children(db, s), (UIDs{a, b})); };
        }},
+      {"an item far above the other UIDs lies on a spread that leaves it out",
+       [](HandMadeDocument& doc) {
+         const UID s = doc.Spread(0), a = doc.AddItem(s);
+         doc.Database()->SetNextUID(UID(5000000));
+         const UID far = doc.AddItem(s);
+         SetChildren(doc.Database(), s, {UID(4999999), a});
+         return [=](IDataBase* db) { EXPECT_EQ(Children(db, s), (UIDs{a, far})); };
+       }},
       {"a group lies on a spread that leaves it out, and the spread names a missing object",
        [](HandMadeDocument& doc) {
          const UID s = doc.Spread(0), a = doc.AddItem(s), b = doc.AddItem(s), c = doc.AddItem(s);
