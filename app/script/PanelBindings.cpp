@@ -3,6 +3,7 @@
 // selection, the two buttons and resize. Everything goes through the host's
 // panel manager and the panel's own widgets, so the labels and expanders are
 // the ones the plug-in's widget manager filled in.
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 #include <vector>
@@ -175,9 +176,10 @@ bool PathTo(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, NodeID
       listed = adapter->GetChildAt(parent, i) == child;
     if (!listed) return false;
     if (parent == adapter->GetRoot()) break;
-    above->insert(above->begin(), parent);
+    above->push_back(parent);
     child = parent;
   }
+  std::reverse(above->begin(), above->end());
   return true;
 }
 
@@ -196,9 +198,10 @@ duk_ret_t SelectNodes(duk_context* ctx) {
     if (!PathTo(adapter, node, &paths.back()))
       throw ScriptError("panel.selectNodes: " + node.Describe() + " is not in the tree");
   }
+  // Expanding the lowest node above opens the whole path to it at once.
   for (const NodeIDList& path : paths)
-    for (const NodeID& above : path)
-      if (!rows->IsNodeExpanded(above)) rows->ExpandNode(above);
+    if (std::any_of(path.begin(), path.end(), [&](const NodeID& above) { return !rows->IsNodeExpanded(above); }))
+      rows->ExpandNode(path.back());
   TreeSelection("panel.selectNodes")->SetSelection(nodes, kTrue);
   return 0;
 }

@@ -41,10 +41,17 @@ class ITreeViewMgr : public IPMUnknown {
   // The widget of the first row showing `node` (borrowed), or nullptr.
   virtual IControlView* GetNodeWidget(const NodeID& node) const = 0;
 
-  // How many parents the adapter gives `node` below the root (0 for the top
-  // level and for a node without a parent; at most 256, for parents that
-  // form a cycle). The widget manager's indent is this depth times its level
-  // indent. While the tree view reads rows, each node's depth is asked of
-  // the adapter once.
+  // How many parents the adapter gives `node` below the root, at any depth
+  // (0 for the top level and for a node without a parent; for parents that
+  // form a cycle, the different ones met before the cycle comes round). The
+  // widget manager's indent is this depth times its level indent. While the
+  // tree view reads rows, each node's depth is asked of the adapter once.
   virtual int32 GetNodeDepth(const NodeID& node) const = 0;
+
+  // Between these (the calls nest) the tree is taken not to change: each
+  // node's depth, and whether it is in the tree, is asked of the adapter
+  // once. For callers that fill many node widgets in one go (the whole tree
+  // for a script); the tree view's own gestures read the same way.
+  virtual void BeginReading() = 0;
+  virtual void EndReading() = 0;
 };

@@ -8,6 +8,10 @@
 // Whatever the order of gestures, the rows are those that a walk over the
 // whole tree with the same expanded nodes gives, as long as the tree did not
 // change since it was last read.
+//
+// Every level is shown, however deep: the walks keep their own stacks, and a
+// node met again on its own path (or among its own parents), as in a damaged
+// tree, ends that walk instead of a limit on the depth.
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -31,8 +35,7 @@ ImplementationFactory TreeViewMgrFactory();
 
 namespace {
 
-// Deeper trees (or trees whose nodes form a cycle) end here.
-constexpr int32 kMaxTreeDepth = 256;
+using NodeSet = std::unordered_set<NodeID, NodeIDHash>;
 
 class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
  public:
@@ -51,10 +54,21 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   IControlView* GetRowWidget(int32 row) const override { return ValidRow(row) ? At(row).widget.get() : nullptr; }
   IControlView* GetNodeWidget(const NodeID& node) const override;
   int32 GetNodeDepth(const NodeID& node) const override;
+  void BeginReading() override {
+    if (readings_++ == 0) climbed_ = std::make_unique<Climbed>();
+  }
+  void EndReading() override {
+    if (readings_ > 0 && --readings_ == 0) climbed_.reset();
+  }
 
  private:
   // One place of the walk: a node shown below the place it was walked from.
   struct Place {
+    Place() = default;
+    Place(Place&&) = default;
+    Place& operator=(Place&&) = default;
+    ~Place();
+
     NodeID node;
     int32 level = -1;  // -1: the root's place, which shows no row
     InterfacePtr<IControlView> widget;  // none: no row of its own; its children still show
@@ -80,34 +94,41 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     NodeID root;
     bool Complete() const { return adapter && widgets && panel; }
   };
-  // Each node's depth asked of the adapter once while this lives (the tree
-  // does not change during one gesture).
-  class DepthPass {
+  // What the climbs up through the adapter's parents found while a reading
+  // is open, so that each node is climbed from once: its depth, and whether
+  // it is in the tree.
+  struct Climbed {
+    std::unordered_map<NodeID, int32, NodeIDHash> depths;
+    std::unordered_map<NodeID, bool, NodeIDHash> inTree;
+  };
+  // A reading for one gesture (the tree does not change during it).
+  class ClimbPass {
    public:
-    explicit DepthPass(const TreeViewMgr* mgr) : mgr_(mgr) {
-      if (!mgr_->depths_) mgr_->depths_ = &depths_;
-      else mgr_ = nullptr;
-    }
-    ~DepthPass() {
-      if (mgr_) mgr_->depths_ = nullptr;
-    }
-    DepthPass(const DepthPass&) = delete;
-    DepthPass& operator=(const DepthPass&) = delete;
+    explicit ClimbPass(TreeViewMgr* mgr) : mgr_(mgr) { mgr_->BeginReading(); }
+    ~ClimbPass() { mgr_->EndReading(); }
+    ClimbPass(const ClimbPass&) = delete;
+    ClimbPass& operator=(const ClimbPass&) = delete;
 
    private:
-    const TreeViewMgr* mgr_;
-    std::unordered_map<NodeID, int32, NodeIDHash> depths_;
+    TreeViewMgr* mgr_;
   };
 
   bool ValidRow(int32 row) const { return row >= 0 && row < GetRowCount(); }
   const Place& At(int32 row) const { return *rows_[static_cast<std::size_t>(row)]; }
   Reading Read() const;
+  // Reads every row again from the adapter (ChangeRoot without the selection).
+  void ReadRows();
 
-  // Walks the adapter's children of `place`, placing them under it and
-  // appending the places with rows to `rows`, and the widgets made new to
-  // `made`.
-  void Walk(Reading& reading, Place* place, NodeIDList* path, std::vector<Place*>* rows,
+  // Walks the adapter's children of `place` (and of the expanded ones below
+  // them, not of a node on `path`), placing them under it and appending the
+  // places with rows to `rows`, and the widgets made new to `made`. `path`
+  // holds the nodes of `place` and the places above it.
+  void Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
             std::vector<IControlView*>* made, OldWidgets* old);
+  // A new place for `child` below `parent`, with a widget (one of `old`'s
+  // when one of the same type is there, else new and added to `made`).
+  std::unique_ptr<Place> Make(Reading& reading, Place* parent, const NodeID& child, std::vector<IControlView*>* made,
+                              OldWidgets* old);
   bool MayOpen(const Place* place) const;
   void Open(Reading& reading, Place* place);
   // Closes `place`, adding the nodes whose places went to `lost`.
@@ -127,14 +148,14 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   bool IsShown(const NodeID& node) const;
   bool IsShownOrInTree(const NodeID& node) const { return IsShown(node) || IsInTree(node); }
   bool IsInTree(const NodeID& node) const;
-  int32 ClimbDepth(const ITreeViewHierarchyAdapter* adapter, const NodeID& node) const;
 
   Place top_;
   std::vector<Place*> rows_;
   std::unordered_map<NodeID, std::vector<Place*>, NodeIDHash> places_;
   std::unordered_set<NodeID, NodeIDHash> expanded_;
   NodeIDList forgottenOpen_;
-  mutable std::unordered_map<NodeID, int32, NodeIDHash>* depths_ = nullptr;
+  std::unique_ptr<Climbed> climbed_;  // while a reading is open
+  int32 readings_ = 0;
   int32 changeRootCount_ = 0;
 };
 
@@ -148,7 +169,20 @@ TreeViewMgr::Reading TreeViewMgr::Read() const {
 
 void TreeViewMgr::ChangeRoot(bool16 keepSelection) {
   ++changeRootCount_;
-  DepthPass pass(this);
+  InterfacePtr<ITreeViewController> controller(this, UseDefaultIID());
+  NodeIDList kept;
+  {
+    ClimbPass pass(this);
+    ReadRows();
+    if (controller && keepSelection)
+      for (const NodeID& node : controller->GetSelectedItems())
+        if (IsShownOrInTree(node)) kept.push_back(node);
+  }
+  // Broadcast after the pass: observers may change the tree.
+  if (controller) controller->SetSelection(kept);
+}
+
+void TreeViewMgr::ReadRows() {
   Reading reading = Read();
   OldWidgets old;
   for (Place* row : rows_) old[row->node].push_back({std::move(row->widget), row->type});
@@ -159,7 +193,7 @@ void TreeViewMgr::ChangeRoot(bool16 keepSelection) {
   if (reading.Complete()) {
     top_.node = reading.root;
     top_.open = true;
-    NodeIDList path;
+    NodeSet path;
     std::vector<IControlView*> made;
     Walk(reading, &top_, &path, &rows_, &made, &old);
     // Widgets no row took back stop; the others keep their observers.
@@ -178,28 +212,21 @@ void TreeViewMgr::ChangeRoot(bool16 keepSelection) {
       for (OldWidget& gone : widgets) WidgetObservers::AutoDetach(gone.widget);
     if (reading.panel) reading.panel->RemoveAll();
   }
-  InterfacePtr<ITreeViewController> controller(this, UseDefaultIID());
-  if (!controller) return;
-  NodeIDList kept;
-  if (keepSelection)
-    for (const NodeID& node : controller->GetSelectedItems())
-      if (IsShownOrInTree(node)) kept.push_back(node);
-  controller->SetSelection(kept);
 }
 
 void TreeViewMgr::ExpandNode(const NodeID& node) {
   Reading reading = Read();
   if (!reading.adapter || !node.IsValid()) return;
-  DepthPass pass(this);
+  ClimbPass pass(this);
   NodeIDList lost;
   if (reading.Complete()) CloseForgotten(reading, &lost);
-  // The node and the path to it, top-most last.
+  // The node and the path to it, top-most last; parents that come round
+  // again (a damaged tree) end the path.
   NodeIDList opened;
-  NodeID at = node;
-  for (int32 depth = 0; at.IsValid() && !(at == reading.root) && depth < kMaxTreeDepth; ++depth) {
+  NodeSet climbed;
+  for (NodeID at = node; at.IsValid() && !(at == reading.root) && climbed.insert(at).second;
+       at = reading.adapter->GetParentOf(at))
     if (expanded_.insert(at).second) opened.push_back(at);
-    at = reading.adapter->GetParentOf(at);
-  }
   if (!reading.Complete()) return Clear(reading);
   // Opening a place walks the newly expanded nodes below it too.
   for (auto up = opened.rbegin(); up != opened.rend(); ++up) {
@@ -230,7 +257,7 @@ void TreeViewMgr::CollapseNode(const NodeID& node) {
   expanded_.erase(node);
   Reading reading = Read();
   if (!reading.Complete()) return Clear(reading);
-  DepthPass pass(this);
+  ClimbPass pass(this);
   NodeIDList lost;
   CloseForgotten(reading, &lost);
   if (auto found = places_.find(node); found != places_.end()) {
@@ -269,104 +296,131 @@ IControlView* TreeViewMgr::GetNodeWidget(const NodeID& node) const {
   return first ? first->widget.get() : nullptr;
 }
 
+// Climbs from `node` through the adapter's parents to the root, to no
+// parent, to a node whose depth a climb of this pass found, or to a node met
+// before on this climb (parents forming a cycle): the depth is the number of
+// different parents met. Every node climbed through keeps its own depth for
+// the rest of the pass.
 int32 TreeViewMgr::GetNodeDepth(const NodeID& node) const {
   InterfacePtr<ITreeViewHierarchyAdapter> adapter(this, UseDefaultIID());
   if (!adapter) return 0;
-  if (!depths_) return ClimbDepth(adapter, node);
-  // Up to a node whose depth is known, the root, no parent, or the limit.
+  Climbed once;
+  auto& depths = (climbed_ ? *climbed_ : once).depths;
   const NodeID root = adapter->GetRoot();
   NodeIDList chain;
-  int32 above = -1;  // depth of the node above the chain's last; -1: the chain's last has none above
-  bool unbounded = false;
+  std::unordered_map<NodeID, std::size_t, NodeIDHash> onChain;
+  int32 above = -1;            // depth of the node above the chain's last; -1: none above it
+  std::size_t cycleFrom = 0;   // with a cycle, the chain's place where it starts
+  bool cycle = false;
   for (NodeID at = node;;) {
-    if (auto known = depths_->find(at); known != depths_->end()) {
+    if (auto known = depths.find(at); known != depths.end()) {
       above = known->second;
       break;
     }
+    onChain.emplace(at, chain.size());
     chain.push_back(at);
-    if (static_cast<int32>(chain.size()) > kMaxTreeDepth) {
-      unbounded = true;
-      break;
-    }
     NodeID up = adapter->GetParentOf(at);
     if (!up.IsValid() || up == root) break;
+    if (auto met = onChain.find(up); met != onChain.end()) {
+      cycle = true;
+      cycleFrom = met->second;
+      break;
+    }
     at = up;
   }
-  if (unbounded) return (*depths_)[node] = kMaxTreeDepth;
-  int32 depth = above;
-  for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
-    depth = std::min(kMaxTreeDepth, depth + 1);
-    (*depths_)[*at] = depth;
+  // Below a cycle each node counts the parents up to the cycle and the
+  // cycle's other nodes; on the cycle each counts the cycle's other nodes.
+  const std::size_t last = chain.size() - 1;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    const std::size_t up = cycle ? (i <= cycleFrom ? last - i : last - cycleFrom) : last - i;
+    depths[chain[i]] = static_cast<int32>(up) + above + 1;
   }
-  return depth;
+  return depths[node];
 }
 
-// Steps up through the adapter's parents before the root or no parent.
-int32 TreeViewMgr::ClimbDepth(const ITreeViewHierarchyAdapter* adapter, const NodeID& node) const {
-  const NodeID root = adapter->GetRoot();
-  int32 depth = 0;
-  NodeID up = adapter->GetParentOf(node);
-  while (up.IsValid() && !(up == root) && depth < kMaxTreeDepth) {
-    ++depth;
-    up = adapter->GetParentOf(up);
+// Taken apart one place at a time: a deep chain of open places would
+// otherwise be destroyed by a call per level.
+TreeViewMgr::Place::~Place() {
+  std::vector<std::unique_ptr<Place>> below = std::move(children);
+  while (!below.empty()) {
+    std::unique_ptr<Place> next = std::move(below.back());
+    below.pop_back();
+    for (auto& child : next->children) below.push_back(std::move(child));
+    next->children.clear();
   }
-  return depth;
 }
 
-void TreeViewMgr::Walk(Reading& reading, Place* place, NodeIDList* path, std::vector<Place*>* rows,
+std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* parent, const NodeID& child,
+                                                       std::vector<IControlView*>* made, OldWidgets* old) {
+  auto entry = std::make_unique<Place>();
+  entry->node = child;
+  entry->level = parent->level + 1;
+  entry->parent = parent;
+  if (auto kept = old ? old->find(child) : OldWidgets::iterator(); old && kept != old->end()) {
+    const WidgetID type = reading.widgets->GetNodeWidgetType(child);
+    auto same = std::find_if(kept->second.begin(), kept->second.end(),
+                             [&](const OldWidget& w) { return w.type == type; });
+    if (same != kept->second.end()) {
+      entry->widget = std::move(same->widget);
+      entry->type = type;
+      kept->second.erase(same);
+    }
+  }
+  if (!entry->widget) {
+    entry->type = reading.widgets->GetNodeWidgetType(child);
+    entry->widget.reset(reading.widgets->CreateNodeWidget(child));
+    if (entry->widget) made->push_back(entry->widget.get());
+  }
+  if (entry->widget) reading.widgets->ApplyNodeIDToWidget(child, entry->widget, 0);
+  return entry;
+}
+
+// Depth first, on a stack of its own (one entry per open level).
+void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
                        std::vector<IControlView*>* made, OldWidgets* old) {
-  const int32 count = reading.adapter->CountChildren(place->node);
-  for (int32 i = 0; i < count; ++i) {
-    NodeID child = reading.adapter->GetChildAt(place->node, i);
+  struct Level {
+    Place* place;
+    int32 next;
+    int32 count;
+  };
+  std::vector<Level> stack{{place, 0, reading.adapter->CountChildren(place->node)}};
+  while (!stack.empty()) {
+    Level& level = stack.back();
+    Place* const at = level.place;
+    if (level.next >= level.count) {
+      stack.pop_back();
+      if (stack.empty()) break;
+      path->erase(at->node);
+      at->parent->rowsBelow += at->RowCount();
+      continue;
+    }
+    NodeID child = reading.adapter->GetChildAt(at->node, level.next++);
     if (!child.IsValid()) continue;
-    auto entry = std::make_unique<Place>();
-    entry->node = child;
-    entry->level = place->level + 1;
-    entry->parent = place;
-    if (auto kept = old ? old->find(child) : OldWidgets::iterator(); old && kept != old->end()) {
-      const WidgetID type = reading.widgets->GetNodeWidgetType(child);
-      auto same = std::find_if(kept->second.begin(), kept->second.end(),
-                               [&](const OldWidget& w) { return w.type == type; });
-      if (same != kept->second.end()) {
-        entry->widget = std::move(same->widget);
-        entry->type = type;
-        kept->second.erase(same);
-      }
-    }
-    if (!entry->widget) {
-      entry->type = reading.widgets->GetNodeWidgetType(child);
-      entry->widget.reset(reading.widgets->CreateNodeWidget(child));
-      if (entry->widget) made->push_back(entry->widget.get());
-    }
-    if (entry->widget) {
-      reading.widgets->ApplyNodeIDToWidget(child, entry->widget, 0);
-      rows->push_back(entry.get());
-    }
-    places_[child].push_back(entry.get());
+    std::unique_ptr<Place> entry = Make(reading, at, child, made, old);
+    Place* const placed = entry.get();
+    if (placed->widget) rows->push_back(placed);
+    places_[child].push_back(placed);
+    at->children.push_back(std::move(entry));
     // A node already on the path would repeat it without end.
-    if (expanded_.count(child) && entry->level + 1 < kMaxTreeDepth &&
-        std::find(path->begin(), path->end(), child) == path->end()) {
-      entry->open = true;
-      path->push_back(child);
-      Walk(reading, entry.get(), path, rows, made, old);
-      path->pop_back();
+    if (expanded_.count(child) && path->insert(child).second) {
+      placed->open = true;
+      stack.push_back({placed, 0, reading.adapter->CountChildren(child)});
+    } else {
+      at->rowsBelow += placed->RowCount();
     }
-    place->rowsBelow += entry->RowCount();
-    place->children.push_back(std::move(entry));
   }
 }
 
 bool TreeViewMgr::MayOpen(const Place* place) const {
-  if (!expanded_.count(place->node) || place->level + 1 >= kMaxTreeDepth) return false;
+  if (!expanded_.count(place->node)) return false;
   for (const Place* up = place->parent; up && up != &top_; up = up->parent)
     if (up->node == place->node) return false;
   return true;
 }
 
 void TreeViewMgr::Open(Reading& reading, Place* place) {
-  NodeIDList path;
-  for (const Place* up = place; up && up != &top_; up = up->parent) path.push_back(up->node);
-  std::reverse(path.begin(), path.end());
+  NodeSet path;
+  for (const Place* up = place; up && up != &top_; up = up->parent) path.insert(up->node);
   std::vector<Place*> added;
   std::vector<IControlView*> made;
   place->open = true;
@@ -396,12 +450,17 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
 // Takes `place` and the places below it out of the look-up by node, adding
 // their nodes to `lost`.
 void TreeViewMgr::Forget(const Place* place, NodeIDList* lost) {
-  lost->push_back(place->node);
-  if (auto found = places_.find(place->node); found != places_.end()) {
-    std::erase(found->second, place);
-    if (found->second.empty()) places_.erase(found);
+  std::vector<const Place*> stack{place};
+  while (!stack.empty()) {
+    const Place* at = stack.back();
+    stack.pop_back();
+    lost->push_back(at->node);
+    if (auto found = places_.find(at->node); found != places_.end()) {
+      std::erase(found->second, at);
+      if (found->second.empty()) places_.erase(found);
+    }
+    for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) stack.push_back(child->get());
   }
-  for (const auto& child : place->children) Forget(child.get(), lost);
 }
 
 void TreeViewMgr::Clear(Reading& reading) {
@@ -474,19 +533,37 @@ bool TreeViewMgr::IsShown(const NodeID& node) const {
 }
 
 // True when walking up from `node` reaches the root, each step agreeing
-// with the parent's list of children.
+// with the parent's list of children (parents that come round again never
+// reach it). Every node climbed through shares the answer for the rest of
+// the pass.
 bool TreeViewMgr::IsInTree(const NodeID& node) const {
   InterfacePtr<ITreeViewHierarchyAdapter> adapter(this, UseDefaultIID());
   if (!adapter || !node.IsValid()) return false;
   const NodeID root = adapter->GetRoot();
-  NodeID at = node;
-  for (int32 depth = 0; depth < kMaxTreeDepth; ++depth) {
-    if (at == root) return depth > 0;
+  if (node == root) return false;
+  Climbed once;
+  auto& inTree = (climbed_ ? *climbed_ : once).inTree;
+  NodeIDList chain;
+  NodeSet met;
+  bool answer = false;
+  for (NodeID at = node;;) {
+    if (auto known = inTree.find(at); known != inTree.end()) {
+      answer = known->second;
+      break;
+    }
+    chain.push_back(at);
+    met.insert(at);
     NodeID parent = adapter->GetParentOf(at);
-    if (!parent.IsValid() || adapter->IndexOfChild(parent, at) < 0) return false;
+    if (!parent.IsValid() || adapter->IndexOfChild(parent, at) < 0) break;
+    if (parent == root) {
+      answer = true;
+      break;
+    }
+    if (met.count(parent)) break;
     at = parent;
   }
-  return false;
+  for (const NodeID& climbed : chain) inTree[climbed] = answer;
+  return answer;
 }
 
 }  // namespace

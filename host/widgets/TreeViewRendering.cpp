@@ -19,11 +19,14 @@
 
 namespace {
 
-constexpr int32 kMaxDepth = 256;
+// Widgets nested inside one widget (a node widget's parts, a panel's
+// widgets) end here; the rows of a tree view are its direct children at any
+// tree depth.
+constexpr int32 kMaxWidgetNesting = 256;
 
 // The first text widget at or below `widget`, depth first.
 IControlView* FirstText(IControlView* widget, int depth) {
-  if (!widget || depth > kMaxDepth) return nullptr;
+  if (!widget || depth > kMaxWidgetNesting) return nullptr;
   if (InterfacePtr<ITextControlData> text(widget, UseDefaultIID()); text) return widget;
   InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
   for (int32 i = 0; children && i < children->Length(); ++i)
@@ -146,7 +149,7 @@ void JSON(IControlView* widget, int depth, std::string* out) {
   if (InterfacePtr<ITipTextData> tip(widget, UseDefaultIID()); tip)
     *out += ",\"tip\":\"" + Escape(tip->GetTip().Translated().GetUTF8()) + "\"";
   InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
-  if (children && depth < kMaxDepth) {
+  if (children && depth < kMaxWidgetNesting) {
     *out += ",\"children\":[";
     for (int32 i = 0; i < children->Length(); ++i) {
       if (i) *out += ",";
@@ -171,7 +174,12 @@ TreeNodeView TreeViewRendering::DescribeNode(IControlView* treeView, const NodeI
 std::vector<TreeNodeView> TreeViewRendering::FullTree(IControlView* treeView) {
   InterfacePtr<ITreeViewHierarchyAdapter> adapter(treeView, UseDefaultIID());
   if (!adapter) return {};
-  return Walk(treeView, adapter, adapter->GetRoot());
+  // Every node's widget is filled (and indented by its depth) in one go.
+  InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
+  if (rows) rows->BeginReading();
+  std::vector<TreeNodeView> tree = Walk(treeView, adapter, adapter->GetRoot());
+  if (rows) rows->EndReading();
+  return tree;
 }
 
 std::string TreeViewRendering::ShownText(IControlView* treeView) {

@@ -28,8 +28,8 @@ namespace TreeViewRendering {
 // made and filled for the purpose (children not included).
 TreeNodeView DescribeNode(IControlView* treeView, const NodeID& node);
 // The whole tree as it would show fully expanded: every node below the root,
-// in adapter order. A node that repeats one of its ancestors (a damaged
-// tree) is shown without children; the walk ends at depth 256.
+// in adapter order, at any depth. A node that repeats one of its ancestors
+// (a damaged tree) is shown without children.
 std::vector<TreeNodeView> FullTree(IControlView* treeView);
 // The shown rows, one a line: two spaces per level, "- " for an open node
 // with children, "+ " for a closed one, two spaces for a leaf, then the label.

@@ -15,9 +15,6 @@ namespace {
 using test_tree_view::Id;
 using test_tree_view::KindOf;
 
-// Deeper trees (or trees whose nodes form a cycle) end here.
-constexpr int32 kMaxDepth = 256;
-
 // One row as its widget shows it.
 struct ShownRow {
   uint32 id;
@@ -51,11 +48,10 @@ class PlainTreeView {
   }
   void Expand(const NodeID& node) {
     if (!node.IsValid()) return;
-    NodeID at = node;
-    for (int32 depth = 0; at.IsValid() && !(at == adapter_->GetRoot()) && depth < kMaxDepth; ++depth) {
+    std::set<uint32> climbed;
+    for (NodeID at = node; at.IsValid() && !(at == adapter_->GetRoot()) && climbed.insert(Id(at)).second;
+         at = adapter_->GetParentOf(at))
       if (!IsExpanded(at)) expanded_.push_back(at);
-      at = adapter_->GetParentOf(at);
-    }
     Rebuild();
   }
   void Collapse(const NodeID& node) {
@@ -100,21 +96,21 @@ class PlainTreeView {
                          adapter_->CountChildren(child) > 0});
         *top += height;
       }
-      if (IsExpanded(child) && level + 1 < kMaxDepth && std::find(path->begin(), path->end(), child) == path->end()) {
+      if (IsExpanded(child) && std::find(path->begin(), path->end(), child) == path->end()) {
         path->push_back(child);
         AddRows(child, level + 1, path, top);
         path->pop_back();
       }
     }
   }
-  // Steps up through the adapter's parents before the root or no parent.
+  // The different parents met stepping up before the root, no parent, or a
+  // parent met before.
   int32 Depth(const NodeID& node) const {
+    std::set<uint32> met{Id(node)};
     int32 depth = 0;
-    NodeID up = adapter_->GetParentOf(node);
-    while (up.IsValid() && !(up == adapter_->GetRoot()) && depth < kMaxDepth) {
+    for (NodeID up = adapter_->GetParentOf(node); up.IsValid() && !(up == adapter_->GetRoot()) && met.insert(Id(up)).second;
+         up = adapter_->GetParentOf(up))
       ++depth;
-      up = adapter_->GetParentOf(up);
-    }
     return depth;
   }
   bool IsShown(const NodeID& node) const {
@@ -123,9 +119,9 @@ class PlainTreeView {
   bool IsShownOrInTree(const NodeID& node) const { return IsShown(node) || IsInTree(node); }
   bool IsInTree(const NodeID& node) const {
     if (!node.IsValid()) return false;
-    NodeID at = node;
-    for (int32 depth = 0; depth < kMaxDepth; ++depth) {
-      if (at == adapter_->GetRoot()) return depth > 0;
+    std::set<uint32> met;
+    for (NodeID at = node; met.insert(Id(at)).second;) {
+      if (at == adapter_->GetRoot()) return met.size() > 1;  // the root itself is not in the tree
       NodeID parent = adapter_->GetParentOf(at);
       if (!parent.IsValid() || adapter_->IndexOfChild(parent, at) < 0) return false;
       at = parent;
@@ -266,6 +262,102 @@ TEST_F(TreeViewRowsTest, RereadKeepsTheWidgetsOfRowsStillShownAndFillsThemAgain)
   EXPECT_NE(Rows()->GetNodeWidget(N(12)), a2);
   EXPECT_EQ(WidgetMgr().created, made + 2);  // a2 in its new type, and c
   EXPECT_EQ(Rows()->GetNodeWidget(N(3))->GetFrame(), (PMRect{0, 70, 200, 90}));
+}
+
+// A chain of nested nodes as deep as a document may hold: every level shows,
+// indented by its depth; closing and opening again, re-reading, and taking
+// the rows away go through all of it; a chain that comes round again (in its
+// child lists or in its parents) still ends.
+TEST_F(TreeViewRowsTest, EveryLevelOfADeepChainShowsAndItsCyclesEnd) {
+  struct Case {
+    const char* name;
+    uint32 depth;
+  };
+  for (const Case& c : {Case{"beyond the old limit", 300}, Case{"ten thousand", 10000}}) {
+    SCOPED_TRACE(c.name);
+    const uint32 n = c.depth;
+    tree_ = TestTree();
+    for (uint32 id = 1; id <= n; ++id) tree_.Add(id - 1, id);
+    MakeView();
+    Rows()->ChangeRoot(kTrue);
+    Rows()->ExpandNode(N(n));  // the deepest node: the whole path opens
+    auto expectChain = [&](uint32 rows) {
+      ASSERT_EQ(Rows()->GetRowCount(), static_cast<int32>(rows));
+      for (uint32 row : {0u, 255u, 256u, n / 2, n - 1}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const int32 at = static_cast<int32>(row);
+        EXPECT_EQ(Id(Rows()->GetRowNode(at)), row + 1);
+        EXPECT_EQ(Rows()->GetRowLevel(at), at);
+        EXPECT_EQ(Rows()->GetRowWidget(at)->GetFrame(), (PMRect{12.0 * row, 20.0 * row, 12.0 * row + 200, 20.0 * row + 20}));
+      }
+      EXPECT_EQ(Rows()->GetNodeDepth(N(n)), static_cast<int32>(n - 1));
+    };
+    ASSERT_NO_FATAL_FAILURE(expectChain(n));
+    EXPECT_EQ(Rows()->GetNodeWidget(N(n)), Rows()->GetRowWidget(static_cast<int32>(n - 1)));
+
+    Rows()->CollapseNode(N(1));
+    EXPECT_EQ(Rows()->GetRowCount(), 1);
+    EXPECT_TRUE(Rows()->IsNodeExpanded(N(n / 2)));  // hidden, still open
+    Rows()->ExpandNode(N(1));
+    ASSERT_NO_FATAL_FAILURE(expectChain(n));
+    Rows()->ChangeRoot(kTrue);
+    ASSERT_NO_FATAL_FAILURE(expectChain(n));
+
+    // The deepest node lists the top one: shown once more, without children.
+    tree_.children[n].push_back(1);
+    Rows()->ChangeRoot(kTrue);
+    ASSERT_EQ(Rows()->GetRowCount(), static_cast<int32>(n + 1));
+    EXPECT_EQ(Id(Rows()->GetRowNode(static_cast<int32>(n))), 1u);
+    EXPECT_EQ(Rows()->GetRowLevel(static_cast<int32>(n)), static_cast<int32>(n));
+
+    // The top node's parent is the deepest one: the parents form a cycle,
+    // which climbing ends.
+    tree_.parent[1] = n;
+    EXPECT_EQ(Rows()->GetNodeDepth(N(1)), static_cast<int32>(n - 1));
+    EXPECT_EQ(Rows()->GetNodeDepth(N(n / 2)), static_cast<int32>(n - 1));
+    Rows()->CollapseNode(N(n / 2));
+    Rows()->ExpandNode(N(n / 2));
+    Rows()->ChangeRoot(kTrue);
+    EXPECT_GE(Rows()->GetRowCount(), 1);
+    tree_.parent[1] = 0;
+
+    Rows()->ChangeRoot(kTrue);
+    Selection()->SetSelection({N(n)});
+    tree_ = TestTree();
+    Rows()->ChangeRoot(kTrue);  // every open place goes at once
+    EXPECT_EQ(Rows()->GetRowCount(), 0);
+    EXPECT_TRUE(Selection()->GetSelectedItems().empty());
+  }
+}
+
+// The same chain with cycles, beyond the old limit, against the plain view.
+TEST_F(TreeViewRowsTest, ADeepChainWithCyclesShowsWhatAPlainRebuildShows) {
+  constexpr uint32 n = 300;
+  for (uint32 id = 1; id <= n; ++id) tree_.Add(id - 1, id);
+  std::vector<uint32> ids;
+  for (uint32 id = 1; id <= n; ++id) ids.push_back(id);
+  PlainTreeView plain(Adapter());
+  Rows()->ChangeRoot(kTrue);
+  plain.ChangeRoot(kTrue);
+  for (uint32 node : {n, 1u, n / 2}) {
+    Rows()->ExpandNode(N(node));
+    plain.Expand(N(node));
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+  }
+  tree_.children[n].push_back(1);
+  tree_.children[n / 2].push_back(n / 3);
+  tree_.parent[1] = n;  // the parents come round
+  Rows()->ChangeRoot(kTrue);
+  plain.ChangeRoot(kTrue);
+  ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+  for (uint32 node : {n - 1, 2u, n / 3}) {
+    Rows()->CollapseNode(N(node));
+    plain.Collapse(N(node));
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+    Rows()->ExpandNode(N(node));
+    plain.Expand(N(node));
+    ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+  }
 }
 
 // Random trees, some of them damaged, driven by random gestures and changes;

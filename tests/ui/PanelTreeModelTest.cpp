@@ -175,4 +175,63 @@ TEST_F(PanelTreeModelTest, DocumentReopenedFromItsFileShowsTheSameTree) {
   ExpectParentsAndIndexesAgree();
 }
 
+// Linksets nested as deep as a document may hold them, made by the model's
+// commands: the panel shows every level, indented by its depth, keeps the
+// rows across a switch of the front document, reads the whole tree, orders a
+// selection by it, and its Delete button acts on the deepest linkset.
+TEST_F(PanelTreeModelTest, NestingAsDeepAsTheDocumentHoldsShowsEveryLevel) {
+  struct Case {
+    const char* name;
+    int depth;
+  };
+  for (const Case& c : {Case{"a thousand", 1000}, Case{"three thousand", 3000}}) {
+    SCOPED_TRACE(c.name);
+    db_ = NewDocument({.spreads = 1});
+    s1_ = SpreadUID(db_, 0);
+    HidePanel();  // not read again for every linkset made
+    const UID a = Rect(s1_);
+    UIDs chain{Create({a}, s1_)};
+    while (static_cast<int>(chain.size()) < c.depth) chain.push_back(Create({}, chain.back()));
+    ASSERT_NE(chain.back(), kInvalidUID);
+    ShowPanel();
+    Rows()->ExpandNode(N(chain.back()));
+
+    // Spread 1, Linkset 1, its rectangle, Linkset 2, ..., the deepest.
+    const int32 deepest = c.depth + 1;
+    auto expectEveryLevel = [&] {
+      ASSERT_EQ(Rows()->GetRowCount(), c.depth + 2);
+      EXPECT_EQ(Rows()->GetRowNode(deepest), N(chain.back()));
+      EXPECT_EQ(Rows()->GetRowLevel(deepest), c.depth);
+      EXPECT_EQ(Rows()->GetRowLevel(300), 299);
+      EXPECT_EQ(Label(chain.back()), "Linkset " + std::to_string(c.depth));
+      InterfacePtr<ITreeViewWidgetMgr> widgets(TreeView(), UseDefaultIID());
+      EXPECT_EQ(widgets->GetIndentForNode(N(chain.back())), c.depth * widgets->GetLevelIndent(N(chain.back())));
+    };
+    ASSERT_NO_FATAL_FAILURE(expectEveryLevel());
+
+    // Another document in front, then this one again.
+    IDataBase* other = NewDocument({.spreads = 1});
+    session_->SetFrontDocument(other);
+    EXPECT_EQ(Rows()->GetRowCount(), 1);
+    session_->SetFrontDocument(db_);
+    ASSERT_NO_FATAL_FAILURE(expectEveryLevel());
+    session_->CloseDocument(other);
+
+    // The whole tree, read without the rows.
+    int levels = 0;
+    for (auto level = TreeViewRendering::FullTree(TreeView()); !level.empty(); level = std::move(level.back().children))
+      ++levels;
+    EXPECT_EQ(levels, c.depth + 1);
+
+    // Delete takes the selection in tree order: the top-level linkset comes
+    // first, so both are ungrouped (in click order it would unlink).
+    SelectNodes({chain.back(), chain.front()});
+    EXPECT_TRUE(Press(kLinksetsUIDeleteButtonWidgetID));
+    EXPECT_EQ(DocumentList().size(), chain.size() - 2);
+    EXPECT_EQ(Manager()->GetParentLinkset(chain[1]), kInvalidUID);
+    EXPECT_EQ(Members(chain[chain.size() - 2]), UIDs{});
+    session_->CloseDocument(db_);
+  }
+}
+
 }  // namespace

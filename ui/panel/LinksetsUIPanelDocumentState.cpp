@@ -53,10 +53,13 @@ void Restore(IPanelControlData* panel, IDataBase* db) {
   InterfacePtr<ITreeViewMgr> rows = LinksetsUITreeRows(panel);
   if (!selection || !rows || !db) return;
   if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELOPENNODES); kept && kept->GetItemList()) {
-    // Kept in row order, so each node's parent is open by the time it comes.
-    for (UID uid : kept->GetItemList()->UIDs()) {
-      const NodeID node = UIDNodeID::Create(uid);
-      if (IsShown(rows, node) && !rows->IsNodeExpanded(node)) rows->ExpandNode(node);
+    // Kept in row order, so the last come first: expanding a node opens the
+    // path to it, and the open nodes above it are then expanded already (a
+    // deep chain of open linksets is read once, not once per level).
+    const std::vector<UID>& open = kept->GetItemList()->UIDs();
+    for (auto uid = open.rbegin(); uid != open.rend(); ++uid) {
+      const NodeID node = UIDNodeID::Create(*uid);
+      if (!rows->IsNodeExpanded(node)) rows->ExpandNode(node);
     }
   }
   if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELSELECTEDNODES); kept && kept->GetItemList()) {

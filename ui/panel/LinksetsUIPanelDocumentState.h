@@ -17,7 +17,8 @@ namespace LinksetsUIPanelDocumentState {
 // deselects and closes every node, so that the tree holds nothing of it.
 void Keep(IPanelControlData* panel, IDataBase* db);
 // Opens the nodes kept on `db`'s document that the tree (already read for
-// it) holds, parents first, and selects the kept nodes it holds.
+// it) holds, each with the path to it (a kept node that has moved meanwhile
+// is shown open where it is now), and selects the kept nodes it shows.
 void Restore(IPanelControlData* panel, IDataBase* db);
 
 }  // namespace LinksetsUIPanelDocumentState
