@@ -102,8 +102,7 @@ bool ActionManager::Perform(ActionID action, PMPoint mousePoint, IPMUnknown* wid
   }
   InterfacePtr<IActionComponent> handler = NewComponent(info->component);
   if (!handler) return false;
-  handler->DoAction(context_(), action, mousePoint, widget);
-  return true;
+  return handler->DoAction(context_(), action, mousePoint, widget) != kFalse;
 }
 
 std::string ActionManager::MenuText(const std::string& nameKey) {

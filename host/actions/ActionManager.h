@@ -60,7 +60,8 @@ class ActionManager {
   // that component's actions in list order). Unknown actions are disabled.
   std::vector<int16> States(const std::vector<ActionID>& actions, PMPoint mousePoint, IPMUnknown* widget);
   // Performs `action` through its component (or the host) when its state is
-  // enabled now; false when it is disabled or unknown.
+  // enabled now; false when it is disabled or unknown, and when the
+  // component's DoAction answers that it did nothing.
   bool Perform(ActionID action, PMPoint mousePoint, IPMUnknown* widget);
 
   // A menu's text for a name key: translated, mnemonic marks ("&") removed.

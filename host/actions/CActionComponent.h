@@ -1,5 +1,6 @@
 // Base of action components: an IActionComponent that leaves every state as
-// the host gave it and does nothing. Components override both operations.
+// the host gave it and does nothing (its DoAction answers kFalse). Components
+// override both operations.
 #pragma once
 
 #include "host/actions/IActionComponent.h"
@@ -9,5 +10,5 @@ class CActionComponent : public CPMUnknown<IActionComponent> {
  public:
   using CPMUnknown<IActionComponent>::CPMUnknown;
   void UpdateActionStates(IActiveContext*, IActionStateList*, PMPoint, IPMUnknown*) override {}
-  void DoAction(IActiveContext*, ActionID, PMPoint, IPMUnknown*) override {}
+  bool16 DoAction(IActiveContext*, ActionID, PMPoint, IPMUnknown*) override { return kFalse; }
 };

@@ -22,6 +22,9 @@ class IActionComponent : public IPMUnknown {
   // Sets the states of the component's own actions in `list`.
   virtual void UpdateActionStates(IActiveContext* context, IActionStateList* list, PMPoint mousePoint,
                                   IPMUnknown* widget) = 0;
-  // Performs one of the component's actions.
-  virtual void DoAction(IActiveContext* context, ActionID action, PMPoint mousePoint, IPMUnknown* widget) = 0;
+  // Performs one of the component's actions: kTrue when it did its work;
+  // kFalse when it did nothing, because it was refused (an alert tells the
+  // user why), found nothing to act on, or its command failed and was rolled
+  // back.
+  virtual bool16 DoAction(IActiveContext* context, ActionID action, PMPoint mousePoint, IPMUnknown* widget) = 0;
 };

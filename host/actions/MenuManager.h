@@ -46,7 +46,8 @@ class MenuManager {
   // The entries of `path` in order with their states now; empty for an unknown menu.
   std::vector<MenuItem> BuildMenu(const std::string& path, PMPoint mousePoint, IPMUnknown* widget);
   // Chooses the entry of `path` shown as `text` and performs its action.
-  // False (nothing done) when there is no such entry or it is disabled now.
+  // False (nothing done) when there is no such entry, it is disabled now, or
+  // its action did nothing (ActionManager::Perform).
   bool Choose(const std::string& path, const std::string& text, PMPoint mousePoint, IPMUnknown* widget);
 
   // Builds and opens the context menu `name` at `where` for `widget`.
@@ -54,7 +55,7 @@ class MenuManager {
   // The open context menu, or nullptr.
   const ShownContextMenu* OpenContextMenu() const { return shown_ ? &*shown_ : nullptr; }
   // Chooses an entry of the open context menu, which closes; false when no
-  // menu is open or the entry is missing or disabled.
+  // menu is open, the entry is missing or disabled, or its action did nothing.
   bool ChooseFromContextMenu(const std::string& text);
   void CloseContextMenu() { shown_.reset(); }
 

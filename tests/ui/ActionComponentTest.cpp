@@ -59,7 +59,7 @@ TEST_F(ActionComponentTest, CreateRefusesItemsThatLieOnSeveralSpreads) {
   for (From from : {From::kLayout, From::kPanel}) {
     session_->Alerts().Clear();
     SelectExactly({onTwo, onOne});
-    Invoke("Create New Linkset", from);
+    EXPECT_FALSE(Invoke("Create New Linkset", from)) << "refused: nothing was made";
     EXPECT_TRUE(DocumentList().empty());
     ASSERT_EQ(session_->Alerts().Log().size(), 1u);
     EXPECT_EQ(session_->Alerts().Log()[0].text, "Selected items and target item have different spreads.");
@@ -232,6 +232,24 @@ TEST_F(ActionComponentTest, UngroupAllDropsEveryLinksetInOneStep) {
   ASSERT_TRUE(session_->Processor().Undo(db_));
   EXPECT_EQ(DocumentList().size(), 3u);
   ExpectInvariants();
+}
+
+// A drop that dissolves less than it was asked fails and is rolled back: the
+// entry answers that it did nothing.
+TEST_F(ActionComponentTest, AnEntryWhoseCommandFailsAnswersThatItDidNothing) {
+  UID a = Rect(s1_), b = Rect(s1_);
+  UID first = Create({a}, s1_);
+  // The document's list names a page item, as a damaged file may hold it.
+  RunAsCommand("Hand edit", [&] {
+    InterfacePtr<ILinksetsGroupListData>(db_, kDocumentRootUID, UseDefaultIID())->AddLinkset(b);
+    return kSuccess;
+  });
+  const int32 steps = UndoCount();
+  EXPECT_TRUE(IsEnabled("Ungroup All Linksets", From::kPanel));
+  EXPECT_FALSE(Invoke("Ungroup All Linksets", From::kPanel));
+  EXPECT_EQ(DocumentList(), (UIDs{first, b}));
+  EXPECT_EQ(Members(first), UIDs{a});
+  EXPECT_EQ(UndoCount(), steps);
 }
 
 }  // namespace

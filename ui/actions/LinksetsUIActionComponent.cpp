@@ -17,7 +17,6 @@
 #include "host/selection/ISelectionManager.h"
 #include "host/utils/ILayoutUtils.h"
 #include "host/utils/UtilsBoss.h"
-#include "host/widgets/IButtonStateData.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IPanelControlData.h"
 #include "host/widgets/IPanelUtils.h"
@@ -27,6 +26,7 @@
 #include "model/manager/ILinksetsManager.h"
 #include "model/resources/LinksetsID.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
+#include "ui/panel/LinksetsUIPanelCreate.h"
 #include "ui/panel/LinksetsUIPanelTree.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
@@ -151,104 +151,107 @@ UIDList FullySelectedLinksets(IDataBase* db, const UIDList& selection, bool stop
 }
 
 // Makes a command of class `cls` with `items` (and `target` in its UIDRef
-// data when given) and processes it; nothing when it can't be made.
-void Process(ClassID cls, const UIDList& items, const UIDRef* target = nullptr) {
+// data when given) and processes it; false when it can't be made or fails
+// (and was rolled back).
+bool Process(ClassID cls, const UIDList& items, const UIDRef* target = nullptr) {
   InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
-  if (!command) return;
+  if (!command) return false;
   if (target) {
     InterfacePtr<IUIDRefData> data(command, UseDefaultIID());
-    if (!data) return;
+    if (!data) return false;
     data->Set(*target);
   }
   command->SetItemList(items);
-  CmdUtils::ProcessCommand(command);
+  return CmdUtils::ProcessCommand(command) == kSuccess;
 }
 
-// ---- Doing ----
+// ---- Doing: true when the action did its work ----
 
-void CreateLinkset(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
+bool CreateLinkset(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
   if (IsPanelMenu(widget)) {
-    // The panel's Create button does it, with the button's own rules.
+    // What the panel's Create button does, when the button would take a
+    // press.
     InterfacePtr<IControlView> panel = FindPanel();
-    InterfacePtr<IButtonStateData> button(FindInPanel(panel, kLinksetsUICreateButtonWidgetID), UseDefaultIID());
-    if (button) button->Press();
-    return;
+    InterfacePtr<IControlView> button = FindInPanel(panel, kLinksetsUICreateButtonWidgetID);
+    if (!button || !button->IsVisible() || !button->IsEnabled()) return false;
+    InterfacePtr<IPanelControlData> widgets(panel, UseDefaultIID());
+    return LinksetsUIPanelCreate(widgets, db);
   }
   UIDList items = LayoutItems(context);
   if (items.IsEmpty()) items = UIDList(db);
   UIDRef target;
   if (!items.IsEmpty()) {
     InterfacePtr<IHierarchy> first(items.GetDataBase(), items[0], IID_IHIERARCHY);
-    if (!first) return;
+    if (!first) return false;
     target = UIDRef(db, first->GetSpreadUID());
   } else {
     InterfacePtr<ILayoutUtils> layout(UtilsBoss::QueryUtils<ILayoutUtils>());
     InterfacePtr<ILayoutView> view(layout ? layout->QueryFrontLayoutView() : nullptr);
-    if (!view) return;
+    if (!view) return false;
     target = view->GetCurrentSpreadRef();
   }
   // The same checks as every other way of making a linkset.
   if (!LinksetsUIOneSpread::AllOn(items, target.GetUID())) {
     CAlert::WarningAlert(PMString(kLinksetsUIDifferentSpreadAlertKey));
-    return;
+    return false;
   }
   InterfacePtr<ILinksetsManager> manager = Manager(db);
-  if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return;
-  Process(kLinksetsCreateGroupCmdBoss, items, &target);
+  if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return false;
+  return Process(kLinksetsCreateGroupCmdBoss, items, &target);
 }
 
-void LinkToLinkset(IActiveContext* context, IDataBase* db) {
+bool LinkToLinkset(IActiveContext* context, IDataBase* db) {
   InterfacePtr<IControlView> panel = FindPanel();
-  if (!panel) return;
+  if (!panel) return false;
   std::optional<NodeIDList> nodes = TreeSelection(panel);
-  if (!nodes || nodes->size() != 1) return;
+  if (!nodes || nodes->size() != 1) return false;
   const UIDNodeID* node = UIDNodeID::From(nodes->front());
-  if (!node || !IsLinkset(db, node->GetUID())) return;
+  if (!node || !IsLinkset(db, node->GetUID())) return false;
   InterfacePtr<ILinksetsLayoutSelectionSuite> suite = LayoutSuite(context);
-  if (!suite) return;
+  if (!suite) return false;
   UIDRef target(db, node->GetUID());
   // The entry is enabled by a free item on the linkset's spread; what lies on
   // other spreads stays out (a linkset holds the items of one spread).
   UIDList items = LinksetsUIOneSpread::OnlyOn(suite->GetSelectedItems(),
                                               LinksetsUIOneSpread::SpreadOf(db, target.GetUID()));
-  if (items.IsEmpty()) return;
+  if (items.IsEmpty()) return false;
   InterfacePtr<ILinksetsManager> manager = Manager(db);
-  if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return;
-  Process(kLinksetsLinkToGroupCmdBoss, items, &target);
+  if (!manager || !manager->PrepareItemsForLinkset(&items, target)) return false;
+  return Process(kLinksetsLinkToGroupCmdBoss, items, &target);
 }
 
-void UnlinkObjects(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
+bool UnlinkObjects(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
   UIDList items(db);
   if (IsPanelMenu(widget)) {
     InterfacePtr<IControlView> panel = FindPanel();
     std::optional<NodeIDList> nodes = panel ? TreeSelection(panel) : std::nullopt;
-    if (!nodes) return;
+    if (!nodes) return false;
     items = WithParentLinkset(db, LeadingUIDs(*nodes), false);
   } else {
     items = WithParentLinkset(db, LayoutItems(context).UIDs(), false);
   }
-  if (!items.IsEmpty()) Process(kLinksetsUnlinkFromGroupCmdBoss, items);
+  return !items.IsEmpty() && Process(kLinksetsUnlinkFromGroupCmdBoss, items);
 }
 
-void Ungroup(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
+bool Ungroup(IActiveContext* context, IDataBase* db, IPMUnknown* widget) {
   UIDList linksets(db);
   if (IsPanelMenu(widget)) {
     InterfacePtr<IControlView> panel = FindPanel();
     std::optional<NodeIDList> nodes = panel ? TreeSelection(panel) : std::nullopt;
-    if (!nodes) return;
+    if (!nodes) return false;
     for (UID uid : LeadingUIDs(*nodes))
       if (IsLinkset(db, uid)) linksets.Append(uid);
   } else {
     linksets = FullySelectedLinksets(db, LayoutItems(context), false);
   }
-  if (!linksets.IsEmpty()) Process(kLinksetsDropGroupCmdBoss, linksets);
+  return !linksets.IsEmpty() && Process(kLinksetsDropGroupCmdBoss, linksets);
 }
 
-void UngroupAll(IDataBase* db) {
+bool UngroupAll(IDataBase* db) {
   InterfacePtr<ILinksetsGroupListData> list(db, kDocumentRootUID, IID_ILINKSETSGROUPLISTDATA);
-  if (!list) return;
+  if (!list) return false;
   UIDList all = *list->GetLinksets();  // the drop command changes the list it works through
-  Process(kLinksetsDropGroupCmdBoss, all);
+  return Process(kLinksetsDropGroupCmdBoss, all);
 }
 
 // ---- Enabling: true/false sets the state, nullopt keeps the host's ----
@@ -346,17 +349,19 @@ void LinksetsUIActionComponent::UpdateActionStates(IActiveContext* context, IAct
   }
 }
 
-void LinksetsUIActionComponent::DoAction(IActiveContext* context, ActionID action, PMPoint, IPMUnknown* widget) {
+bool16 LinksetsUIActionComponent::DoAction(IActiveContext* context, ActionID action, PMPoint, IPMUnknown* widget) {
   IDataBase* db = ContextDataBase(context);
-  if (!db) return;
+  if (!db) return kFalse;
+  bool done = false;
   if (action == kLinksetsUICreateLinksetActionID)
-    CreateLinkset(context, db, widget);
+    done = CreateLinkset(context, db, widget);
   else if (action == kLinksetsUILinkToLinksetActionID)
-    LinkToLinkset(context, db);
+    done = LinkToLinkset(context, db);
   else if (action == kLinksetsUIUnlinkObjectsActionID)
-    UnlinkObjects(context, db, widget);
+    done = UnlinkObjects(context, db, widget);
   else if (action == kLinksetsUIUngroupActionID)
-    Ungroup(context, db, widget);
+    done = Ungroup(context, db, widget);
   else if (action == kLinksetsUIUngroupAllActionID)
-    UngroupAll(db);
+    done = UngroupAll(db);
+  return done ? kTrue : kFalse;
 }

@@ -7,7 +7,12 @@
 // and tree-node context menus, a shortcut), works on the layout selection.
 // Link to Linkset always links the layout selection into the linkset
 // selected in the tree. Every change is one of the model's commands, so each
-// action is one undo step; the component raises no alert and holds no state.
+// action is one undo step; the component holds no state. The panel menu's
+// Create New Linkset does what the panel's Create button does
+// (LinksetsUIPanelCreate). An action answers whether it did its work: not
+// when it was refused (the different-spreads warning, the model's alerts
+// while preparing the items, the whole-linkset question answered so), found
+// nothing to act on, or its command failed and was rolled back.
 #pragma once
 
 #include "host/actions/CActionComponent.h"
@@ -20,5 +25,5 @@ class LinksetsUIActionComponent final : public CActionComponent {
   // others, and the five where a rule leaves the host's state, are untouched.
   void UpdateActionStates(IActiveContext* context, IActionStateList* list, PMPoint mousePoint,
                           IPMUnknown* widget) override;
-  void DoAction(IActiveContext* context, ActionID action, PMPoint mousePoint, IPMUnknown* widget) override;
+  bool16 DoAction(IActiveContext* context, ActionID action, PMPoint mousePoint, IPMUnknown* widget) override;
 };

@@ -1,12 +1,7 @@
 // Runs the Linksets panel's two buttons and keeps them enabled as the tree
 // selection allows.
 //
-// Create: makes a linkset of the layout selection on the spread of its first
-// item (or, with nothing selected, an empty one on the front view's spread),
-// nested in the one selected linkset node, or on the one selected spread
-// node. Two or more selected nodes, or a page-item node, make nothing; items
-// of another spread than the selected node's warn "Selected items and target
-// item have different spreads." and make nothing.
+// Create: LinksetsUIPanelCreate.
 // Delete: dissolves the selected linksets when the first selected node is in
 // no linkset, else unlinks every selected node from its linkset.
 //
@@ -36,7 +31,6 @@ class LinksetsUIPanelWidgetObserver final : public CWidgetObserver {
   void LazyUpdate(ISubject* theSubject, const PMIID& protocol, const LazyNotificationData* data) override;
 
  private:
-  void CreateLinkset(IPanelControlData* panel, IDataBase* db) const;
   void DeleteLinksets(IPanelControlData* panel, IDataBase* db) const;
   void UpdateButtonStates() const;
 };
