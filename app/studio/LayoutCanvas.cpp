@@ -543,6 +543,7 @@ void LayoutCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void LayoutCanvas::leaveEvent(QEvent* event) {
   for (CanvasController* controller : controllers_) controller->Leave();
+  emit PointerLeft();
   update();
   QWidget::leaveEvent(event);
 }

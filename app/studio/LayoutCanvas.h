@@ -112,8 +112,9 @@ class LayoutCanvas : public QWidget {
   void ContextMenuRequested(QPoint globalPos);
   // The zoom or the scroll position changed, or another spread is shown.
   void ViewChanged();
-  // The pointer moved over the canvas to pasteboard point `point`.
+  // The pointer moved over the canvas to pasteboard point `point`, or left it.
   void PointerMoved(PMPoint point);
+  void PointerLeft();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -236,4 +236,18 @@ TEST_F(EditorFaultsTest, APartialSelectionFromThePanelStaysUntilItsLinksetChange
   EXPECT_TRUE(Selected().Contains(c));
 }
 
+// The status bar shows the pointer's position while it is over the layout,
+// and none once it has left.
+TEST_F(EditorFaultsTest, ThePointersPositionShowsOnlyOverTheLayout) {
+  auto* pointer = Window().statusBar()->findChild<QLabel*>("statusPointer");
+  ASSERT_NE(pointer, nullptr);
+  QPoint at = On(PMPoint{100, 200});
+  QMouseEvent move(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&Canvas(), &move);
+  EXPECT_TRUE(pointer->text().startsWith("x: 10")) << pointer->text().toStdString();
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&Canvas(), &leave);
+  EXPECT_EQ(pointer->text(), "");
+}
+
 }  // namespace
