@@ -3,7 +3,8 @@
 // clicking the expanders does, the whole expanded tree read again from the
 // adapter with every row made and filled by the widget manager (what the
 // panel does after each change of the document), the shown rows rendered as
-// text, and a create and its undo while the panel is shown.
+// text, hiding and showing it again, and a create and its undo while the
+// panel is shown.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -166,11 +167,28 @@ void BM_UndoCreateLinksetPanelShown(benchmark::State& state) {
   }
 }
 
+// The same undo with every node of the panel open: each re-read walks and
+// fills every row.
+void BM_UndoCreateLinksetPanelFullyOpen(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  panel.ExpandAll();
+  IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
+  const UIDList items = TenFreeItems(db);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (RunCommand(kLinksetsCreateGroupCmdBoss, items, FirstSpread(db)) != kSuccess) state.SkipWithError("failed");
+    state.ResumeTiming();
+    BenchSession().Processor().Undo(db);
+  }
+  state.counters["rows"] = panel.Rows()->GetRowCount();
+}
+
 BENCHMARK(BM_PanelExpandEveryNode)->Apply(AllSizes);
 BENCHMARK(BM_PanelRereadExpandedTree)->Apply(AllSizes);
 BENCHMARK(BM_PanelRenderExpandedRows)->Apply(AllSizes);
 BENCHMARK(BM_PanelHideAndShowExpandedTree)->Apply(AllSizes);
 BENCHMARK(BM_CreateLinksetPanelShown)->Apply(AllSizes);
 BENCHMARK(BM_UndoCreateLinksetPanelShown)->Apply(AllSizes);
+BENCHMARK(BM_UndoCreateLinksetPanelFullyOpen)->Apply(AllSizes);
 
 }  // namespace
