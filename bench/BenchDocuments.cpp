@@ -178,17 +178,23 @@ const std::vector<unsigned char>& DocumentBytes(const BenchShape& shape) {
   return cache.emplace(shape.items, std::move(bytes)).first->second;
 }
 
-IDataBase* OpenBytes(const std::vector<unsigned char>& bytes) {
+std::string WriteScratchFile(const std::vector<unsigned char>& bytes) {
   static const std::string path = TempFile("open.linksets");
   if (FILE* file = std::fopen(path.c_str(), "wb")) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
   }
+  return path;
+}
+
+IDataBase* OpenFile(const std::string& path) {
   std::string error;
   IDataBase* db = BenchSession().OpenDocument(path, &error);
   if (!db) throw std::runtime_error(error);
   return db;
 }
+
+IDataBase* OpenBytes(const std::vector<unsigned char>& bytes) { return OpenFile(WriteScratchFile(bytes)); }
 
 IDataBase* OpenedDocument(int32 items) {
   static std::map<int32, IDataBase*> opened;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/core/HostTypes.h"
@@ -32,8 +33,12 @@ IDataBase* BuildDocument(const BenchShape& shape);
 // The file bytes of a document of `shape` (built once per shape).
 const std::vector<unsigned char>& DocumentBytes(const BenchShape& shape);
 
-// Opens a document from file bytes (the plug-ins' repair on opening runs);
-// the caller closes it.
+// Writes file bytes to the benchmarks' scratch file and answers its path.
+std::string WriteScratchFile(const std::vector<unsigned char>& bytes);
+// Opens a document file in the session (the plug-ins' repair on opening
+// runs); the caller closes it.
+IDataBase* OpenFile(const std::string& path);
+// Both: opens a document from file bytes.
 IDataBase* OpenBytes(const std::vector<unsigned char>& bytes);
 
 // The document of `items` page items, opened once for the whole run and made

@@ -25,12 +25,13 @@ auto UnlinkOneMember = [](IDataBase* db) {
 };
 auto AllOfThem = [](IDataBase* db) { return std::pair{AllLinksets(db), UIDRef::gNull}; };
 
-// Opening runs the UI plug-in's repair (a sound document needs none, but
-// every linkset is examined).
+// Opening a document file: the host reads it, then the UI plug-in's repair
+// runs (a sound document needs none, but every linkset is examined). The file
+// is written before the timing starts.
 void BM_OpenDocument(benchmark::State& state) {
-  const auto& bytes = DocumentBytes(ShapeFor(static_cast<int32>(state.range(0))));
+  const std::string path = WriteScratchFile(DocumentBytes(ShapeFor(static_cast<int32>(state.range(0)))));
   for (auto _ : state) {
-    IDataBase* db = OpenBytes(bytes);
+    IDataBase* db = OpenFile(path);
     state.PauseTiming();
     BenchSession().CloseDocument(db);
     state.ResumeTiming();
@@ -40,10 +41,10 @@ void BM_OpenDocument(benchmark::State& state) {
 // The host alone reading the same file: what opening costs without the
 // plug-ins' repair.
 void BM_OpenDocumentWithoutRepair(benchmark::State& state) {
-  const auto& bytes = DocumentBytes(ShapeFor(static_cast<int32>(state.range(0))));
+  const std::string path = WriteScratchFile(DocumentBytes(ShapeFor(static_cast<int32>(state.range(0)))));
   for (auto _ : state) {
     std::string error;
-    std::unique_ptr<IDataBase> db = DocumentFile::Decode(bytes, BenchSession().Model(), nullptr, &error);
+    std::unique_ptr<IDataBase> db = DocumentFile::Open(path, BenchSession().Model(), nullptr, &error);
     if (!db) state.SkipWithError(error.c_str());
     state.PauseTiming();
     db.reset();

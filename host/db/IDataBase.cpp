@@ -43,16 +43,13 @@ IDataBase::~IDataBase() {
   // Objects go in reverse order of creation, the document last.
   std::vector<UID> uids = AllUIDs();
   for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid) {
-    HostObject* object = objects_.at(*uid);
+    HostObject* object = objects_.Find(*uid);
     object->Detach();
     object->Release();
   }
 }
 
-HostObject* IDataBase::Object(UID uid) const {
-  auto found = objects_.find(uid);
-  return found == objects_.end() ? nullptr : found->second;
-}
+HostObject* IDataBase::Object(UID uid) const { return objects_.Find(uid); }
 
 IPMUnknown* IDataBase::Instantiate(UID uid, PMIID iid) const {
   HostObject* object = Object(uid);
@@ -97,19 +94,17 @@ UID IDataBase::NewObject(ClassID cls) {
   HostObject* object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
   if (!object) return kInvalidUID;
   WillChange(uid, kInvalidImpl);
-  objects_.emplace(uid, object);
+  objects_.Insert(uid, object);
   nextUID_ = UID(uid.Get() + 1);
   Tell(uid, DataBaseListener::Change::kCreated);
   return uid;
 }
 
 bool IDataBase::DeleteObject(UID uid) {
-  auto found = objects_.find(uid);
-  if (found == objects_.end()) return false;
+  if (!objects_.Find(uid)) return false;
   WillChange(uid, kInvalidImpl);
   TellChanging(uid);
-  HostObject* object = found->second;
-  objects_.erase(found);
+  HostObject* object = objects_.Remove(uid);
   object->Detach();
   object->Release();
   Tell(uid, DataBaseListener::Change::kDeleted);
@@ -117,7 +112,7 @@ bool IDataBase::DeleteObject(UID uid) {
 }
 
 void IDataBase::PreDirty(UID uid, ImplementationID implementation) {
-  if (objects_.count(uid)) WillChange(uid, implementation);
+  if (objects_.Find(uid)) WillChange(uid, implementation);
 }
 
 ObjectSnapshot IDataBase::Snapshot(UID uid) const {
@@ -166,10 +161,9 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
     return false;
   };
   if (!snapshot.exists) {
-    if (auto found = objects_.find(uid); found != objects_.end()) {
+    if (objects_.Find(uid)) {
       TellChanging(uid);
-      HostObject* object = found->second;
-      objects_.erase(found);
+      HostObject* object = objects_.Remove(uid);
       object->Detach();
       object->Release();
       Tell(uid, DataBaseListener::Change::kDeleted);
@@ -203,12 +197,9 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
     }
   }
   if (fresh) {
-    if (auto old = objects_.find(uid); old != objects_.end()) {
-      old->second->Detach();
-      old->second->Release();
-      old->second = object;
-    } else {
-      objects_.emplace(uid, object);
+    if (HostObject* old = objects_.Replace(uid, object)) {
+      old->Detach();
+      old->Release();
     }
   }
   if (uid >= nextUID_) nextUID_ = UID(uid.Get() + 1);
@@ -216,13 +207,7 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
   return true;
 }
 
-std::vector<UID> IDataBase::AllUIDs() const {
-  std::vector<UID> uids;
-  uids.reserve(objects_.size());
-  for (const auto& entry : objects_) uids.push_back(entry.first);
-  std::sort(uids.begin(), uids.end());
-  return uids;
-}
+std::vector<UID> IDataBase::AllUIDs() const { return objects_.AscendingUIDs(); }
 
 IDataBase* GetDataBase(const IPMUnknown* anyInterface) {
   HostObject* object = GetHostObject(anyInterface);

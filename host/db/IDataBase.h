@@ -4,13 +4,13 @@
 // as files store it) means that no object can be made any more.
 #pragma once
 
-#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "host/core/IPMUnknown.h"
 #include "host/db/DataBaseListener.h"
 #include "host/db/ObjectSnapshot.h"
+#include "host/db/ObjectTable.h"
 #include "host/db/UIDRef.h"
 
 class ChangeRecorder;
@@ -88,8 +88,7 @@ class IDataBase {
 
   const ObjectModel& model_;
   ChangeRecorder* recorder_;
-  // Found in constant time; ordered only where the order shows (AllUIDs).
-  std::unordered_map<UID, HostObject*> objects_;
+  ObjectTable objects_;
   std::vector<DataBaseListener*> listeners_;
   UID nextUID_{1};
   bool modified_ = false;

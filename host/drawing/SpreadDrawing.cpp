@@ -1,6 +1,8 @@
 #include "host/drawing/SpreadDrawing.h"
 
-#include <set>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "host/core/HostIDs.h"
 #include "host/core/InterfacePtr.h"
@@ -22,12 +24,14 @@ namespace {
 constexpr int kMaxDepth = 1000;
 constexpr PMReal kMargin = 36;
 
-void AddWithMembers(IDataBase* db, UID item, int depth, std::set<UID>* seen, std::vector<UID>* order) {
+using Visit = std::function<void(UID item)>;
+
+void AddWithMembers(IDataBase* db, UID item, int depth, std::unordered_set<UID>* seen, const Visit& visit) {
   if (depth > kMaxDepth || !db->IsValidUID(item) || !seen->insert(item).second) return;
-  order->push_back(item);
+  visit(item);
   InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
   if (!node) return;
-  for (int32 i = 0; i < node->GetChildCount(); ++i) AddWithMembers(db, node->GetChildUID(i), depth + 1, seen, order);
+  for (int32 i = 0; i < node->GetChildCount(); ++i) AddWithMembers(db, node->GetChildUID(i), depth + 1, seen, visit);
 }
 
 UID LayerOf(IDataBase* db, UID item) {
@@ -51,24 +55,42 @@ void DrawPages(IGraphicsPort* port, const ISpread* spread) {
   }
 }
 
+// Calls `visit` for each page item of `spread` in drawing order, as the walk
+// reaches it: layers bottom first, items on a layer the document doesn't list
+// last; within a layer the spread's order, each item followed by its members.
+// Each item's layer is asked once; the bottom layer's items are walked at
+// once, the others kept for their layer's turn.
+void VisitInDrawingOrder(IDataBase* db, UID spread, const Visit& visit) {
+  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
+  if (!node) return;
+  std::vector<UID> layers;
+  if (InterfacePtr<ILayerList> list(db, kDocumentRootUID, UseDefaultIID()); list)
+    for (int32 i = 0; i < list->GetLayerCount(); ++i) layers.push_back(list->GetNthLayerUID(i));
+  std::unordered_map<UID, std::size_t> turnOfLayer;  // a layer listed twice takes its first turn
+  for (std::size_t i = 0; i < layers.size(); ++i) turnOfLayer.emplace(layers[i], i);
+
+  std::unordered_set<UID> seen{spread};
+  seen.reserve(static_cast<std::size_t>(node->GetChildCount()) + 1);
+  // Index layers.size(): items on a layer the document doesn't list.
+  std::vector<std::vector<UID>> later(layers.size() + 1);
+  for (int32 i = 0; i < node->GetChildCount(); ++i) {
+    const UID item = node->GetChildUID(i);
+    auto turn = turnOfLayer.find(LayerOf(db, item));
+    const std::size_t index = turn == turnOfLayer.end() ? layers.size() : turn->second;
+    if (index == 0)
+      AddWithMembers(db, item, 0, &seen, visit);
+    else
+      later[index].push_back(item);
+  }
+  for (const std::vector<UID>& items : later)
+    for (UID item : items) AddWithMembers(db, item, 0, &seen, visit);
+}
+
 }  // namespace
 
 std::vector<UID> SpreadDrawing::DrawingOrder(IDataBase* db, UID spread) {
   std::vector<UID> order;
-  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
-  if (!node) return order;
-  std::vector<UID> topLevel;
-  for (int32 i = 0; i < node->GetChildCount(); ++i) topLevel.push_back(node->GetChildUID(i));
-
-  // Layers bottom first; items on a layer the document doesn't list come last.
-  std::vector<UID> layers;
-  if (InterfacePtr<ILayerList> list(db, kDocumentRootUID, UseDefaultIID()); list)
-    for (int32 i = 0; i < list->GetLayerCount(); ++i) layers.push_back(list->GetNthLayerUID(i));
-  std::set<UID> seen{spread};
-  for (UID layer : layers)
-    for (UID item : topLevel)
-      if (LayerOf(db, item) == layer) AddWithMembers(db, item, 0, &seen, &order);
-  for (UID item : topLevel) AddWithMembers(db, item, 0, &seen, &order);
+  VisitInDrawingOrder(db, spread, [&](UID item) { order.push_back(item); });
   return order;
 }
 
@@ -77,28 +99,34 @@ bool SpreadDrawing::Draw(IDataBase* db, UID spreadUID, IGraphicsPort* port, Draw
   if (!db || !port || !db->Model().Classes().IsA(db->GetClass(spreadUID), kSpreadBoss)) return false;
   InterfacePtr<ISpread> spread(db, spreadUID, UseDefaultIID());
   if (!spread) return false;
-  std::vector<UID> order = DrawingOrder(db, spreadUID);
   static int64 lastPass = 0;
   GraphicsContext context{db, port, ++lastPass};
 
+  // The content is drawn as the walk reaches each item, while its data is at
+  // hand; each item's shape is kept for the draw events.
+  std::vector<UID> order;
+  std::vector<InterfacePtr<IShape>> shapes;
   if (options.drawContent) {
     port->Save();
     DrawPages(port, spread);
     port->Restore();
-    for (UID item : order) {
-      InterfacePtr<IShape> shape(db, item, UseDefaultIID());
-      if (!shape) continue;
+  }
+  VisitInDrawingOrder(db, spreadUID, [&](UID item) {
+    InterfacePtr<IShape> shape(db, item, UseDefaultIID());
+    if (!shape) return;
+    if (options.drawContent) {
       port->Save();
       shape->Draw(&context, options.drawFlags);
       port->Restore();
     }
-  }
+    order.push_back(item);
+    shapes.push_back(std::move(shape));
+  });
 
   if (!dispatcher) return true;
-  for (UID item : order) {
-    InterfacePtr<IShape> shape(db, item, UseDefaultIID());
-    if (!shape) continue;
-    if (options.beforeDrawEvent) options.beforeDrawEvent(item);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const InterfacePtr<IShape>& shape = shapes[i];
+    if (options.beforeDrawEvent) options.beforeDrawEvent(order[i]);
     PMPoint origin = InnerOrigin(shape);
     port->Save();
     port->Translate(origin.x, origin.y);

@@ -20,9 +20,10 @@
 // Check answers one line per break found (up to `most`), empty when sound.
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/core/HostIDs.h"
@@ -106,7 +107,8 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
   for (UID uid : db->AllUIDs())
     if (db->GetClass(uid) == kLinksetBoss) linksets.push_back(uid);
 
-  std::set<UID> listed;
+  // Hashed: only asked, never walked, so the lines come in the same order.
+  std::unordered_set<UID> listed;
   for (UID entry : documentList->GetLinksets()->UIDs()) {
     if (!IsLinkset(db, entry))
       report("the document lists " + name(entry) + ", which is no linkset");
@@ -117,8 +119,8 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
     if (!listed.count(linkset)) report("the document does not list linkset " + name(linkset));
 
   // Who lists each linkset: spreads, and parents through member lists.
-  std::map<UID, std::vector<UID>> onSpreads, parents;
-  std::map<UID, int> memberCount;
+  std::unordered_map<UID, std::vector<UID>> onSpreads, parents;
+  std::unordered_map<UID, int> memberCount;
   const std::vector<UID> spreads = AllSpreads(db);
   for (UID spread : spreads)
     for (UID entry : ListOf(db, spread)) {
@@ -129,12 +131,13 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
     }
   for (UID linkset : linksets)
     for (UID member : ListOf(db, linkset)) {
-      if (!IsLinkset(db, member) && !IsPageItem(db, member))
+      const bool memberIsLinkset = IsLinkset(db, member), memberIsPageItem = IsPageItem(db, member);
+      if (!memberIsLinkset && !memberIsPageItem)
         report("linkset " + name(linkset) + " holds " + name(member) + ", which is no page item or linkset");
       else if (++memberCount[member] == 2)
         report(name(member) + " is listed in more than one place among the members");
-      if (IsLinkset(db, member)) parents[member].push_back(linkset);
-      if (extent == Extent::kFull && IsPageItem(db, member) && HostGroupOf(db, member) != kInvalidUID)
+      if (memberIsLinkset) parents[member].push_back(linkset);
+      if (extent == Extent::kFull && memberIsPageItem && HostGroupOf(db, member) != kInvalidUID)
         report("page item " + name(member) + " of linkset " + name(linkset) + " lies inside host group " +
                name(HostGroupOf(db, member)));
     }
@@ -154,7 +157,7 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
 
   // Roots, with cycles found on the way up.
   for (UID linkset : linksets) {
-    std::set<UID> chain{linkset};
+    std::unordered_set<UID> chain{linkset};
     UID root = linkset;
     bool cycle = false;
     for (auto up = parents.find(root); up != parents.end() && up->second.size() == 1; up = parents.find(root)) {

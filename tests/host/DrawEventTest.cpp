@@ -1,5 +1,7 @@
 // The drawing walk and the draw-event service: handlers found by service ID,
 // called for each page item drawn, in the item's inner coordinates.
+#include <random>
+#include <set>
 #include <vector>
 
 #include "host/core/ImplementationRegistry.h"
@@ -193,6 +195,95 @@ TEST_F(DrawEventTest, ADamagedHierarchyIsDrawnOnceEachAndEnds) {
   RecordingPort port;
   EXPECT_TRUE(SpreadDrawing::Draw(db, spread, &port, &session_->DrawEvents().Dispatcher()));
   EXPECT_EQ(gSeen.size(), 4u);
+}
+
+// The drawing order as the walk first found it: one pass over the spread's
+// items per layer, then one over all of them for items on unlisted layers.
+void PlainAddWithMembers(IDataBase* db, UID item, int depth, std::set<UID>* seen, std::vector<UID>* order) {
+  if (depth > 1000 || !db->IsValidUID(item) || !seen->insert(item).second) return;
+  order->push_back(item);
+  InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+  for (int32 i = 0; node && i < node->GetChildCount(); ++i)
+    PlainAddWithMembers(db, node->GetChildUID(i), depth + 1, seen, order);
+}
+
+std::vector<UID> PlainDrawingOrder(IDataBase* db, UID spread) {
+  std::vector<UID> order;
+  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
+  std::vector<UID> topLevel;
+  for (int32 i = 0; i < node->GetChildCount(); ++i) topLevel.push_back(node->GetChildUID(i));
+  std::vector<UID> layers;
+  InterfacePtr<ILayerList> list(db, kDocumentRootUID, UseDefaultIID());
+  for (int32 i = 0; i < list->GetLayerCount(); ++i) layers.push_back(list->GetNthLayerUID(i));
+  auto layerOf = [&](UID item) {
+    InterfacePtr<IPageItemLayer> layer(db, item, UseDefaultIID());
+    return layer ? layer->GetLayerUID() : kInvalidUID;
+  };
+  std::set<UID> seen{spread};
+  for (UID layer : layers)
+    for (UID item : topLevel)
+      if (layerOf(item) == layer) PlainAddWithMembers(db, item, 0, &seen, &order);
+  for (UID item : topLevel) PlainAddWithMembers(db, item, 0, &seen, &order);
+  return order;
+}
+
+// Random spreads: items on three layers, on a layer the document doesn't
+// list and on none; items that list others (and themselves, and missing
+// objects) as children, the spread's list naming some twice. The walk, the
+// items drawn and the draw events all follow the plain order.
+TEST_F(DrawEventTest, TheWalkFollowsThePlainLayerByLayerOrder) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    std::mt19937 random(seed);
+    auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    NewDocumentOptions options;
+    options.layers = {"Back", "Middle", "Front"};
+    IDataBase* db = NewDocument(options);
+    const UID spread = SpreadUID(db, 0);
+    std::vector<UID> items;
+    for (int i = 0; i < 30; ++i) {
+      PMReal x = 10 + 20 * i;
+      items.push_back(AddItem(db, spread, PageItemKind::kRectangle, {x, 10, x + 15, 10 + x / 10}));
+    }
+    InterfacePtr<ILayerList> list(db, kDocumentRootUID, UseDefaultIID());
+    std::vector<UID> layerChoices;
+    for (int32 i = 0; i < list->GetLayerCount(); ++i) layerChoices.push_back(list->GetNthLayerUID(i));
+    layerChoices.push_back(list->GetNthLayerUID(1));  // the middle layer more often
+    layerChoices.push_back(UID(9999));                // no layer the document lists
+    layerChoices.push_back(kInvalidUID);
+    RunAsCommand("Damage", [&] {
+      for (UID item : items) {
+        InterfacePtr<IPageItemLayer>(db, item, UseDefaultIID())->SetLayerUID(layerChoices[below(layerChoices.size())]);
+        if (below(4) == 0) {
+          InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+          node->AddChild(below(8) == 0 ? item : below(8) == 0 ? UID(8888) : items[below(items.size())]);
+        }
+      }
+      InterfacePtr<IHierarchy> spreadNode(db, spread, UseDefaultIID());
+      for (int i = 0; i < 3; ++i) spreadNode->AddChild(items[below(items.size())], 0);
+      return kSuccess;
+    });
+
+    const std::vector<UID> expected = PlainDrawingOrder(db, spread);
+    EXPECT_EQ(SpreadDrawing::DrawingOrder(db, spread), expected) << "seed " << seed;
+
+    gSeen.clear();
+    RecordingPort port;
+    ASSERT_TRUE(SpreadDrawing::Draw(db, spread, &port, &session_->DrawEvents().Dispatcher()));
+    std::vector<UID> events;
+    for (const Seen& seen : gSeen)
+      if (seen.handler == 2) events.push_back(seen.item);
+    EXPECT_EQ(events, expected) << "seed " << seed;
+    // The pages' strokes, then one stroke per item drawn, at its bounds, then
+    // the two handlers' strokes per item.
+    const std::vector<RecordedStroke>& strokes = port.Strokes();
+    ASSERT_GE(strokes.size(), 3 * expected.size()) << "seed " << seed;
+    const std::size_t first = strokes.size() - 3 * expected.size();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      InterfacePtr<IGeometry> geometry(db, expected[i], UseDefaultIID());
+      EXPECT_EQ(strokes[first + i].rect, geometry->GetBounds()) << "seed " << seed << ", item " << i;
+    }
+    session_->CloseDocument(db);
+  }
 }
 
 TEST_F(DrawEventTest, OnlySpreadsAreDrawn) {

@@ -16,6 +16,8 @@
 #include "host/utils/IColorUtils.h"
 #include "host/utils/ILayerUtils.h"
 #include "host/utils/UtilsBoss.h"
+#include "model/data/ILinksetsItemListData.h"
+#include "model/manager/ILinksetsManager.h"
 #include "ui/resources/LinksetsUIPlugIn.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
 
@@ -45,8 +47,21 @@ LinksetsUIDrwEvtHandler::Walk& LinksetsUIDrwEvtHandler::WalkOf(int64 pass, IData
     unnumbered_ = Walk{};
     return unnumbered_;
   }
-  if (walk_.pass != pass || walk_.db != db) walk_ = Walk{pass, db, {}, {}};
+  if (walk_.pass != pass || walk_.db != db) walk_ = Walk{pass, db, {}, {}, {}};
   return walk_;
+}
+
+UID LinksetsUIDrwEvtHandler::RootOf(Walk& walk, ILinksetsManager* manager, IShape* shape) {
+  const UID item = ::GetUID(shape);
+  // An item without a member list is no one's parent, so its outermost
+  // linkset is its parent's, shared by the walk's other members of that parent.
+  if (InterfacePtr<ILinksetsItemListData> members(shape, UseDefaultIID()); members)
+    return manager->GetRootLinkset(item);
+  const UID parent = manager->GetParentLinkset(item);
+  if (parent == kInvalidUID) return kInvalidUID;
+  auto climbed = walk.roots.find(parent);
+  if (climbed == walk.roots.end()) climbed = walk.roots.emplace(parent, manager->GetRootLinkset(parent)).first;
+  return climbed->second;
 }
 
 bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventData) {
@@ -60,10 +75,10 @@ bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventD
   InterfacePtr<IShape> shape(event->item, IID_ISHAPE);
   InterfacePtr<ILinksetsManager> manager = LinksetsUIModelCommands::DocumentManager(db);
   if (!shape || !manager) return kFalse;
-  const UID root = manager->GetRootLinkset(::GetUID(shape));
+  Walk& walk = WalkOf(event->context ? event->context->pass : 0, db);
+  const UID root = RootOf(walk, manager, shape);
   if (root == kInvalidUID) return kFalse;
 
-  Walk& walk = WalkOf(event->context ? event->context->pass : 0, db);
   auto known = walk.outlines.find(root);
   if (known == walk.outlines.end()) known = walk.outlines.emplace(root, manager->GetLinksetBounds(root)).first;
   PMRect outline = known->second;

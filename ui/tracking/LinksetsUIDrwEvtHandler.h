@@ -7,7 +7,8 @@
 // linkset, or a colour lookup that gives no three components. Always answers
 // false, so the host's drawing and other handlers go on. Within one drawing
 // walk each outermost linkset's outline and the colour are worked out once,
-// for the first member drawn, and kept for the walk's other members.
+// for the first member drawn, and kept for the walk's other members; so is
+// the outermost linkset of each drawn item's parent.
 #pragma once
 
 #include <optional>
@@ -15,11 +16,13 @@
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
-#include "host/drawing/IDrawEventHandler.h"
 #include "host/db/UID.h"
+#include "host/drawing/IDrawEventHandler.h"
 #include "host/layout/PMRect.h"
 
 class IDataBase;
+class ILinksetsManager;
+class IShape;
 
 class LinksetsUIDrwEvtHandler final : public CPMUnknown<IDrawEventHandler> {
  public:
@@ -34,12 +37,15 @@ class LinksetsUIDrwEvtHandler final : public CPMUnknown<IDrawEventHandler> {
   struct Walk {
     int64 pass = 0;
     IDataBase* db = nullptr;
+    std::unordered_map<UID, UID> roots;        // parent of a drawn item -> its outermost linkset
     std::unordered_map<UID, PMRect> outlines;  // outermost linkset -> its bounds
     std::optional<std::vector<PMReal>> colour;
   };
   // The walk of `pass` (0: none, nothing kept) in `db`, begun afresh when it
   // is another than the last.
   Walk& WalkOf(int64 pass, IDataBase* db);
+  // The outermost linkset of the item of `shape`, or kInvalidUID.
+  static UID RootOf(Walk& walk, ILinksetsManager* manager, IShape* shape);
 
   Walk walk_;
   Walk unnumbered_;

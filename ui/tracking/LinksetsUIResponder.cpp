@@ -1,7 +1,6 @@
 #include "ui/tracking/LinksetsUIResponder.h"
 
 #include <map>
-#include <set>
 #include <unordered_set>
 
 #include "host/core/InterfacePtr.h"
@@ -82,7 +81,7 @@ void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {
   // A page item belongs to one linkset: a damaged file listing it again (in a
   // later linkset, or twice in one) keeps only its first entry, so that the
   // repair's later steps act on the linkset that holds it.
-  std::set<UID> listedItems;
+  std::unordered_set<UID> listedItems;
   for (int32 i = 0; i < linksets->GetCount(); ++i) {
     InterfacePtr<ILinksetsItemListData> members(linksets->GetLinksetRef(i), UseDefaultIID());
     if (!members) return;
@@ -120,7 +119,7 @@ void LinksetsUIResponder::PlaceLinksets(IDataBase* db) {
   const UIDList walk = *linksets->GetLinksets();
   // Outermost linksets already placed: reached again through a later entry of
   // their tree, they are not examined again.
-  std::set<UID> placed;
+  std::unordered_set<UID> placed;
   // Entries taken out of the walk (dissolved, or nested in a root placed):
   // the walk goes on with the next entry not taken out, as through a list
   // they were removed from.

@@ -1,0 +1,72 @@
+#include "host/db/ObjectTable.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The array reaches at most this far beyond twice the number of objects, so
+// that its size stays proportional to the document.
+constexpr std::size_t kDenseReserve = 4096;
+
+}  // namespace
+
+HostObject* ObjectTable::Find(UID uid) const {
+  const std::size_t index = uid.Get();
+  if (index < dense_.size() && dense_[index]) return dense_[index];
+  if (sparse_.empty()) return nullptr;
+  auto found = sparse_.find(uid);
+  return found == sparse_.end() ? nullptr : found->second;
+}
+
+HostObject** ObjectTable::Slot(UID uid) {
+  const std::size_t index = uid.Get();
+  if (index < dense_.size() && dense_[index]) return &dense_[index];
+  auto found = sparse_.find(uid);
+  return found == sparse_.end() ? nullptr : &found->second;
+}
+
+void ObjectTable::Insert(UID uid, HostObject* object) {
+  const std::size_t index = uid.Get();
+  ++count_;
+  if (index < dense_.size()) {
+    dense_[index] = object;
+  } else if (index < 2 * count_ + kDenseReserve) {
+    dense_.resize(index + 1, nullptr);
+    dense_[index] = object;
+  } else {
+    sparse_.emplace(uid, object);
+  }
+}
+
+HostObject* ObjectTable::Replace(UID uid, HostObject* object) {
+  if (HostObject** slot = Slot(uid)) return std::exchange(*slot, object);
+  Insert(uid, object);
+  return nullptr;
+}
+
+HostObject* ObjectTable::Remove(UID uid) {
+  const std::size_t index = uid.Get();
+  HostObject* object = nullptr;
+  if (index < dense_.size() && dense_[index]) {
+    object = std::exchange(dense_[index], nullptr);
+  } else if (auto found = sparse_.find(uid); found != sparse_.end()) {
+    object = found->second;
+    sparse_.erase(found);
+  }
+  if (object) --count_;
+  return object;
+}
+
+std::vector<UID> ObjectTable::AscendingUIDs() const {
+  std::vector<UID> uids;
+  uids.reserve(count_);
+  for (std::size_t index = 0; index < dense_.size(); ++index)
+    if (dense_[index]) uids.push_back(UID(static_cast<uint32>(index)));
+  if (sparse_.empty()) return uids;
+  const auto denseEnd = static_cast<std::ptrdiff_t>(uids.size());
+  for (const auto& entry : sparse_) uids.push_back(entry.first);
+  std::sort(uids.begin() + denseEnd, uids.end());
+  std::inplace_merge(uids.begin(), uids.begin() + denseEnd, uids.end());
+  return uids;
+}
