@@ -1,5 +1,7 @@
 #include "ui/tracking/LinksetsUIDrwEvtHandler.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
@@ -24,6 +26,12 @@
 namespace {
 
 constexpr int32 kOutlinePriority = 3;
+
+#if defined(LINKSETS_SHADOW_CHECKS) && LINKSETS_SHADOW_CHECKS
+constexpr bool kShadowChecks = true;
+#else
+constexpr bool kShadowChecks = false;
+#endif
 
 // The front document, or nullptr.
 IDocument* FrontDocument() {
@@ -61,6 +69,14 @@ UID LinksetsUIDrwEvtHandler::RootOf(Walk& walk, ILinksetsManager* manager, IShap
   if (parent == kInvalidUID) return kInvalidUID;
   auto climbed = walk.roots.find(parent);
   if (climbed == walk.roots.end()) climbed = walk.roots.emplace(parent, manager->GetRootLinkset(parent)).first;
+  if constexpr (kShadowChecks) {
+    // Debug and sanitizer builds: the walk's answer is the manager's own.
+    if (const UID plain = manager->GetRootLinkset(item); plain != climbed->second) {
+      std::fprintf(stderr, "outline handler: the outermost linkset of %u is %u, the walk kept %u\n", item.Get(),
+                   plain.Get(), climbed->second.Get());
+      std::abort();
+    }
+  }
   return climbed->second;
 }
 
