@@ -13,6 +13,7 @@
 #include "host/data/IStringData.h"
 #include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/HierarchyMending.h"
 #include "host/session/Session.h"
 #include "model/resources/LinksetsID.h"
 
@@ -38,14 +39,15 @@ void BM_OpenDocument(benchmark::State& state) {
   }
 }
 
-// The host alone reading the same file: what opening costs without the
-// plug-ins' repair.
+// The host alone reading the same file, its own mending of the page-item
+// hierarchy included: what opening costs without the plug-ins' repair.
 void BM_OpenDocumentWithoutRepair(benchmark::State& state) {
   const std::string path = WriteScratchFile(DocumentBytes(ShapeFor(static_cast<int32>(state.range(0)))));
   for (auto _ : state) {
     std::string error;
     std::unique_ptr<IDataBase> db = DocumentFile::Open(path, BenchSession().Model(), nullptr, &error);
     if (!db) state.SkipWithError(error.c_str());
+    if (db && HierarchyMending::Mend(db.get())) state.SkipWithError("the host mended a generated document");
     state.PauseTiming();
     db.reset();
     state.ResumeTiming();

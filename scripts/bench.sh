@@ -8,6 +8,9 @@ build="$root/build-bench"
 # -Wrestrict warnings inside the standard library's string code.
 "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKSETS_BENCHMARKS=ON
 json="$build/bench-results.json"
+# The machine's load beside the figures: on a shared machine they move with it.
+echo "load before: $(uptime)"
 "$build/bench/linksets_bench" --benchmark_out="$json" --benchmark_out_format=json \
   --benchmark_min_time=0.2 "$@" >/dev/null
+echo "load after: $(uptime)"
 python3 "$root/scripts/bench_report.py" "$json"
