@@ -22,6 +22,7 @@
 #include "app/studio/LinksetSelection.h"
 #include "app/studio/PanelDock.h"
 #include "app/studio/RecentFiles.h"
+#include "app/studio/SpreadMenu.h"
 #include "app/studio/StatusBarPresenter.h"
 #include "app/studio/StudioTools.h"
 #include "app/studio/ViewMenu.h"
@@ -78,6 +79,10 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   BuildFileMenu();
   BuildEditMenu();
   ViewMenu::Build(menuBar(), canvas_);
+  auto* spreadMenu = new SpreadMenu(
+      session_, canvas_, spreads_, menuBar(), [this](const QString& message) { status_->ShowMessage(message); }, this);
+  connect(spreadMenu, &SpreadMenu::HostChanged, this, &StudioWindow::Refresh);
+  connect(this, &StudioWindow::Refreshed, spreadMenu, &SpreadMenu::Refresh);
   BuildWindowMenu();
   status_ = new StatusBarPresenter(statusBar(), canvas_);
   watch_ = new HostWatch(session_, this);

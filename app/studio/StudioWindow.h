@@ -1,8 +1,8 @@
 // The studio's main window over one host session: the layout of the front
 // document in the middle, the list of its spreads docked at the left, the
-// plug-ins' panels docked at the right, and the File, Edit and Window menus
-// (the Window menu lists the panels of the panel records, then the open
-// documents). Every gesture goes to the host (documents,
+// plug-ins' panels docked at the right, and the File, Edit, View, Spread and
+// Window menus (the Window menu lists the panels of the panel records, then
+// the open documents). Every gesture goes to the host (documents,
 // host commands, the layout selection and view, undo); afterwards the window
 // reads the host again, so what it shows is always the host's state.
 #pragma once

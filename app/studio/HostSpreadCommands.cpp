@@ -1,0 +1,77 @@
+#include "app/studio/HostSpreadCommands.h"
+
+#include "host/command/CmdUtils.h"
+#include "host/command/ErrorUtils.h"
+#include "host/command/ICommand.h"
+#include "host/core/HostIDs.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/data/IIntData.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/ISpreadList.h"
+#include "host/layout/LayoutEditing.h"
+
+namespace {
+
+InterfacePtr<ICommand> Command(ClassID cls, IDataBase* db, UID item) {
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+  if (command) command->SetItemList(UIDList(UIDRef(db, item)));
+  return command;
+}
+
+UID Result(const InterfacePtr<ICommand>& command) {
+  const UIDList* items = command->GetItemList();
+  return items && items->Length() == 1 ? items->At(0) : kInvalidUID;
+}
+
+}  // namespace
+
+UID HostSpreadCommands::AddAfter(IDataBase* db, UID current) {
+  if (!db) return kInvalidUID;
+  InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, IID_ISPREADLIST);
+  if (!spreads) return kInvalidUID;
+  int32 index = spreads->GetSpreadIndex(current);
+  const int32 after = index >= 0 ? index + 1 : spreads->GetSpreadCount();
+
+  PMString name("Add Spread");
+  ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+  sequence->SetName(name);
+  UID added = kInvalidUID;
+  InterfacePtr<ICommand> create = Command(kNewSpreadCmdBoss, db, kDocumentRootUID);
+  ErrorCode code = create ? CmdUtils::ProcessCommand(create) : kFailure;
+  if (code == kSuccess) added = Result(create);
+  if (code == kSuccess && added == kInvalidUID) code = kFailure;
+  if (code == kSuccess && spreads->GetSpreadIndex(added) != after) {
+    InterfacePtr<ICommand> move = Command(kMoveSpreadCmdBoss, db, added);
+    InterfacePtr<IIntData> to(move, UseDefaultIID());
+    if (to) to->Set(after);
+    code = move && to ? CmdUtils::ProcessCommand(move) : kFailure;
+  }
+  ErrorUtils::PMSetGlobalErrorCode(code);  // a failure ends the sequence rolled back
+  CmdUtils::EndCommandSequence(sequence);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  return code == kSuccess ? added : kInvalidUID;
+}
+
+UID HostSpreadCommands::Duplicate(IDataBase* db, UID spread) {
+  if (!db || LayoutEditing::ListOf(db, spread) == kInvalidInterfaceID) return kInvalidUID;
+  InterfacePtr<ICommand> command = Command(kDuplicateSpreadCmdBoss, db, spread);
+  if (!command || CmdUtils::ProcessCommand(command) != kSuccess) return kInvalidUID;
+  return Result(command);
+}
+
+bool HostSpreadCommands::CanDelete(IDataBase* db, UID spread) {
+  if (!db) return false;
+  PMIID list = LayoutEditing::ListOf(db, spread);
+  if (list == IID_IMASTERSPREADLIST) return true;
+  InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, IID_ISPREADLIST);
+  return list == IID_ISPREADLIST && spreads && spreads->GetSpreadCount() > 1;
+}
+
+ErrorCode HostSpreadCommands::Delete(IDataBase* db, UID spread) {
+  if (!CanDelete(db, spread)) return kFailure;
+  ClassID cls = LayoutEditing::ListOf(db, spread) == IID_IMASTERSPREADLIST ? kDeleteMasterSpreadCmdBoss
+                                                                          : kDeleteSpreadCmdBoss;
+  InterfacePtr<ICommand> command = Command(cls, db, spread);
+  return command ? CmdUtils::ProcessCommand(command) : kFailure;
+}

@@ -1,0 +1,27 @@
+// Adding, copying and deleting spreads with the host's commands, as the
+// studio's Spread menu runs them: each is one undo step (observers follow the
+// host's commands and may refuse them: then nothing changed).
+#pragma once
+
+#include "host/core/HostTypes.h"
+#include "host/db/UID.h"
+
+class IDataBase;
+
+namespace HostSpreadCommands {
+// A new spread right after `current` ("Add Spread": the host's new-spread
+// command, then its move-spread command, in one step); after the last spread
+// when `current` is a master spread or none. The new spread, or kInvalidUID
+// when the step failed (it was rolled back).
+UID AddAfter(IDataBase* db, UID current);
+// The host's Duplicate Spread: a copy of `spread` with copies of its page
+// items right after it (the plug-ins copy their data about the items, the
+// linksets among them). The copy, or kInvalidUID.
+UID Duplicate(IDataBase* db, UID spread);
+// Whether Delete may run: `spread` is a master spread or one of two or more
+// spreads (a document keeps at least one).
+bool CanDelete(IDataBase* db, UID spread);
+// The host's Delete Spread (Delete Master Spread for a master spread) with
+// all its page items; kFailure without running anything when it can't.
+ErrorCode Delete(IDataBase* db, UID spread);
+}  // namespace HostSpreadCommands

@@ -1,0 +1,105 @@
+#include "app/studio/SpreadMenu.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+#include "app/studio/HostSpreadCommands.h"
+#include "app/studio/LayoutCanvas.h"
+#include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/ISpreadList.h"
+#include "host/layout/LayoutEditing.h"
+#include "host/selection/IActiveContext.h"
+#include "host/selection/ILayoutView.h"
+#include "host/session/Session.h"
+
+SpreadMenu::SpreadMenu(Session& session, LayoutCanvas* canvas, QListWidget* list, QMenuBar* bar,
+                       std::function<void(const QString&)> tell, QObject* parent)
+    : QObject(parent), session_(session), canvas_(canvas), list_(list), tell_(std::move(tell)) {
+  menu_ = bar->addMenu(tr("&Spread"));
+  menu_->setObjectName("spreadMenu");
+  auto add = [&](const char* name, const QString& text, void (SpreadMenu::*slot)()) {
+    QAction* action = menu_->addAction(text);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  add_ = add("spreadAdd", tr("&Add Spread"), &SpreadMenu::Add);
+  duplicate_ = add("spreadDuplicate", tr("D&uplicate Spread"), &SpreadMenu::Duplicate);
+  menu_->addSeparator();
+  delete_ = add("spreadDelete", tr("&Delete Spread"), &SpreadMenu::Delete);
+
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_, &QListWidget::customContextMenuRequested, this, &SpreadMenu::ShowContextMenu);
+  Refresh();
+}
+
+IDataBase* SpreadMenu::Front() const { return session_.FrontDocument(); }
+
+void SpreadMenu::Refresh() {
+  IDataBase* db = Front();
+  UID shown = canvas_->ShownSpread();
+  const bool onSpread = db && shown != kInvalidUID;
+  add_->setEnabled(db != nullptr);
+  duplicate_->setEnabled(onSpread);
+  delete_->setEnabled(onSpread && HostSpreadCommands::CanDelete(db, shown));
+}
+
+void SpreadMenu::Add() {
+  IDataBase* db = Front();
+  if (!db) return;
+  UID added = HostSpreadCommands::AddAfter(db, canvas_->ShownSpread());
+  if (added == kInvalidUID) tell_(tr("Add Spread was not done"));
+  Show(added);
+}
+
+void SpreadMenu::Duplicate() {
+  IDataBase* db = Front();
+  if (!db) return;
+  UID copy = HostSpreadCommands::Duplicate(db, canvas_->ShownSpread());
+  if (copy == kInvalidUID) tell_(tr("Duplicate Spread was not done"));
+  Show(copy);
+}
+
+void SpreadMenu::Delete() {
+  IDataBase* db = Front();
+  UID doomed = canvas_->ShownSpread();
+  if (!db || !HostSpreadCommands::CanDelete(db, doomed)) return;
+  PMIID listID = LayoutEditing::ListOf(db, doomed);
+  InterfacePtr<ISpreadList> list(db, kDocumentRootUID, listID);
+  const int32 index = list ? list->GetSpreadIndex(doomed) : 0;
+  if (HostSpreadCommands::Delete(db, doomed) != kSuccess) {
+    tell_(tr("Delete Spread was not done"));
+    Show(kInvalidUID);
+    return;
+  }
+  // The spread that took its place, else the one before it; a document's
+  // last master spread gone, its first spread.
+  UID next = kInvalidUID;
+  if (list && list->GetSpreadCount() > 0) next = list->GetNthSpreadUID(std::min(index, list->GetSpreadCount() - 1));
+  InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, IID_ISPREADLIST);
+  if (next == kInvalidUID && spreads) next = spreads->GetNthSpreadUID(0);
+  Show(next);
+}
+
+void SpreadMenu::Show(UID spread) {
+  IActiveContext* context = session_.ActiveContextInterface();
+  ILayoutView* view = context ? context->GetContextView() : nullptr;
+  if (view && spread != kInvalidUID) view->ShowSpread(spread);
+  emit HostChanged();
+}
+
+void SpreadMenu::ShowContextMenu(const QPoint& at) {
+  if (QListWidgetItem* row = list_->itemAt(at)) list_->setCurrentItem(row);  // shows that spread
+  Refresh();
+  QMenu menu(list_);
+  menu.addAction(add_);
+  menu.addAction(duplicate_);
+  menu.addSeparator();
+  menu.addAction(delete_);
+  menu.exec(list_->viewport()->mapToGlobal(at));
+}

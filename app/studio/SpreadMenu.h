@@ -1,0 +1,63 @@
+// The Spread menu and the Spreads list's context menu: Add Spread (after the
+// shown spread), Duplicate Spread and Delete Spread, each on the spread the
+// layout shows (a right click on a row of the list shows that spread first).
+// Each entry is one host step, named in Edit > Undo; afterwards the layout
+// shows the new spread (after a delete, the one now in its place), and the
+// window reads the host again. Delete Spread is disabled on a document's only
+// spread. The entries' object names: "spreadAdd", "spreadDuplicate",
+// "spreadDelete".
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "host/core/HostTypes.h"
+#include "host/db/UID.h"
+
+class IDataBase;
+class LayoutCanvas;
+class QAction;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPoint;
+class Session;
+
+class SpreadMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  // `tell` shows a line in the status bar (a step that was not done).
+  SpreadMenu(Session& session, LayoutCanvas* canvas, QListWidget* list, QMenuBar* bar,
+             std::function<void(const QString&)> tell, QObject* parent);
+
+  QMenu* Menu() const { return menu_; }
+
+ public slots:
+  // The entries' enabled states for the front document's shown spread.
+  void Refresh();
+
+ signals:
+  // A step ran (or was refused): the window reads the host again.
+  void HostChanged();
+
+ private:
+  void Add();
+  void Duplicate();
+  void Delete();
+  void ShowContextMenu(const QPoint& at);
+  // Shows `spread` in the layout (nothing for kInvalidUID), then tells.
+  void Show(UID spread);
+  IDataBase* Front() const;
+
+  Session& session_;
+  LayoutCanvas* canvas_;
+  QListWidget* list_;
+  std::function<void(const QString&)> tell_;
+  QMenu* menu_;
+  QAction* add_;
+  QAction* duplicate_;
+  QAction* delete_;
+};

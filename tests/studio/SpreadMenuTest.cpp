@@ -1,0 +1,255 @@
+// Adding, duplicating and deleting spreads as a user does: from the Spread
+// menu of the menu bar and from the Spreads list's context menu. Each entry is
+// one undo step named in Edit > Undo; the Spreads list, the layout and the
+// Linksets panel follow at once, and the layout shows the new spread.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "app/studio/LayoutCanvas.h"
+#include "app/studio/PanelDock.h"
+#include "app/studio/StudioWindow.h"
+#include "host/core/InterfacePtr.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ISpreadList.h"
+#include "tests/studio/StudioFixture.h"
+
+namespace {
+
+class SpreadMenuTest : public StudioFixture {
+ protected:
+  void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  // Opens the Spread menu with a click on the menu bar and clicks the entry.
+  void FromSpreadMenu(const char* actionName) {
+    QMenuBar* bar = Window().menuBar();
+    auto* menu = Window().findChild<QMenu*>("spreadMenu");
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    QAction* action = Window().Action(actionName);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << actionName << " is disabled";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+    Settle();
+  }
+  // Right-clicks the row of spread `index` in the Spreads list and picks
+  // `entry` from the menu that opens; the menu's entries as shown.
+  QStringList FromRowMenu(int index, const QString& entry) {
+    QListWidget* list = Window().SpreadList();
+    QPoint at = list->visualItemRect(list->item(index)).center();
+    QStringList lines;
+    WhenMenuShows([&lines, entry](QMenu* menu) {
+      QString chosen;  // a disabled entry can't be chosen: the menu closes
+      for (QAction* action : menu->actions()) {
+        lines << (action->isSeparator() ? QString("-") : action->text() + (action->isEnabled() ? " on" : " off"));
+        if (action->text() == entry && action->isEnabled()) chosen = entry;
+      }
+      return chosen;
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    Settle();
+    return lines;
+  }
+  QStringList Rows() {
+    QStringList rows;
+    QListWidget* list = Window().SpreadList();
+    for (int i = 0; i < list->count(); ++i)
+      rows << (list->item(i) == list->currentItem() ? "> " : "  ") + list->item(i)->text();
+    return rows;
+  }
+  int32 SpreadCount() {
+    InterfacePtr<ISpreadList> spreads(Front(), kDocumentRootUID, IID_ISPREADLIST);
+    return spreads->GetSpreadCount();
+  }
+  int32 ItemCount(UID spread) {
+    InterfacePtr<IHierarchy> node(Front(), spread, UseDefaultIID());
+    return node ? node->GetChildCount() : -1;
+  }
+  QString UndoText() { return Window().Action("editUndo")->text(); }
+  QString RedoText() { return Window().Action("editRedo")->text(); }
+  void Undo() {
+    QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+  }
+  void Redo() {
+    QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+  }
+  PanelDock& Dock() { return *Window().Panels().at(0); }
+  QTreeWidget& Tree() { return *Dock().Tree(); }
+  // The panel's tree, every row opened, two spaces per level.
+  std::string Panel() {
+    std::function<QTreeWidgetItem*(QTreeWidgetItem*)> closed = [&](QTreeWidgetItem* item) -> QTreeWidgetItem* {
+      if (item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator || item->childCount() > 0) {
+        if (!item->isExpanded()) return item;
+        for (int i = 0; i < item->childCount(); ++i)
+          if (QTreeWidgetItem* found = closed(item->child(i))) return found;
+      }
+      return nullptr;
+    };
+    for (int opened = 0; opened < 100; ++opened) {
+      QTreeWidgetItem* next = nullptr;
+      for (int i = 0; i < Tree().topLevelItemCount() && !next; ++i) next = closed(Tree().topLevelItem(i));
+      if (!next) break;
+      Tree().expandItem(next);
+      Settle();
+    }
+    std::string text;
+    std::function<void(QTreeWidgetItem*, int)> add = [&](QTreeWidgetItem* item, int depth) {
+      text += std::string(static_cast<std::size_t>(depth) * 2, ' ') + item->text(0).toStdString() + "\n";
+      for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < Tree().topLevelItemCount(); ++i) add(Tree().topLevelItem(i), 0);
+    return text;
+  }
+};
+
+TEST_F(SpreadMenuTest, AddSpreadPutsANewSpreadAfterTheShownOneAndShowsIt) {
+  RunScript("app.activeDocument.addSpread();");  // two spreads; the layout shows the first
+  Window().Refresh();
+  UID first = Spread(0), second = Spread(1);
+  ASSERT_EQ(Rows(), QStringList({"> Spread 1", "  Spread 2", "  A-Master"}));
+
+  FromSpreadMenu("spreadAdd");
+  ASSERT_EQ(SpreadCount(), 3);
+  UID added = Spread(1);
+  EXPECT_TRUE(Spread(0) == first && Spread(2) == second) << "the new spread goes right after the shown one";
+  EXPECT_EQ(Canvas().ShownSpread(), added);
+  EXPECT_EQ(Rows(), QStringList({"  Spread 1", "> Spread 2", "  Spread 3", "  A-Master"}));
+  EXPECT_EQ(Panel(), "Spread 1\nSpread 2\nSpread 3\n");
+  EXPECT_EQ(UndoText(), "&Undo Add Spread");
+
+  Undo();
+  EXPECT_EQ(SpreadCount(), 2);
+  EXPECT_FALSE(Front()->IsValidUID(added));
+  EXPECT_EQ(Rows().size(), 3);
+  EXPECT_EQ(Panel(), "Spread 1\nSpread 2\n");
+  EXPECT_EQ(RedoText(), "&Redo Add Spread");
+  Redo();
+  ASSERT_EQ(SpreadCount(), 3);
+  EXPECT_EQ(Spread(1), added);
+  EXPECT_EQ(Rows().size(), 4);
+
+  // From the list's context menu, on the last spread: the new one comes last.
+  QStringList entries = FromRowMenu(2, "&Add Spread");
+  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "&Delete Spread on"}));
+  ASSERT_EQ(SpreadCount(), 4);
+  EXPECT_EQ(Spread(2), second);
+  EXPECT_EQ(Canvas().ShownSpread(), Spread(3));
+  EXPECT_EQ(Rows(), QStringList({"  Spread 1", "  Spread 2", "  Spread 3", "> Spread 4", "  A-Master"}));
+}
+
+TEST_F(SpreadMenuTest, DuplicateSpreadCopiesTheItemsWithTheirNestedLinksets) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160}, 0, PageItemKind::kOval);
+  Item({60, 300, 160, 400});
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();"
+      "app.select([s.items[0], s.items[2]]); app.createLinkset(); app.select([]);");
+  ASSERT_NE(RootLinksetOf(a), kInvalidUID);
+  ASSERT_EQ(RootLinksetOf(a), RootLinksetOf(b));
+  ASSERT_EQ(LinksetCount(), 2);
+  // A linkset of the square and a nested linkset of the first two.
+  auto tree = [](const std::string& copy) {
+    return "  Linkset 2" + copy + "\n    <square>\n    Linkset 1" + copy + "\n      <square>\n      <circle>\n";
+  };
+  const std::string original = "Spread 1\n" + tree("");
+  ASSERT_EQ(Panel(), original);
+  UID spread = Spread(0);
+
+  FromSpreadMenu("spreadDuplicate");
+  ASSERT_EQ(SpreadCount(), 2);
+  EXPECT_EQ(Spread(0), spread);
+  UID copy = Spread(1);
+  EXPECT_EQ(ItemCount(copy), 3);
+  EXPECT_EQ(Canvas().ShownSpread(), copy);
+  EXPECT_EQ(Canvas().TopLevelItems().Length(), 3);
+  EXPECT_EQ(Rows(), QStringList({"  Spread 1", "> Spread 2", "  A-Master"}));
+  EXPECT_EQ(LinksetCount(), 4);
+  const std::string duplicated = original + "Spread 2\n" + tree(" copy");
+  EXPECT_EQ(Panel(), duplicated);
+  EXPECT_EQ(UndoText(), "&Undo Duplicate Spread");
+
+  Undo();
+  EXPECT_EQ(SpreadCount(), 1);
+  EXPECT_EQ(LinksetCount(), 2);
+  EXPECT_EQ(Rows(), QStringList({"> Spread 1", "  A-Master"}));
+  EXPECT_EQ(Panel(), original);
+  EXPECT_EQ(RedoText(), "&Redo Duplicate Spread");
+  Redo();
+  ASSERT_EQ(SpreadCount(), 2);
+  EXPECT_EQ(LinksetCount(), 4);
+  EXPECT_EQ(Spread(1), copy);
+  EXPECT_EQ(Panel(), duplicated);
+
+  // The list's context menu duplicates the spread right-clicked: the copy of
+  // the copy comes right after it and is shown.
+  Window().SpreadList()->setCurrentRow(0);
+  Settle();
+  FromRowMenu(1, "D&uplicate Spread");
+  ASSERT_EQ(SpreadCount(), 3);
+  EXPECT_EQ(Spread(1), copy);
+  EXPECT_EQ(Canvas().ShownSpread(), Spread(2));
+  EXPECT_EQ(LinksetCount(), 6);
+  EXPECT_EQ(Panel(), duplicated + "Spread 3\n" + tree(" copy copy"));
+}
+
+TEST_F(SpreadMenuTest, DeleteSpreadDeletesTheShownSpreadButNeverTheLastOne) {
+  // One spread: Delete Spread is disabled, in both menus.
+  EXPECT_FALSE(Window().Action("spreadDelete")->isEnabled());
+  QStringList entries = FromRowMenu(0, "&Delete Spread");
+  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "&Delete Spread off"}));
+  EXPECT_EQ(SpreadCount(), 1);
+  EXPECT_FALSE(Window().Action("editUndo")->isEnabled());
+
+  RunScript("var d = app.activeDocument; d.addSpread(); d.addSpread();");
+  UID first = Spread(0), middle = Spread(1), last = Spread(2);
+  UID a = Item({60, 60, 160, 160}, 1), b = Item({200, 60, 300, 160}, 1);
+  RunScript("var s = app.activeDocument.spreads[1]; app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  ASSERT_EQ(LinksetCount(), 1);
+  Window().SpreadList()->setCurrentRow(1);
+  Settle();
+  ASSERT_EQ(Canvas().ShownSpread(), middle);
+
+  FromSpreadMenu("spreadDelete");
+  ASSERT_EQ(SpreadCount(), 2);
+  EXPECT_FALSE(Front()->IsValidUID(middle) || Front()->IsValidUID(a) || Front()->IsValidUID(b));
+  EXPECT_EQ(LinksetCount(), 0);
+  EXPECT_EQ(Panel(), "Spread 1\nSpread 2\n");
+  EXPECT_EQ(Canvas().ShownSpread(), last) << "the spread now in its place is shown";
+  EXPECT_EQ(Rows(), QStringList({"  Spread 1", "> Spread 2", "  A-Master"}));
+  EXPECT_EQ(UndoText(), "&Undo Delete Spread");
+
+  Undo();
+  ASSERT_EQ(SpreadCount(), 3);
+  EXPECT_EQ(Spread(1), middle);
+  EXPECT_TRUE(Front()->IsValidUID(a) && Front()->IsValidUID(b));
+  EXPECT_EQ(LinksetCount(), 1);
+  EXPECT_EQ(Rows().size(), 4);
+  EXPECT_EQ(Panel(), "Spread 1\nSpread 2\n  Linkset 1\n    <square>\n    <square>\nSpread 3\n");
+  EXPECT_EQ(RedoText(), "&Redo Delete Spread");
+  Redo();
+  EXPECT_EQ(SpreadCount(), 2);
+  EXPECT_EQ(LinksetCount(), 0);
+
+  // The last spread from the context menu: the one before it is shown.
+  FromRowMenu(1, "&Delete Spread");
+  ASSERT_EQ(SpreadCount(), 1);
+  EXPECT_EQ(Spread(0), first);
+  EXPECT_EQ(Canvas().ShownSpread(), first);
+  EXPECT_EQ(Rows(), QStringList({"> Spread 1", "  A-Master"}));
+  EXPECT_FALSE(Window().Action("spreadDelete")->isEnabled());
+}
+
+}  // namespace
