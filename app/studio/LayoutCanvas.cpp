@@ -161,13 +161,30 @@ void LayoutCanvas::SetZoomAround(double zoom, QPointF around) {
 void LayoutCanvas::ZoomIn() {
   double zoom = View().Zoom();
   for (double level : kZoomLevels)
-    if (level > zoom * 1.001) return SetZoom(level);
+    if (level > zoom * 1.001) return ZoomStep(level);
 }
 
 void LayoutCanvas::ZoomOut() {
   double zoom = View().Zoom();
   for (auto level = std::rbegin(kZoomLevels); level != std::rend(kZoomLevels); ++level)
-    if (*level < zoom / 1.001) return SetZoom(*level);
+    if (*level < zoom / 1.001) return ZoomStep(*level);
+}
+
+void LayoutCanvas::ZoomStep(double zoom) {
+  UIDList selected = Selection();
+  if (selected.IsEmpty()) return SetZoom(zoom);
+  PMRect area = SelectionBounds(selected);
+  QPointF middle = ToWidget({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+  // The selection's middle stays where it is on the canvas; one out of view
+  // comes to the canvas's middle.
+  if (QRectF(rect()).contains(middle)) return SetZoomAround(zoom, middle);
+  ZoomOnSelection(zoom);
+}
+
+PMRect LayoutCanvas::SelectionBounds(const UIDList& selected) const {
+  PMRect area = BoundsOf(db_, selected[0]);
+  for (int32 i = 1; i < selected.Length(); ++i) area = area.Union(BoundsOf(db_, selected[i]));
+  return area;
 }
 
 void LayoutCanvas::FitSpread() {
@@ -191,9 +208,7 @@ void LayoutCanvas::TakeView(IDataBase* from, IDataBase* to) {
 void LayoutCanvas::ZoomOnSelection(double zoom) {
   UIDList selected = Selection();
   InterfacePtr<ISpread> spread(db_, ShownSpread(), UseDefaultIID());
-  PMRect area = spread ? spread->GetSpreadBounds() : Pasteboard();
-  for (int32 i = 0; i < selected.Length(); ++i)
-    area = i == 0 ? BoundsOf(db_, selected[i]) : area.Union(BoundsOf(db_, selected[i]));
+  PMRect area = !selected.IsEmpty() ? SelectionBounds(selected) : spread ? spread->GetSpreadBounds() : Pasteboard();
   ViewTransform& view = CurrentView().transform;
   view.ZoomAround(zoom, rect().center());
   QPointF half(width() / 2.0 / view.Scale(), height() / 2.0 / view.Scale());

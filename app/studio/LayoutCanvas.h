@@ -65,6 +65,9 @@ class LayoutCanvas : public QWidget {
   // coordinates; the centre when not given).
   void SetZoom(double zoom);
   void SetZoomAround(double zoom, QPointF around);
+  // The next zoom step in or out: around the selection's middle when there
+  // is a selection (brought to the middle first when it is out of view),
+  // else around the centre.
   void ZoomIn();
   void ZoomOut();
   void FitSpread();
@@ -141,6 +144,9 @@ class LayoutCanvas : public QWidget {
   // The front document's view; a view made for another spread fits the
   // shown one first.
   DocumentView& CurrentView() const;
+  void ZoomStep(double zoom);
+  // The combined bounds of the (non-empty) selection.
+  PMRect SelectionBounds(const UIDList& selected) const;
   void Fit(DocumentView& view) const;
   // After the user changed the view: kept over the pasteboard, shown again.
   void ViewEdited();

@@ -94,6 +94,46 @@ TEST_F(LayoutViewTest, ZoomingOnTheSelectionCentresIt) {
   EXPECT_NEAR(middle.y(), centre.y(), 1);
 }
 
+// Ctrl+= and Ctrl+- keep the selection in view: its middle stays where it is
+// on the canvas, or, out of view, comes to the canvas's middle. Without a
+// selection they zoom around the canvas's middle.
+TEST_F(LayoutViewTest, TheZoomKeysZoomAroundTheSelection) {
+  PMRect spread = SpreadBounds(0);
+  UID item = Item({spread.right - 120, spread.bottom - 100, spread.right - 40, spread.bottom - 30});
+  PMPoint middle{spread.right - 80, spread.bottom - 65};
+  Click(On(item));
+  ASSERT_EQ(Selected().Length(), 1);
+  QRectF canvas(Canvas().rect());
+  QPointF at = Canvas().ToWidget(middle);
+  ASSERT_TRUE(canvas.contains(at));
+  for (int i = 0; i < 5; ++i) {
+    double zoom = Canvas().View().Zoom();
+    Key(Qt::Key_Equal);
+    ASSERT_GT(Canvas().View().Zoom(), zoom);
+    EXPECT_NEAR(Canvas().ToWidget(middle).x(), at.x(), 1) << "step " << i;
+    EXPECT_NEAR(Canvas().ToWidget(middle).y(), at.y(), 1) << "step " << i;
+  }
+  Key(Qt::Key_Minus);
+  EXPECT_NEAR(Canvas().ToWidget(middle).x(), at.x(), 1);
+  EXPECT_NEAR(Canvas().ToWidget(middle).y(), at.y(), 1);
+
+  // Scrolled away from the selection: the next step brings it to the middle.
+  Canvas().ScrollTo({spread.left, spread.top});
+  ASSERT_FALSE(canvas.contains(Canvas().ToWidget(middle)));
+  Key(Qt::Key_Minus);
+  EXPECT_NEAR(Canvas().ToWidget(middle).x(), canvas.center().x(), 1);
+  EXPECT_NEAR(Canvas().ToWidget(middle).y(), canvas.center().y(), 1);
+
+  // Nothing selected: around the canvas's middle.
+  Key(Qt::Key_Escape, Qt::NoModifier);
+  ASSERT_TRUE(Selected().IsEmpty());
+  Canvas().ScrollTo({spread.left, spread.top});
+  PMPoint centre = Canvas().ToPasteboard(canvas.center());
+  Key(Qt::Key_Equal);
+  EXPECT_NEAR(Canvas().ToWidget(centre).x(), canvas.center().x(), 1);
+  EXPECT_NEAR(Canvas().ToWidget(centre).y(), canvas.center().y(), 1);
+}
+
 TEST_F(LayoutViewTest, CtrlWheelZoomsAroundThePointer) {
   QPoint at(Canvas().width() / 3, Canvas().height() / 3);
   PMPoint under = Canvas().ToPasteboard(at);
