@@ -5,16 +5,24 @@
 //
 // The seeds and the length of a run come from the environment, so that the
 // same test runs for seconds in the ordinary suite and for hours in a soak:
-//   LINKSETS_GESTURE_FIRST_SEED  first seed (default 1)
-//   LINKSETS_GESTURE_SEEDS       number of seeds (default 8)
-//   LINKSETS_GESTURE_STEPS       gestures per seed (default 150)
-//   LINKSETS_GESTURE_SCRIPTS     folder for the scripts (default
-//                                $TMPDIR/linksets-gestures)
+//   LINKSETS_GESTURE_FIRST_SEED    first seed (default 1)
+//   LINKSETS_GESTURE_SEEDS         number of seeds (default 8)
+//   LINKSETS_GESTURE_STEPS         gestures per seed (default 150)
+//   LINKSETS_GESTURE_SCRIPTS       folder for the scripts (default
+//                                  $TMPDIR/linksets-gestures)
+//   LINKSETS_GESTURE_SCRIPT_SEEDS  seeds, from the first, whose scripts are
+//                                  run by linksets-host (default 4)
 // Each seed writes a linksets-host script that repeats its gestures,
 // seed-N.js, line by line as it goes; it is removed when the seed passes, so
-// a failure or a crash leaves it behind.
+// a failure or a crash leaves it behind. After each gesture the script
+// compares the document and the selections with what the run had there and
+// says where it first departs. A script is only worth keeping if it repeats
+// the run: ScriptRepeatsTheRun runs the scripts of a few seeds and checks
+// that none departs and that each ends with the run's document, byte for byte.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "tests/support/GestureRun.h"
@@ -36,43 +44,90 @@ std::filesystem::path ScriptFolder() {
                            : std::filesystem::temp_directory_path() / "linksets-gestures";
 }
 
-class RandomGesturesTest : public PanelFixture, public ::testing::WithParamInterface<uint32> {};
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RandomGesturesTest : public PanelFixture, public ::testing::WithParamInterface<uint32> {
+ protected:
+  std::string ScriptOf(uint32 seed) const {
+    std::filesystem::create_directories(ScriptFolder());
+    return (ScriptFolder() / ("seed-" + std::to_string(seed) + ".js")).string();
+  }
+
+  // The seed's run: the generated document, saved and opened again, the
+  // gestures, each checked, then undoing and redoing everything. The run's
+  // document becomes the fixture's. False, with the problems reported, when
+  // anything broke.
+  bool RunSeed(uint32 seed, const std::string& script) {
+    const int steps = static_cast<int>(FromEnvironment("LINKSETS_GESTURE_STEPS", 150));
+    std::mt19937 random(seed);
+    GestureRun run(
+        *session_, [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }, script,
+        tempDir_);
+    auto failed = [&] { return !run.Problems().empty(); };
+    run.Generate(db_);
+    // The round trip compares from the last opening on; the generated
+    // document is saved and opened first, so its building steps are not part
+    // of it.
+    if (!failed()) run.SaveAndOpenAgain();
+    if (!failed()) run.CheckInvariants("opening the generated document");
+    for (int step = 1; step <= steps && !failed(); ++step) {
+      run.Step();
+      run.CheckInvariants("step " + std::to_string(step) + " (" + run.LastGesture() + ")");
+    }
+    if (!failed()) run.UndoAndRedoEverything();
+    run.EndScript();
+    db_ = run.Document();
+    RecordProperty("gestures", run.Gestures());
+    for (const std::string& problem : run.Problems()) ADD_FAILURE() << problem;
+    if (failed()) ADD_FAILURE() << "seed " << seed << " failed; to repeat: linksets-host run " << script;
+    return !failed();
+  }
+};
+
+class ReproducingScriptTest : public RandomGesturesTest {};
 
 TEST_P(RandomGesturesTest, InvariantsHoldAndUndoRedoRoundTripsAreExact) {
-  const uint32 seed = GetParam();
-  const int steps = static_cast<int>(FromEnvironment("LINKSETS_GESTURE_STEPS", 150));
-  std::filesystem::create_directories(ScriptFolder());
-  const std::string script = (ScriptFolder() / ("seed-" + std::to_string(seed) + ".js")).string();
-  std::mt19937 random(seed);
-  GestureRun run(
-      *session_, [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }, script,
-      tempDir_);
-  auto failed = [&] { return !run.Problems().empty(); };
+  const std::string script = ScriptOf(GetParam());
+  if (RunSeed(GetParam(), script)) std::filesystem::remove(script);
+}
 
-  run.Generate(db_);
-  // The round trip compares from the last opening on; the generated document
-  // is saved and opened first, so its building steps are not part of it.
-  if (!failed()) run.SaveAndOpenAgain();
-  if (!failed()) run.CheckInvariants("opening the generated document");
-  for (int step = 1; step <= steps && !failed(); ++step) {
-    run.Step();
-    run.CheckInvariants("step " + std::to_string(step) + " (" + run.LastGesture() + ")");
+TEST_P(ReproducingScriptTest, ScriptRepeatsTheRun) {
+  const std::string script = ScriptOf(GetParam());
+  if (!RunSeed(GetParam(), script)) return;
+  const std::string expected = TempPath("run-end.linksets");
+  std::string error;
+  ASSERT_TRUE(session_->SaveDocument(db_, expected, &error)) << error;
+  const std::string folder = TempPath("script");
+  std::filesystem::create_directories(folder);
+  const std::string command = std::string("'") + LINKSETS_HOST_PROGRAM + "' run '" + script + "' '" + folder +
+                              "' >'" + folder + "/output.txt' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << "linksets-host failed on " << script << ":\n"
+                                             << ReadFile(folder + "/output.txt");
+  const std::string output = ReadFile(folder + "/output.txt");
+  EXPECT_EQ(output.find("the script departs from the run"), std::string::npos) << script << ":\n" << output;
+  // The same document, with every UID, list and bound as the run left it.
+  if (ReadFile(folder + "/end.linksets") != ReadFile(expected)) {
+    const std::string kept = (ScriptFolder() / ("seed-" + std::to_string(GetParam()))).string();
+    std::filesystem::copy_file(expected, kept + "-run-end.linksets", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(folder + "/end.linksets", kept + "-script-end.linksets",
+                               std::filesystem::copy_options::overwrite_existing);
+    FAIL() << "the script " << script << " ends with another document than the run (both kept: " << kept
+           << "-run-end.linksets, " << kept << "-script-end.linksets);\nits output:\n" << output;
   }
-  if (!failed()) run.UndoAndRedoEverything();
-  run.EndScript();
-  db_ = run.Document();
-  RecordProperty("gestures", run.Gestures());
-
-  for (const std::string& problem : run.Problems()) ADD_FAILURE() << problem;
-  if (failed())
-    ADD_FAILURE() << "seed " << seed << " failed; to repeat: linksets-host run " << script;
-  else
-    std::filesystem::remove(script);
+  std::filesystem::remove(script);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomGesturesTest,
                          ::testing::Range(FromEnvironment("LINKSETS_GESTURE_FIRST_SEED", 1),
                                           FromEnvironment("LINKSETS_GESTURE_FIRST_SEED", 1) +
                                               FromEnvironment("LINKSETS_GESTURE_SEEDS", 8)));
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ReproducingScriptTest,
+                         ::testing::Range(FromEnvironment("LINKSETS_GESTURE_FIRST_SEED", 1),
+                                          FromEnvironment("LINKSETS_GESTURE_FIRST_SEED", 1) +
+                                              FromEnvironment("LINKSETS_GESTURE_SCRIPT_SEEDS", 4)));
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "host/actions/MenuManager.h"
@@ -30,10 +32,12 @@
 #include "host/widgets/IButtonStateData.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IPanelControlData.h"
+#include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/InLineEdit.h"
 #include "host/widgets/MouseEvent.h"
 #include "host/widgets/UIDNodeID.h"
 #include "host/widgets/WidgetEvents.h"
+#include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
 #include "model/data/LinksetsInvariants.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
@@ -49,6 +53,15 @@ constexpr const char* kNames[] = {"A", "B", "Linkset 1", "Linkset 2", "Header"};
 constexpr int32 kGeneratedSpreads = 3;
 
 NodeID N(UID uid) { return UIDNodeID::Create(uid); }
+
+// A line of the script with numbers written in full, so that the script
+// moves and sizes by exactly what the run did (six digits would round the
+// bounds of items resized a few times).
+std::ostringstream ScriptLine() {
+  std::ostringstream line;
+  line.precision(std::numeric_limits<double>::max_digits10);
+  return line;
+}
 
 // The menus a gesture opens: the layout's context menu, the panel's menu and
 // the tree-node context menu, each with the widget it is opened from.
@@ -81,7 +94,30 @@ GestureRun::GestureRun(Session& session, std::function<int(int)> pick, const std
              "  doc.linksets.forEach(function (l) { if (l.uid === u) found = l; });\n"
              "  return found;\n"
              "}\n"
-             "function tryIt(f) { try { f(); } catch (e) { print(e.message); } }\n";
+             "// What the document and the selections hold, as one line (the run writes its own after each gesture).\n"
+             "function state() {\n"
+             "  var line = \"linksets\";\n"
+             "  doc.linksets.forEach(function (l) { line += \" \" + l.uid + \":\" + l.members.map(function (m) { return m.uid; }).join(\",\"); });\n"
+             "  doc.spreads.forEach(function (s) {\n"
+             "    line += \" | spread \" + s.uid + \":\";\n"
+             "    function walk(items) { items.forEach(function (i) { line += \" \" + i.uid; walk(i.children); }); }\n"
+             "    walk(s.items);\n"
+             "  });\n"
+             "  line += \" | selected:\" + app.selection.map(function (i) { return \" \" + i.uid; }).join(\"\");\n"
+             "  // A selected node whose object is gone answers null: \"-\".\n"
+             "  if (app.panel.visible) line += \" | tree:\" + app.panel.selectedNodes.map(function (n) { return n ? \" \" + n.uid : \" -\"; }).join(\"\");\n"
+             "  return line;\n"
+             "}\n"
+             "// Says once where the script first goes otherwise than the run did (as it will after a mend).\n"
+             "var departed = false;\n"
+             "function expect(run, gesture) {\n"
+             "  if (departed || state() === run) return;\n"
+             "  departed = true;\n"
+             "  print(\"the script departs from the run after gesture \" + gesture + \":\\n  run:    \" + run + \"\\n  script: \" + state());\n"
+             "}\n"
+             "function tryIt(f) { try { f(); } catch (e) { print(e.message); } }\n"
+             "// Where the documents go: the folder given after the script, else /tmp.\n"
+             "var folder = args.length > 0 ? args[0] : \"/tmp\";\n";
   script_.flush();
 }
 
@@ -136,6 +172,33 @@ void GestureRun::Step() {
   ++gestures_;
   session_.Alerts().Clear();
   Say("app.alerts.clear();");
+  Say("expect(\"" + State() + "\", " + std::to_string(gestures_) + ");");
+}
+
+// What the script's state() says, from the run's side.
+std::string GestureRun::State() const {
+  std::string line = "linksets";
+  InterfacePtr<ILinksetsGroupListData> listed(db_, kDocumentRootUID, UseDefaultIID());
+  for (int32 i = 0; listed && i < listed->GetCount(); ++i) {
+    const UID linkset = listed->GetLinksetRef(i).GetUID();
+    line += " " + std::to_string(linkset.Get()) + ":";
+    const UIDs members = Members(linkset);
+    for (std::size_t m = 0; m < members.size(); ++m) line += (m ? "," : "") + std::to_string(members[m].Get());
+  }
+  for (UID spread : Spreads()) {
+    line += " | spread " + std::to_string(spread.Get()) + ":";
+    for (UID item : ItemsOf(spread)) line += " " + std::to_string(item.Get());
+  }
+  line += " | selected:";
+  const UIDList selected = session_.SessionInterface()->GetActiveContext()->GetContextSelection()->GetSelectedPageItems();
+  for (UID item : selected.UIDs()) line += " " + std::to_string(item.Get());
+  if (TreeView()) {
+    line += " | tree:";
+    for (const NodeID& node : TreeSelection()->GetSelectedItems())
+      if (const UIDNodeID* uidNode = UIDNodeID::From(node))
+        line += db_->IsValidUID(uidNode->GetUID()) ? " " + std::to_string(uidNode->GetUID().Get()) : " -";
+  }
+  return line;
 }
 
 void GestureRun::CheckInvariants(const std::string& after) {
@@ -159,7 +222,7 @@ void GestureRun::UndoAndRedoEverything() {
   if (DocumentContent(db_) != end) Fail("redoing everything does not give back the end");
 }
 
-void GestureRun::EndScript() { Say("print(doc.dump());"); }
+void GestureRun::EndScript() { Say("doc.save(folder + \"/end.linksets\");\nprint(doc.dump());"); }
 
 GestureRun::UIDs GestureRun::Some(UIDs from, int most) {
   for (std::size_t i = from.size(); i > 1; --i)
@@ -275,15 +338,64 @@ void GestureRun::ShowAllRows() {
       "doc.linksets.forEach(function (l) { app.panel.expand(l); });");
 }
 
+// As the script's select: the layout view shows the items' spread.
 void GestureRun::SelectItems(const UIDs& items) {
   session_.SessionInterface()->GetActiveContext()->GetContextSelection()->SelectPageItems(
-      List(items), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+      List(items), ISelectionManager::kReplace, ISelectionManager::kScrollIntoView);
 }
 
-void GestureRun::SelectNodes(const UIDs& nodes) {
+// As a click (and shift-clicks) in the tree: the path to each node is opened
+// first, so that every selected node is shown (coming back to the document
+// after another was in front shows only those). Nodes the tree does not hold
+// are left out; the script's selectNodes refuses them.
+GestureRun::UIDs GestureRun::SelectNodes(const UIDs& nodes) {
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(TreeView(), UseDefaultIID());
+  UIDs held;
+  std::vector<NodeIDList> paths;
+  for (UID uid : nodes) {
+    NodeIDList path;
+    if (adapter && PathTo(adapter, N(uid), &path)) {
+      held.push_back(uid);
+      paths.push_back(path);
+    }
+  }
+  for (const NodeIDList& path : paths)
+    for (const NodeID& above : path)
+      if (!Rows()->IsNodeExpanded(above)) Rows()->ExpandNode(above);
   NodeIDList selected;
-  for (UID uid : nodes) selected.push_back(N(uid));
+  for (UID uid : held) selected.push_back(N(uid));
   TreeSelection()->SetSelection(selected, kTrue);
+  return held;
+}
+
+// The nodes above `node` up to the root's child, outermost first; false when
+// the tree does not hold `node` (each parent must list the child).
+bool GestureRun::PathTo(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, NodeIDList* above) {
+  std::set<UID> met;
+  for (NodeID child = node;;) {
+    const UIDNodeID* uidNode = UIDNodeID::From(child);
+    if (!uidNode || !met.insert(uidNode->GetUID()).second) return false;
+    NodeID parent = adapter->GetParentOf(child);
+    if (!parent.IsValid()) return false;
+    bool listed = false;
+    for (int32 i = 0, n = adapter->CountChildren(parent); i < n && !listed; ++i)
+      listed = adapter->GetChildAt(parent, i) == child;
+    if (!listed) return false;
+    if (parent == adapter->GetRoot()) break;
+    above->insert(above->begin(), parent);
+    child = parent;
+  }
+  return true;
+}
+
+// Of the selected nodes, the one whose row comes first (the one a drag
+// presses on); the first selected when none is shown.
+NodeID GestureRun::FirstSelectedInTreeOrder() const {
+  const NodeIDList selected = TreeSelection()->GetSelectedItems();
+  for (int32 row = 0; row < Rows()->GetRowCount(); ++row)
+    if (std::find(selected.begin(), selected.end(), Rows()->GetRowNode(row)) != selected.end())
+      return Rows()->GetRowNode(row);
+  return selected.front();
 }
 
 void GestureRun::Press(WidgetID button) {
@@ -312,8 +424,7 @@ void GestureRun::SelectOnLayout() {
 }
 
 void GestureRun::SelectInTree() {
-  UIDs chosen = Some(Draggable(), 3);
-  SelectNodes(chosen);
+  UIDs chosen = SelectNodes(Some(Draggable(), 3));
   Say("app.panel.selectNodes(" + Os(chosen) + ");");
 }
 
@@ -366,9 +477,8 @@ void GestureRun::RenameInline() {
 
 void GestureRun::DragTreeNodes() {
   ShowAllRows();
-  UIDs chosen = Some(Draggable(), 2);
+  UIDs chosen = SelectNodes(Some(Draggable(), 2));
   if (chosen.empty()) return;
-  SelectNodes(chosen);
   Say("app.panel.selectNodes(" + Os(chosen) + ");");
   NodeIDList selected = TreeSelection()->GetSelectedItems();
   if (selected.empty()) return;
@@ -392,7 +502,7 @@ void GestureRun::DragTreeNodes() {
       target = O(onto);
     }
   }
-  InterfacePtr<IDragDropSource> source(Rows()->GetNodeWidget(selected.front()), UseDefaultIID());
+  InterfacePtr<IDragDropSource> source(Rows()->GetNodeWidget(FirstSelectedInTreeOrder()), UseDefaultIID());
   InterfacePtr<IDragDropTarget> onto(over, UseDefaultIID());
   if (!source || !onto) return Fail("a tree drag found no source or no target");
   DragGesture::Drag(source, {}, {{onto.get(), {}}});
@@ -458,7 +568,7 @@ void GestureRun::MoveBy() {
   const double dx = 400.0 * (Pick(7) - 3), dy = 20.0 * (Pick(5) - 2);
   Host(kMovePageItemsCmdBoss, chosen,
        [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
-  std::ostringstream line;
+  std::ostringstream line = ScriptLine();
   line << "tryIt(function () { doc.moveItemsBy(" << Os(chosen) << ", " << dx << ", " << dy << "); });";
   Say(line.str());
 }
@@ -508,7 +618,7 @@ void GestureRun::LinkGroupMember() {
   if (children.empty()) return;
   const UID member = PickOf(children), onto = PickOf(linksets);
   ShowAllRows();
-  SelectNodes({onto});
+  if (SelectNodes({onto}).empty()) return;
   SelectItems({member});
   Say("app.panel.selectNodes([" + O(onto) + "]);\napp.select([" + O(member) + "]);");
   if (Chance(50)) {
@@ -603,7 +713,7 @@ void GestureRun::ResizeItems() {
   const PMRect to{from.left, from.top, from.left + width, from.top + height};
   Host(kResizePageItemsCmdBoss, chosen,
        [&](ICommand* command) { InterfacePtr<IRectData>(command, UseDefaultIID())->Set(to); });
-  std::ostringstream line;
+  std::ostringstream line = ScriptLine();
   line << "tryIt(function () { doc.resizeItems(" << Os(chosen) << ", [" << to.left - origin.x << ", "
        << to.top - origin.y << ", " << to.right - origin.x << ", " << to.bottom - origin.y << "]); });";
   Say(line.str());
@@ -616,7 +726,7 @@ void GestureRun::DuplicateItems() {
   const double dx = 10.0 * Pick(4), dy = 10.0 * Pick(4);
   Host(kDuplicatePageItemsCmdBoss, chosen,
        [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
-  std::ostringstream line;
+  std::ostringstream line = ScriptLine();
   line << "tryIt(function () { doc.duplicateItems(" << Os(chosen) << ", " << dx << ", " << dy << "); });";
   Say(line.str());
 }
@@ -630,7 +740,7 @@ void GestureRun::CopyAndPaste() {
   const double dx = 20.0 * Pick(3), dy = 20.0 * Pick(3);
   Host(kPastePageItemsCmdBoss, {onto},
        [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
-  std::ostringstream line;
+  std::ostringstream line = ScriptLine();
   line << "tryIt(function () { doc.copy(" << Os(chosen) << "); doc.paste(" << O(onto) << ", " << dx << ", " << dy
        << "); });";
   Say(line.str());
@@ -683,8 +793,8 @@ void GestureRun::SaveAndOpenAgain() {
   db_ = session_.OpenDocument(path, &error);
   if (!db_) return Fail("the saved document is refused: " + error);
   opened_ = DocumentContent(db_);
-  const std::string scriptPath = "/tmp/gestures-" + std::to_string(saves_) + ".linksets";
-  Say("doc.save(\"" + scriptPath + "\"); doc.close(); doc = app.open(\"" + scriptPath + "\");");
+  Say("doc.save(folder + \"/gestures-" + std::to_string(saves_) + ".linksets\"); doc.close(); doc = app.open(folder + "
+      "\"/gestures-" + std::to_string(saves_) + ".linksets\");");
 }
 
 void GestureRun::Generate(IDataBase* replacing) {
@@ -712,7 +822,7 @@ void GestureRun::Generate(IDataBase* replacing) {
       InterfacePtr<INewPageItemData>(command, UseDefaultIID())->Set(item);
       command->SetItemList(UIDList(UIDRef(db_, spread)));
       if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("a generated page item can't be made");
-      std::ostringstream line;
+      std::ostringstream line = ScriptLine();
       line << "doc.spreads[" << s << "].addItem({type: \"rectangle\", bounds: [" << bounds.left << ", " << bounds.top
            << ", " << bounds.right << ", " << bounds.bottom << "], layer: \"Layer " << layer + 1 << "\"});";
       Say(line.str());

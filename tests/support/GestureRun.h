@@ -30,6 +30,7 @@
 class ICommand;
 class IControlView;
 class IDataBase;
+class ITreeViewHierarchyAdapter;
 class Session;
 
 class GestureRun {
@@ -57,7 +58,8 @@ class GestureRun {
   // each), then the content must be the opened one; redoes them all, and the
   // content must be the one before undoing.
   void UndoAndRedoEverything();
-  // Ends the script with a dump of the document.
+  // Ends the script: it saves the document as end.linksets in its folder
+  // (the script's first argument, /tmp without one) and prints a dump.
   void EndScript();
 
   IDataBase* Document() const { return db_; }
@@ -86,6 +88,10 @@ class GestureRun {
   static std::string O(UID uid);
   static std::string Os(const UIDs& uids);
   void Fail(const std::string& problem) { problems_.push_back(problem); }
+  // The linksets and their members, the items of each spread and the layout
+  // and tree selections, as the script's state() writes them: after each
+  // gesture the script compares, and says where it first departs from the run.
+  std::string State() const;
 
   // Objects of the document.
   UIDs Spreads() const;
@@ -108,7 +114,11 @@ class GestureRun {
   InterfacePtr<ITreeViewController> TreeSelection() const;
   void ShowAllRows();
   void SelectItems(const UIDs& items);
-  void SelectNodes(const UIDs& nodes);
+  // Selects those of `nodes` the tree holds, as the script's selectNodes
+  // does, and answers them.
+  UIDs SelectNodes(const UIDs& nodes);
+  static bool PathTo(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, NodeIDList* above);
+  NodeID FirstSelectedInTreeOrder() const;
   void Press(WidgetID button);
   void Host(ClassID cls, const UIDs& items, const std::function<void(ICommand*)>& setUp = nullptr);
 
