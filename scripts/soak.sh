@@ -23,7 +23,9 @@ seconds=$((minutes * 60))
 jobs="${LINKSETS_SOAK_JOBS:-$(nproc)}"
 out="$root/build-soak"
 items="${LINKSETS_SOAK_ITEMS:-20000}"
-first_seed="${LINKSETS_SOAK_SEED:-$(( $(date +%s) % 100000000 * 10 + 1000 ))}"
+# From the clock, 400 seeds a second apart: a soak runs fewer seeds a second
+# than that, so a later soak starts past every seed an earlier one ran.
+first_seed="${LINKSETS_SOAK_SEED:-$(( $(date +%s) % 10000000 * 400 + 1000 ))}"
 
 "$here/setup.sh" "$root/build" >/dev/null || exit 1
 CC=clang CXX=clang++ "$here/setup.sh" "$root/build-fuzz" -DLINKSETS_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null || exit 1
