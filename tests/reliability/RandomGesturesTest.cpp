@@ -12,6 +12,7 @@
 //                                  $TMPDIR/linksets-gestures)
 //   LINKSETS_GESTURE_SCRIPT_SEEDS  seeds, from the first, whose scripts are
 //                                  run by linksets-host (default 4)
+// The seeds that once found a fault run as well, whatever the environment.
 // Each seed writes a linksets-host script that repeats its gestures,
 // seed-N.js, line by line as it goes; it is removed when the seed passes, so
 // a failure or a crash leaves it behind. After each gesture the script
@@ -24,6 +25,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/support/GestureRun.h"
 #include "tests/ui/PanelFixture.h"
@@ -124,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomGesturesTest,
                          ::testing::Range(FromEnvironment("LINKSETS_GESTURE_FIRST_SEED", 1),
                                           FromEnvironment("LINKSETS_GESTURE_FIRST_SEED", 1) +
                                               FromEnvironment("LINKSETS_GESTURE_SEEDS", 8)));
+
+// The seeds that once found a fault (tests/regression/gesture-seeds.txt: a
+// seed, then what it found), run by the ordinary suite too.
+std::vector<uint32> KeptSeeds() {
+  std::vector<uint32> seeds;
+  std::ifstream in(std::string(LINKSETS_REGRESSION_DIR) + "/gesture-seeds.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') seeds.push_back(static_cast<uint32>(std::strtoul(line.c_str(), nullptr, 10)));
+  return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptSeeds, RandomGesturesTest, ::testing::ValuesIn(KeptSeeds()));
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ReproducingScriptTest,
                          ::testing::Range(FromEnvironment("LINKSETS_GESTURE_FIRST_SEED", 1),

@@ -272,6 +272,39 @@ TEST_F(DocumentObserverTest, LinksetsMovedWholeByOneOffsetEachFollowTheirOwnItem
   for (const std::string& broken : LinksetsInvariants::Check(db_)) ADD_FAILURE() << broken;
 }
 
+// One offset can take the items of one linkset onto two spreads (an item of
+// spread 1 may lie over spread 2's pages). The linkset follows its first item;
+// the items that landed on another spread are cut from it, once the user
+// agrees, as items moved away from their linkset are.
+TEST_F(DocumentObserverTest, ALinksetWhoseItemsAnOffsetTakesOntoTwoSpreadsFollowsItsFirstAndCutsTheRest) {
+  struct Case {
+    const char* name;
+    const char* answer;
+    ErrorCode result;
+  };
+  for (const Case& test : {Case{"going on", "OK", kSuccess}, Case{"cancelled", "Cancel", kFailure}}) {
+    SCOPED_TRACE(test.name);
+    const PMReal step = SpreadOffset(1);
+    UID a = Item(s1_), b = Item(s1_, {10 + step, 10, 110 + step, 110});
+    UID linkset = Create({a, b}, s1_);
+    const std::vector<uchar> before = Content(db_);
+    Alerts().Clear();
+    Alerts().QueueAnswer(test.answer);
+    EXPECT_EQ(HostMoveBy({a, b}, {step, 0}), test.result);
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{kItemsWillCut}));
+    if (test.result == kSuccess) {
+      ASSERT_EQ(SpreadOfItem(a), s2_);
+      ASSERT_EQ(SpreadOfItem(b), s3_);
+      EXPECT_EQ(Members(linkset), (UIDs{a}));
+      EXPECT_EQ(SpreadOf(linkset), s2_);
+      EXPECT_EQ(Manager()->GetParentLinkset(b), kInvalidUID);
+    } else {
+      EXPECT_EQ(Content(db_), before);
+    }
+    for (const std::string& broken : LinksetsInvariants::Check(db_)) ADD_FAILURE() << broken;
+  }
+}
+
 TEST_F(DocumentObserverTest, DeletingASpreadUnlinksItsItemsMovesWhatIsLeftAndDissolvesTheEmpty) {
   // "away" is listed on spread 1 but its page items lie on spread 2.
   UID away1 = Item(s2_), away2 = Item(s2_);

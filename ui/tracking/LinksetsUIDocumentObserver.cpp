@@ -36,6 +36,7 @@
 #include "ui/resources/LinksetsUIStringKeys.h"
 #include "ui/tracking/LinksetsUIDeepestFirst.h"
 #include "ui/tracking/LinksetsUIModelCommands.h"
+#include "ui/tracking/LinksetsUIOneSpread.h"
 #include "ui/tracking/LinksetsUIPageItemsBelow.h"
 
 namespace {
@@ -346,6 +347,19 @@ void LinksetsUIDocumentObserver::FollowMovePageItems(ICommand* command) {
     if (manager->CheckLinksetSpread(root, &items, &movedLinksets, &strayItems) == ILinksetsManager::kSpreadStateOther)
       movedLinksets.Append(root);
     if (i < items.Length() && items[i] == entry) ++i;
+  }
+  // One offset can take a linkset's items onto several spreads. A moved
+  // linkset follows its first page item (the change-spread command takes
+  // that item's spread); its items that landed elsewhere are cut from it.
+  for (UID linkset : movedLinksets.UIDs()) {
+    InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+    if (!manager) break;
+    UIDList below(db);
+    manager->CollectLinksetItems(linkset, &below);
+    if (below.IsEmpty()) continue;
+    const UID followed = LinksetsUIOneSpread::SpreadOf(db, below[0]);
+    for (UID item : below.UIDs())
+      if (LinksetsUIOneSpread::SpreadOf(db, item) != followed && !strayItems.Contains(item)) strayItems.Append(item);
   }
 
   if (!strayItems.IsEmpty()) {
