@@ -83,6 +83,12 @@ TEST_F(NoUIDLeftTest, MakingAnObjectIsRefusedWithTheReason) {
          Click(On(a_));
          Choose("editDuplicate");
        }},
+      {"paste",
+       [this] {
+         Click(On(a_));
+         Choose("editCopy");
+         Choose("editPaste");
+       }},
       {"new linkset from the panel",
        [this] {
          Click(On(a_));
