@@ -27,6 +27,9 @@ items="${LINKSETS_SOAK_ITEMS:-20000}"
 # than that, so a later soak starts past every seed an earlier one ran.
 first_seed="${LINKSETS_SOAK_SEED:-$(( $(date +%s) % 10000000 * 400 + 1000 ))}"
 
+# The commit the builds were made from (the summary names it, whatever the
+# worktree holds by the end).
+commit="$(git -C "$root" rev-parse --short HEAD)$(git -C "$root" diff --quiet HEAD || echo ' with changes')"
 "$here/setup.sh" "$root/build" >/dev/null || exit 1
 CC=clang CXX=clang++ "$here/setup.sh" "$root/build-fuzz" -DLINKSETS_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null || exit 1
 source "$here/fuzz-env.sh"
@@ -123,7 +126,7 @@ gesture_faults=$(find "$out/gesture-scripts" -name 'seed-*.js' | wc -l)
 crashed_batches=$(grep -cE 'exit ([^01]|[0-9]{2,})' "$out/gestures.log" || true)
 read -r _ kills _ kill_faults _ leftovers <"$out/kill.count" 2>/dev/null || { kills=0 kill_faults=0 leftovers=0; }
 {
-  echo "soak of $minutes minutes on $jobs cores, $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$root" rev-parse --short HEAD)"
+  echo "soak of $minutes minutes on $jobs cores, $(date -u '+%Y-%m-%d %H:%M UTC'), code of $commit"
   echo "executions: $((${open_execs:-0} + ${gesture_execs:-0})) (open_document_fuzzer ${open_execs:-0}," \
     "gesture_fuzzer ${gesture_execs:-0})"
   echo "gestures: ${gestures:-0} (seeds $first_seed on, $seeds seeds run)"
