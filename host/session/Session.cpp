@@ -41,7 +41,10 @@ Session::Session()
   context_->Release();
   context_->SetObjectModel(&model_);
   plugIns_.SetSession(sessionInterface_);
-  processor_.AddStepEndListener([this] { context_->DropRemovedItems(); });
+  processor_.AddStepEndListener([this] {
+    context_->DropRemovedItems();
+    panels_.RereadTreesNamingRemoved(front_);
+  });
   processor_.AddReplayListener([this](IDataBase* db) {
     if (db == front_) panels_.RereadTrees();
   });

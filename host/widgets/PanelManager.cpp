@@ -8,7 +8,10 @@
 #include "host/session/Session.h"
 #include "host/widgets/IPanelControlData.h"
 #include "host/widgets/IPanelInfo.h"
+#include "host/db/IDataBase.h"
+#include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/UIDNodeID.h"
 #include "host/widgets/WLocaleSetting.h"
 #include "host/widgets/WidgetBuilder.h"
 #include "host/widgets/WidgetObservers.h"
@@ -23,15 +26,32 @@ const HostObject::Slot* ViewSlot(IControlView* panel) {
   return nullptr;
 }
 
-// A tree view reads its tree when its panel is shown, and after undo and redo.
-void ReadTrees(IControlView* widget, int depth) {
+// Whether `node` names an object `db` no longer holds.
+bool Removed(IDataBase* db, const NodeID& node) {
+  const UIDNodeID* uidNode = UIDNodeID::From(node);
+  return uidNode && uidNode->GetUID() != kInvalidUID && !db->IsValidUID(uidNode->GetUID());
+}
+
+bool NamesRemoved(IControlView* treeView, ITreeViewMgr* rows, IDataBase* db) {
+  for (int32 row = 0; row < rows->GetRowCount(); ++row)
+    if (Removed(db, rows->GetRowNode(row))) return true;
+  InterfacePtr<ITreeViewController> selection(treeView, UseDefaultIID());
+  if (!selection) return false;
+  const NodeIDList selected = selection->GetSelectedItems();
+  return std::any_of(selected.begin(), selected.end(), [&](const NodeID& node) { return Removed(db, node); });
+}
+
+// A tree view reads its tree when its panel is shown, and after undo and
+// redo; with `removedFrom`, only when it names an object that went.
+void ReadTrees(IControlView* widget, int depth, IDataBase* removedFrom = nullptr) {
   if (depth > WidgetDefinition::kMaxDepth) return;
   if (InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID()); rows) {
-    rows->ChangeRoot(kTrue);
+    if (!removedFrom || NamesRemoved(widget, rows, removedFrom)) rows->ChangeRoot(kTrue);
     return;
   }
   InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
-  for (int32 i = 0; children && i < children->Length(); ++i) ReadTrees(children->GetWidget(i), depth + 1);
+  for (int32 i = 0; children && i < children->Length(); ++i)
+    ReadTrees(children->GetWidget(i), depth + 1, removedFrom);
 }
 
 }  // namespace
@@ -40,6 +60,11 @@ PanelManager::~PanelManager() { HideAll(); }
 
 void PanelManager::RereadTrees() {
   for (const Shown& shown : shown_) ReadTrees(shown.panel, 0);
+}
+
+void PanelManager::RereadTreesNamingRemoved(IDataBase* db) {
+  if (!db) return;
+  for (const Shown& shown : shown_) ReadTrees(shown.panel, 0, db);
 }
 
 std::vector<PanelRecordEntry> PanelManager::Panels() const {

@@ -35,6 +35,11 @@ class PanelManager {
   // Every shown tree view reads its tree again, keeping its selection: after
   // undo and redo, which tell the host's own changes to nobody.
   void RereadTrees();
+  // The shown tree views whose rows or selection name an object that `db`
+  // no longer holds read their tree again, keeping what is still in it:
+  // after a step that deleted objects without telling the tree's owner (a
+  // host group's member that is in no linkset).
+  void RereadTreesNamingRemoved(IDataBase* db);
   // Hides every panel (before the documents and plug-ins go).
   void HideAll();
 

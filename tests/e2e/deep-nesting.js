@@ -1,11 +1,12 @@
-// A thousand linksets, each nested in the next: the panel shows every level
+// Three hundred linksets, each nested in the next (deeper than the panel
+// once showed; the plug-in tests go deeper): the panel shows every level
 // (no row is dropped below any depth), selecting the deepest node opens the
 // path to it, the whole tree reads to the bottom, and the rows come back
 // after a switch of the front document and after saving and opening again.
 var doc = app.newDocument({spreads: 1}), s = doc.spreads[0];
 var item = s.addItem({type: "rectangle", bounds: [120, 10, 200, 100]});
 app.panel.hide();  // not read again for every linkset made
-for (var i = 0; i < 1000; ++i) { app.select([item]); app.createLinkset(); }
+for (var i = 0; i < 300; ++i) { app.select([item]); app.createLinkset(); }
 app.select([]);
 app.panel.show();
 // The linkset that holds the item itself.
@@ -26,10 +27,10 @@ function rows(what) {
   print(what + ":", lines.length, "rows | the last two:", row(deepest), "|", row(last));
 }
 
-print("linksets:", doc.linksets.length, "| innermost:", inner.name, "| outermost:", doc.linksets[999].name);
+print("linksets:", doc.linksets.length, "| innermost:", inner.name, "| outermost:", doc.linksets[299].name);
 app.panel.expand(inner);
 rows("expanded to the innermost");
-app.panel.collapse(doc.linksets[999]);
+app.panel.collapse(doc.linksets[299]);
 rows("outermost collapsed");
 app.panel.selectNodes([item]);
 rows("the item selected");

@@ -184,7 +184,15 @@ TEST_F(PanelTreeModelTest, NestingAsDeepAsTheDocumentHoldsShowsEveryLevel) {
     const char* name;
     int depth;
   };
-  for (const Case& c : {Case{"a thousand", 1000}, Case{"three thousand", 3000}}) {
+  // With the shadow checks (Debug and sanitizer builds) every question to the
+  // model also walks the whole document, which makes a deep chain slow to
+  // make: there the chain stops at 300, still deeper than the rows once went.
+#if LINKSETS_SHADOW_CHECKS
+  const std::vector<Case> cases{{"three hundred", 300}};
+#else
+  const std::vector<Case> cases{{"a thousand", 1000}, {"three thousand", 3000}};
+#endif
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     db_ = NewDocument({.spreads = 1});
     s1_ = SpreadUID(db_, 0);
