@@ -5,6 +5,7 @@
 // the ones the plug-in's widget manager filled in.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -222,7 +223,9 @@ duk_ret_t SelectedNodes(duk_context* ctx) {
 
 duk_ret_t Press(duk_context* ctx) {
   InterfacePtr<IButtonStateData> button(PanelWidget("panel.press", ButtonID(ctx, 0, "panel.press")), UseDefaultIID());
-  duk_push_boolean(ctx, button && button->Press());
+  // A press the button's handler refused (an alert, a failed command) did no work.
+  const std::uint64_t before = Session::Get().Processor().CommittedSteps();
+  duk_push_boolean(ctx, button && button->Press() && Session::Get().Processor().CommittedSteps() != before);
   return 1;
 }
 

@@ -139,6 +139,7 @@ void CommandProcessor::Finish(Level level, bool failed) {
     return;
   }
   if (levels_.empty()) {
+    if (!level.changes.empty()) ++committedSteps_;
     Commit(level);
     ShowModified(level);
     return;

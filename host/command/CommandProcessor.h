@@ -2,6 +2,7 @@
 // undo steps, undo and redo, and the lazy notifications due after a step.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <map>
@@ -45,6 +46,10 @@ class CommandProcessor final : public ChangeRecorder {
   // Why the last outermost command or sequence failed, when the failure said
   // so; empty after a success.
   const std::string& LastFailureMessage() const { return lastFailureMessage_; }
+  // How many outermost commands or sequences have changed something and
+  // stayed (not rolled back): a caller compares it before and after a gesture
+  // to tell whether the gesture did any work.
+  std::uint64_t CommittedSteps() const { return committedSteps_; }
 
   // False, changing nothing, when there is no step or the document no longer
   // holds the state the step was recorded against (a change outside every
@@ -124,6 +129,7 @@ class CommandProcessor final : public ChangeRecorder {
   HistoryLookup historyFor_;
   std::vector<Level> levels_;
   ErrorCode globalError_ = kSuccess;
+  std::uint64_t committedSteps_ = 0;
   std::string globalMessage_;
   std::string lastFailureMessage_;
   bool replaying_ = false;
