@@ -21,6 +21,7 @@
 #include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/TreeViewPath.h"
 #include "host/widgets/TreeViewRendering.h"
 #include "host/widgets/UIDNodeID.h"
 #include "model/resources/LinksetsID.h"
@@ -163,27 +164,6 @@ duk_ret_t IsOpen(duk_context* ctx) {
   return 1;
 }
 
-// The nodes above `node` up to the root's child, outermost first; false when
-// the tree does not hold `node` (each parent must list the child).
-bool PathTo(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, NodeIDList* above) {
-  std::unordered_set<UID> met;
-  for (NodeID child = node;;) {
-    const UIDNodeID* uidNode = UIDNodeID::From(child);
-    if (!uidNode || !met.insert(uidNode->GetUID()).second) return false;
-    NodeID parent = adapter->GetParentOf(child);
-    if (!parent.IsValid()) return false;
-    bool listed = false;
-    for (int32 i = 0, n = adapter->CountChildren(parent); i < n && !listed; ++i)
-      listed = adapter->GetChildAt(parent, i) == child;
-    if (!listed) return false;
-    if (parent == adapter->GetRoot()) break;
-    above->push_back(parent);
-    child = parent;
-  }
-  std::reverse(above->begin(), above->end());
-  return true;
-}
-
 // A click (and shift-clicks) in the tree, as a user's pointer meets it: the
 // path to each node is opened first (as panel.expand does), so that every
 // selected node is shown; an object the tree does not hold is refused.
@@ -196,7 +176,7 @@ duk_ret_t SelectNodes(duk_context* ctx) {
   std::vector<NodeIDList> paths;
   for (const NodeID& node : nodes) {
     paths.emplace_back();
-    if (!PathTo(adapter, node, &paths.back()))
+    if (!TreeViewPath::PathTo(adapter, node, &paths.back()))
       throw ScriptError("panel.selectNodes: " + node.Describe() + " is not in the tree");
   }
   // Expanding the lowest node above opens the whole path to it at once.

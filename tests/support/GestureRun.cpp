@@ -35,6 +35,7 @@
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/InLineEdit.h"
 #include "host/widgets/MouseEvent.h"
+#include "host/widgets/TreeViewPath.h"
 #include "host/widgets/UIDNodeID.h"
 #include "host/widgets/WidgetEvents.h"
 #include "model/data/ILinksetsGroupListData.h"
@@ -354,7 +355,7 @@ GestureRun::UIDs GestureRun::SelectNodes(const UIDs& nodes) {
   std::vector<NodeIDList> paths;
   for (UID uid : nodes) {
     NodeIDList path;
-    if (adapter && PathTo(adapter, N(uid), &path)) {
+    if (adapter && TreeViewPath::PathTo(adapter, N(uid), &path)) {
       held.push_back(uid);
       paths.push_back(path);
     }
@@ -366,26 +367,6 @@ GestureRun::UIDs GestureRun::SelectNodes(const UIDs& nodes) {
   for (UID uid : held) selected.push_back(N(uid));
   TreeSelection()->SetSelection(selected, kTrue);
   return held;
-}
-
-// The nodes above `node` up to the root's child, outermost first; false when
-// the tree does not hold `node` (each parent must list the child).
-bool GestureRun::PathTo(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, NodeIDList* above) {
-  std::set<UID> met;
-  for (NodeID child = node;;) {
-    const UIDNodeID* uidNode = UIDNodeID::From(child);
-    if (!uidNode || !met.insert(uidNode->GetUID()).second) return false;
-    NodeID parent = adapter->GetParentOf(child);
-    if (!parent.IsValid()) return false;
-    bool listed = false;
-    for (int32 i = 0, n = adapter->CountChildren(parent); i < n && !listed; ++i)
-      listed = adapter->GetChildAt(parent, i) == child;
-    if (!listed) return false;
-    if (parent == adapter->GetRoot()) break;
-    above->insert(above->begin(), parent);
-    child = parent;
-  }
-  return true;
 }
 
 // Of the selected nodes, the one whose row comes first (the one a drag

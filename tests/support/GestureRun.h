@@ -117,7 +117,6 @@ class GestureRun {
   // Selects those of `nodes` the tree holds, as the script's selectNodes
   // does, and answers them.
   UIDs SelectNodes(const UIDs& nodes);
-  static bool PathTo(const ITreeViewHierarchyAdapter* adapter, const NodeID& node, NodeIDList* above);
   NodeID FirstSelectedInTreeOrder() const;
   void Press(WidgetID button);
   void Host(ClassID cls, const UIDs& items, const std::function<void(ICommand*)>& setUp = nullptr);
