@@ -154,10 +154,8 @@ void BM_CreateLinksetPanelShown(benchmark::State& state) {
   }
 }
 
-void BM_UndoCreateLinksetPanelShown(benchmark::State& state) {
-  ShownPanel panel(static_cast<int32>(state.range(0)));
-  ExpandSpreads(panel);
-  IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
+// Times the undo of a create of ten free items (the create itself untimed).
+void TimeUndoOfCreates(benchmark::State& state, IDataBase* db) {
   const UIDList items = TenFreeItems(db);
   for (auto _ : state) {
     state.PauseTiming();
@@ -167,19 +165,20 @@ void BM_UndoCreateLinksetPanelShown(benchmark::State& state) {
   }
 }
 
+void BM_UndoCreateLinksetPanelShown(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  ExpandSpreads(panel);
+  IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
+  TimeUndoOfCreates(state, db);
+}
+
 // The same undo with every node of the panel open: each re-read walks and
 // fills every row.
 void BM_UndoCreateLinksetPanelFullyOpen(benchmark::State& state) {
   ShownPanel panel(static_cast<int32>(state.range(0)));
   panel.ExpandAll();
   IDataBase* db = OpenedDocument(static_cast<int32>(state.range(0)));
-  const UIDList items = TenFreeItems(db);
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (RunCommand(kLinksetsCreateGroupCmdBoss, items, FirstSpread(db)) != kSuccess) state.SkipWithError("failed");
-    state.ResumeTiming();
-    BenchSession().Processor().Undo(db);
-  }
+  TimeUndoOfCreates(state, db);
   state.counters["rows"] = panel.Rows()->GetRowCount();
 }
 
