@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures of the studio in docs/ again, on a private virtual
 # display, from the showcase document: the spread fitted (studio.png), the
-# selection at 150% (studio-zoom.png) and the pointer over a linked picture
+# selection at 100% (studio-zoom.png) and the pointer over a linked picture
 # (studio-hover.png, written by that window test).
 # Usage: scripts/studio-screenshots.sh [BUILD_FOLDER]   (default: build)
 set -euo pipefail
