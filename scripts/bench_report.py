@@ -6,6 +6,14 @@ import json
 import sys
 from collections import OrderedDict
 
+# The growth from 10,000 to 100,000 page items that the targets allow: x12,
+# and x15 for opening and saving, which read and write every byte.
+TARGET_STEP = (10000, 100000)
+
+
+def growth_allowed(name):
+    return 15 if name.startswith(("BM_OpenDocument", "BM_SaveDocument")) else 12
+
 
 def main(path):
     with open(path) as f:
@@ -14,7 +22,8 @@ def main(path):
     for run in runs:
         if run.get("run_type") == "aggregate":
             continue
-        name, _, size = run["name"].partition("/")
+        # "BM_Name/SIZE", or "BM_Name/SIZE/iterations:N" for a fixed count.
+        name, size = run["name"].split("/")[:2]
         table.setdefault(name, OrderedDict())[int(size)] = (run["real_time"], run["time_unit"])
     sizes = sorted({size for row in table.values() for size in row})
     header = f"{'operation':32}" + "".join(f"{size:>14,}" for size in sizes) + "   growth per step"
@@ -32,8 +41,9 @@ def main(path):
                 ratios.append(f"x{value / previous:.1f}")
             previous = value
         verdict = ""
-        if ratios and any(float(r[1:]) > 30 for r in ratios):
-            verdict = "  <- faster than linear growth"
+        low, high = TARGET_STEP
+        if low in row and high in row and row[high][0] / row[low][0] > growth_allowed(name):
+            verdict = f"  <- grows more than x{growth_allowed(name)} from {low:,} to {high:,}"
         print(f"{name:32}" + "".join(cells) + "   " + " ".join(ratios) + verdict)
     print("\nSizes are page items per document; each step is tenfold, so a ratio near x10 is linear.")
     if any(size not in row for row in table.values() for size in sizes):
