@@ -5,14 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <algorithm>
-
 #include "app/studio/HostSpreadCommands.h"
 #include "app/studio/LayoutCanvas.h"
+#include "app/studio/SpreadPlace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
-#include "host/layout/ISpreadList.h"
-#include "host/layout/LayoutEditing.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
 #include "host/session/Session.h"
@@ -69,9 +66,7 @@ void SpreadMenu::Delete() {
   IDataBase* db = Front();
   UID doomed = canvas_->ShownSpread();
   if (!db || !HostSpreadCommands::CanDelete(db, doomed)) return;
-  PMIID listID = LayoutEditing::ListOf(db, doomed);
-  InterfacePtr<ISpreadList> list(db, kDocumentRootUID, listID);
-  const int32 index = list ? list->GetSpreadIndex(doomed) : 0;
+  SpreadPlace place = SpreadPlace::Of(db, doomed);
   if (HostSpreadCommands::Delete(db, doomed) != kSuccess) {
     tell_(tr("Delete Spread was not done"));
     Show(kInvalidUID);
@@ -79,11 +74,7 @@ void SpreadMenu::Delete() {
   }
   // The spread that took its place, else the one before it; a document's
   // last master spread gone, its first spread.
-  UID next = kInvalidUID;
-  if (list && list->GetSpreadCount() > 0) next = list->GetNthSpreadUID(std::min(index, list->GetSpreadCount() - 1));
-  InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, IID_ISPREADLIST);
-  if (next == kInvalidUID && spreads) next = spreads->GetNthSpreadUID(0);
-  Show(next);
+  Show(place.InPlace());
 }
 
 void SpreadMenu::Show(UID spread) {

@@ -23,9 +23,11 @@
 #include "app/studio/PanelDock.h"
 #include "app/studio/RecentFiles.h"
 #include "app/studio/SpreadMenu.h"
+#include "app/studio/SpreadPlace.h"
 #include "app/studio/StatusBarPresenter.h"
 #include "app/studio/StudioTools.h"
 #include "app/studio/ViewMenu.h"
+#include "host/command/CommandProcessor.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
@@ -313,13 +315,24 @@ void StudioWindow::ShowSpreadAt(int row) {
   Refresh();
 }
 
-void StudioWindow::Undo() {
-  if (IDataBase* db = Front()) session_.Processor().Undo(db);
-  Refresh();
-}
+void StudioWindow::Undo() { Replay(&CommandProcessor::Undo); }
 
-void StudioWindow::Redo() {
-  if (IDataBase* db = Front()) session_.Processor().Redo(db);
+void StudioWindow::Redo() { Replay(&CommandProcessor::Redo); }
+
+void StudioWindow::Replay(bool (CommandProcessor::*step)(IDataBase*)) {
+  IDataBase* db = Front();
+  if (!db) return Refresh();
+  SpreadPlace shown = SpreadPlace::Of(db, canvas_->ShownSpread());
+  (session_.Processor().*step)(db);
+  // The shown spread went away: undone, it was made by the step (Add Spread
+  // puts it right after the one shown then), so the one before it is shown;
+  // redone, the step deletes it, and the one in its place is shown, as
+  // Delete Spread does.
+  if (!shown.Exists() && shown.index >= 0 && db == Front()) {
+    IActiveContext* context = session_.ActiveContextInterface();
+    if (ILayoutView* view = context ? context->GetContextView() : nullptr)
+      view->ShowSpread(step == &CommandProcessor::Undo ? shown.Before() : shown.InPlace());
+  }
   Refresh();
 }
 

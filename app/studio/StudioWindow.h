@@ -18,6 +18,7 @@
 
 class UIDList;
 
+class CommandProcessor;
 class IDataBase;
 class LayoutCanvas;
 class PanelDock;
@@ -98,6 +99,9 @@ class StudioWindow : public QMainWindow {
   void ShowSpreadAt(int row);
   void Undo();
   void Redo();
+  // Undoes or redoes the front document's last step; when that takes the
+  // shown spread away, shows a neighbour of it.
+  void Replay(bool (CommandProcessor::*step)(IDataBase*));
   // Runs a host edit on the layout selection; a refused edit leaves the
   // document as it was and says so in the status bar.
   void EditSelection(ErrorCode (*edit)(const UIDList&), const QString& what);

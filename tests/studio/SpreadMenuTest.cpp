@@ -252,4 +252,43 @@ TEST_F(SpreadMenuTest, DeleteSpreadDeletesTheShownSpreadButNeverTheLastOne) {
   EXPECT_FALSE(Window().Action("spreadDelete")->isEnabled());
 }
 
+// Undoing the making of the shown spread shows the spread that was shown
+// before it was made (Add Spread and Duplicate Spread put the new one right
+// after it), not the document's first spread; redoing a Delete Spread shows
+// the spread now in its place, as the delete itself did.
+TEST_F(SpreadMenuTest, UndoingTheShownSpreadsMakingShowsTheSpreadShownBefore) {
+  RunScript("var d = app.activeDocument; d.addSpread(); d.addSpread();");
+  Window().SpreadList()->setCurrentRow(1);
+  Settle();
+  UID middle = Spread(1), last = Spread(2);
+  ASSERT_EQ(Canvas().ShownSpread(), middle);
+
+  FromSpreadMenu("spreadAdd");
+  ASSERT_EQ(SpreadCount(), 4);
+  UID added = Spread(2);
+  ASSERT_EQ(Canvas().ShownSpread(), added);
+  Undo();
+  ASSERT_EQ(SpreadCount(), 3);
+  EXPECT_EQ(Canvas().ShownSpread(), middle) << "the spread shown before Add Spread";
+  EXPECT_EQ(Rows(), QStringList({"  Spread 1", "> Spread 2", "  Spread 3", "  A-Master"}));
+
+  Window().SpreadList()->setCurrentRow(2);
+  Settle();
+  FromSpreadMenu("spreadDuplicate");
+  ASSERT_EQ(Canvas().ShownSpread(), Spread(3));
+  Undo();
+  EXPECT_EQ(Canvas().ShownSpread(), last) << "the spread shown before Duplicate Spread";
+
+  Window().SpreadList()->setCurrentRow(1);
+  Settle();
+  FromSpreadMenu("spreadDelete");
+  ASSERT_EQ(Canvas().ShownSpread(), last);
+  Undo();
+  Window().SpreadList()->setCurrentRow(1);
+  Settle();
+  ASSERT_EQ(Canvas().ShownSpread(), middle);
+  Redo();
+  EXPECT_EQ(Canvas().ShownSpread(), last) << "the spread now in the deleted one's place";
+}
+
 }  // namespace
