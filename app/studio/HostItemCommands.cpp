@@ -1,5 +1,7 @@
 #include "app/studio/HostItemCommands.h"
 
+#include "app/studio/HostStep.h"
+
 #include "host/command/CmdUtils.h"
 #include "host/command/ICommand.h"
 #include "host/core/HostIDs.h"
@@ -7,9 +9,11 @@
 #include "host/data/IPointData.h"
 #include "host/data/IRectData.h"
 #include "host/data/IStringData.h"
+#include "host/data/IUIDListData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/INewPageItemData.h"
 #include "host/layout/ISpread.h"
+#include "host/layout/LayoutEditing.h"
 #include "host/session/Session.h"
 
 namespace {
@@ -84,9 +88,34 @@ bool HostItemCommands::Copy(const UIDList& items) { return Session::Get().Clipbo
 
 bool HostItemCommands::CanPaste() { return !Session::Get().Clipboard().IsEmpty(); }
 
-UIDList HostItemCommands::Paste(IDataBase* db, UID spread, PMPoint offset) {
+ErrorCode HostItemCommands::Cut(const UIDList& items) {
+  PageItemClipboard& clipboard = Session::Get().Clipboard();
+  PageItemClipboard before = clipboard;
+  if (items.IsEmpty() || !clipboard.Copy(items)) return kFailure;
+  InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kDeletePageItemCmdBoss));
+  HostStep step("Cut");
+  if (remove) remove->SetItemList(items);
+  ErrorCode code = step.End(remove ? CmdUtils::ProcessCommand(remove) : kFailure);
+  if (code != kSuccess) clipboard = before;
+  return code;
+}
+
+UIDList HostItemCommands::Paste(IDataBase* db, UID spread, PMPoint offset, const AfterPaste& after) {
   if (!db || !CanPaste()) return UIDList(db);
-  return RunCopying(kPastePageItemsCmdBoss, UIDList(UIDRef(db, spread)), offset);
+  if (!after) return RunCopying(kPastePageItemsCmdBoss, UIDList(UIDRef(db, spread)), offset);
+  InterfacePtr<ICommand> paste(CmdUtils::CreateCommand(kPastePageItemsCmdBoss));
+  InterfacePtr<IPointData> data(paste, UseDefaultIID());
+  if (!paste || !data) return UIDList(db);
+  data->Set(offset);
+  paste->SetItemList(UIDList(UIDRef(db, spread)));
+  HostStep step("Paste");
+  ErrorCode code = CmdUtils::ProcessCommand(paste);
+  InterfacePtr<IUIDListData> everyCopy(paste, IID_ICOPIESDATA);
+  if (code == kSuccess && (!everyCopy || !everyCopy->GetItemList() || !after(*everyCopy->GetItemList())))
+    code = kFailure;
+  if (step.End(code) != kSuccess) return UIDList(db);
+  const UIDList* copies = paste->GetItemList();
+  return copies && copies->GetDataBase() == db ? *copies : UIDList(db);
 }
 
 PMPoint HostItemCommands::PasteOffset(IDataBase* db, UID spread) {
@@ -94,5 +123,9 @@ PMPoint HostItemCommands::PasteOffset(IDataBase* db, UID spread) {
   InterfacePtr<ISpread> target(db, spread, UseDefaultIID());
   if (!target || clipboard.Source() != db) return {0, 0};
   bool sameSpread = target->GetOrigin() == clipboard.SourceOrigin();
-  return sameSpread ? kDuplicateOffset : PMPoint{0, 0};
+  // Cut items are no longer there to be covered.
+  bool originalsThere = false;
+  for (const PageItemTree& tree : clipboard.Trees())
+    originalsThere = originalsThere || LayoutEditing::IsPageItem(db, tree.original);
+  return sameSpread && originalsThere ? kDuplicateOffset : PMPoint{0, 0};
 }

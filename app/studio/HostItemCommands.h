@@ -3,6 +3,7 @@
 // (observers follow the host edits and may refuse them: then nothing changed).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/core/HostTypes.h"
@@ -32,12 +33,21 @@ UIDList Duplicate(const UIDList& items, PMPoint offset);
 // changes); false, keeping what it held, for an empty list.
 bool Copy(const UIDList& items);
 bool CanPaste();
+// Puts `items` on the session's clipboard and deletes them as Delete does,
+// in one step ("Cut"); when the delete fails (rolled back), the clipboard
+// holds what it held before. 1 for an empty list.
+ErrorCode Cut(const UIDList& items);
+// What runs after a paste made its copies, in the paste's step: given every
+// page item copy (at every depth, in the clipboard's order); false fails the
+// step, which is then rolled back.
+using AfterPaste = std::function<bool(const UIDList& everyCopy)>;
 // Pastes the clipboard onto `spread`, moved by `offset` from the place the
-// items were copied from ("Paste"); the copies, or an empty list.
-UIDList Paste(IDataBase* db, UID spread, PMPoint offset);
+// items were copied from ("Paste"), then runs `after` when given; the copies,
+// or an empty list.
+UIDList Paste(IDataBase* db, UID spread, PMPoint offset, const AfterPaste& after = {});
 // Where a paste onto `spread` goes: on the copied place, or (when the
-// originals were copied from that same spread, where they would lie under
-// the copies) a little beside it.
+// originals were copied from that same spread and are still there, where
+// they would lie under the copies) a little beside it.
 PMPoint PasteOffset(IDataBase* db, UID spread);
 // How far beside its original Edit > Duplicate puts a copy.
 inline constexpr PMPoint kDuplicateOffset{12, 12};

@@ -1,7 +1,8 @@
 #include "app/studio/HostSpreadCommands.h"
 
+#include "app/studio/HostStep.h"
+
 #include "host/command/CmdUtils.h"
-#include "host/command/ErrorUtils.h"
 #include "host/command/ICommand.h"
 #include "host/core/HostIDs.h"
 #include "host/core/InterfacePtr.h"
@@ -33,9 +34,7 @@ UID HostSpreadCommands::AddAfter(IDataBase* db, UID current) {
   int32 index = spreads->GetSpreadIndex(current);
   const int32 after = index >= 0 ? index + 1 : spreads->GetSpreadCount();
 
-  PMString name("Add Spread");
-  ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-  sequence->SetName(name);
+  HostStep step("Add Spread");
   UID added = kInvalidUID;
   InterfacePtr<ICommand> create = Command(kNewSpreadCmdBoss, db, kDocumentRootUID);
   ErrorCode code = create ? CmdUtils::ProcessCommand(create) : kFailure;
@@ -47,10 +46,7 @@ UID HostSpreadCommands::AddAfter(IDataBase* db, UID current) {
     if (to) to->Set(after);
     code = move && to ? CmdUtils::ProcessCommand(move) : kFailure;
   }
-  ErrorUtils::PMSetGlobalErrorCode(code);  // a failure ends the sequence rolled back
-  CmdUtils::EndCommandSequence(sequence);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  return code == kSuccess ? added : kInvalidUID;
+  return step.End(code) == kSuccess ? added : kInvalidUID;
 }
 
 UID HostSpreadCommands::Duplicate(IDataBase* db, UID spread) {

@@ -84,6 +84,7 @@ void StudioTools::BuildEditEntries() {
     edit->insertAction(before, action);
     return action;
   };
+  cut_ = add("editCut", tr("Cu&t"), QKeySequence::Cut, &StudioTools::CutSelection);
   copy_ = add("editCopy", tr("&Copy"), QKeySequence::Copy, &StudioTools::CopySelection);
   paste_ = add("editPaste", tr("&Paste"), QKeySequence::Paste, &StudioTools::PasteClipboard);
   duplicate_ = add("editDuplicate", tr("D&uplicate"), QKeySequence(Qt::CTRL | Qt::Key_D), &StudioTools::DuplicateSelection);
@@ -108,8 +109,22 @@ void StudioTools::BuildViewEntries() {
 
 void StudioTools::ShowOutlines(bool show) { window_.Canvas()->SetDrawAdornments(show); }
 
+void StudioTools::CutSelection() {
+  UIDList selected = window_.Canvas()->Selection();
+  // The linksets are read before the cut takes their items away.
+  CutLinksets linksets;
+  linksets.Note(selected);
+  if (HostItemCommands::Cut(selected) == kSuccess)
+    cutLinksets_ = std::move(linksets);
+  else
+    window_.statusBar()->showMessage(tr("Cut was not done"), 4000);
+  window_.Refresh();
+}
+
 void StudioTools::CopySelection() {
-  if (!HostItemCommands::Copy(window_.Canvas()->Selection()))
+  if (HostItemCommands::Copy(window_.Canvas()->Selection()))
+    cutLinksets_.Clear();
+  else
     window_.statusBar()->showMessage(tr("Nothing to copy"), 4000);
   window_.Refresh();
 }
@@ -118,7 +133,12 @@ void StudioTools::PasteClipboard() {
   LayoutCanvas& canvas = *window_.Canvas();
   IDataBase* db = canvas.Document();
   UID spread = canvas.ShownSpread();
-  UIDList copies = HostItemCommands::Paste(db, spread, HostItemCommands::PasteOffset(db, spread));
+  const PageItemClipboard& clipboard = session_.Clipboard();
+  // Cut items' linksets are made again over their copies, in the paste's step.
+  HostItemCommands::AfterPaste remake;
+  if (cutLinksets_.AppliesTo(clipboard))
+    remake = [this, &clipboard](const UIDList& everyCopy) { return cutLinksets_.Remake(clipboard, everyCopy); };
+  UIDList copies = HostItemCommands::Paste(db, spread, HostItemCommands::PasteOffset(db, spread), remake);
   if (copies.IsEmpty()) {
     window_.statusBar()->showMessage(tr("Paste was not done"), 4000);
     return window_.Refresh();
@@ -141,6 +161,7 @@ void StudioTools::Refresh() {
   if (db != shown_ && editor_->IsOpen()) editor_->Cancel();  // its frame belongs to the other document
   shown_ = db;
   bool selected = db && !window_.Canvas()->Selection().IsEmpty();
+  if (cut_) cut_->setEnabled(selected);
   if (copy_) copy_->setEnabled(selected);
   if (duplicate_) duplicate_->setEnabled(selected);
   if (paste_) paste_->setEnabled(db && window_.Canvas()->ShownSpread() != kInvalidUID && HostItemCommands::CanPaste());

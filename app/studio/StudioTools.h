@@ -1,14 +1,16 @@
 // The making and shaping tools of the main window, put together in one
 // place: the tool bar, the Layers list, the canvas controllers (drawing
 // tools, resize handles, Alt-drag duplicating, text editing, the linkset
-// highlight under the pointer), and their menu entries (Edit > Copy, Paste,
-// Duplicate; View > Show Linkset Outlines, kept in the user's settings). The
+// highlight under the pointer), and their menu entries (Edit > Cut, Copy,
+// Paste, Duplicate; View > Show Linkset Outlines, kept in the user's settings). The
 // window makes one and tells it when it has read the host again.
 #pragma once
 
 #include <QObject>
 
 #include <memory>
+
+#include "app/studio/CutLinksets.h"
 
 class DuplicateDrag;
 class IDataBase;
@@ -47,7 +49,8 @@ class StudioTools : public QObject {
   void BuildEditEntries();
   void BuildViewEntries();
   void ShowOutlines(bool show);
-  // Edit > Copy, Paste, Duplicate on the layout selection.
+  // Edit > Cut, Copy, Paste, Duplicate on the layout selection.
+  void CutSelection();
   void CopySelection();
   void PasteClipboard();
   void DuplicateSelection();
@@ -63,6 +66,8 @@ class StudioTools : public QObject {
   std::unique_ptr<ResizeHandles> handles_;
   std::unique_ptr<DuplicateDrag> duplicates_;
   std::unique_ptr<TextEditing> texts_;
+  CutLinksets cutLinksets_;  // of the items the last Cut put on the clipboard
+  QAction* cut_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* paste_ = nullptr;
   QAction* duplicate_ = nullptr;

@@ -1,7 +1,7 @@
 // A document whose UIDs have run out: whatever would make an object (a
-// drawing tool, Duplicate, Group, a new linkset from the panel) is not
-// done, and the window says why in a message box and the status bar, with
-// the document as it was.
+// drawing tool, Duplicate, Paste, Add Spread, Group, a new linkset from the
+// panel) is not done, and the window says why in a message box and the
+// status bar, with the document as it was.
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -95,6 +95,7 @@ TEST_F(NoUIDLeftTest, MakingAnObjectIsRefusedWithTheReason) {
          Click(On(b_), Qt::ShiftModifier);
          Window().Panels().at(0)->Buttons().at(0)->click();
        }},
+      {"add spread", [this] { Choose("spreadAdd"); }},
       {"group",
        [this] {
          Click(On(a_));

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSettings>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTreeWidget>
@@ -22,6 +23,7 @@
 #include "app/studio/StudioWindow.h"
 #include "app/studio/ToolBar.h"
 #include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
 #include "host/layout/ITextFrame.h"
 #include "host/layout/TextModel.h"
 #include "host/widgets/UIDNodeID.h"
@@ -150,6 +152,107 @@ TEST_F(ShapingTest, DuplicateCopyAndPasteFromTheEditMenu) {
   PMRect bounds = BoundsOf(onSecond);
   EXPECT_EQ(bounds.Width(), 100);
   EXPECT_EQ(Canvas().TopLevelItems().Length(), 1);
+}
+
+// Cut then Paste moves items with their linksets: Cut takes the selection
+// away as one step ("Cut"; the linksets stay, empty, as after Delete), and
+// the paste (one step) makes the items again where they were, in copies of
+// their linksets nested as before, as a paste of copied items does. A second
+// paste makes them again. Undoing the cut brings the originals
+// back in their linksets, and a paste then copies them as any copy is pasted,
+// without making their linksets twice.
+TEST_F(ShapingTest, CutAndPasteMoveItemsWithTheirNestedLinksets) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160}, 0, PageItemKind::kOval);
+  UID c = Item({60, 300, 160, 400}), free = Item({600, 300, 700, 400});
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();"
+      "app.select([s.items[0], s.items[2]]); app.createLinkset(); app.select([]);");
+  InterfacePtr<ILinksetsManager> manager(Front(), kDocumentRootUID, UseDefaultIID());
+  ASSERT_EQ(LinksetCount(), 2);
+  ASSERT_EQ(NameOf(RootLinksetOf(a)), "Linkset 2");
+  ASSERT_EQ(NameOf(manager->GetParentLinkset(a)), "Linkset 1");
+  EXPECT_FALSE(Window().Action("editCut")->isEnabled());
+
+  Click(On(c));  // the whole outermost linkset: a, b, c
+  ASSERT_EQ(Selected().Length(), 3);
+  int32 steps = Steps();
+  QTest::keyClick(&Canvas(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(Front()->IsValidUID(a) || Front()->IsValidUID(b) || Front()->IsValidUID(c));
+  EXPECT_TRUE(Front()->IsValidUID(free));
+  EXPECT_TRUE(Selected().IsEmpty());
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Cut");
+  EXPECT_TRUE(Window().Action("editPaste")->isEnabled());
+  const int32 linksets = LinksetCount();
+
+  // The selected copies, `offset` from their originals, in copies of the
+  // originals' linksets.
+  auto pasted = [&](PMReal offset, const std::string& copy) {
+    UIDList copies = Selected();
+    ASSERT_EQ(copies.Length(), 3);
+    auto at = [&](PMReal left, PMReal top) {
+      for (UID uid : copies.UIDs())
+        if (BoundsOf(uid).left == left + offset && BoundsOf(uid).top == top + offset) return uid;
+      return kInvalidUID;
+    };
+    UID square = at(60, 60), circle = at(200, 60), other = at(60, 300);
+    ASSERT_TRUE(square != kInvalidUID && circle != kInvalidUID && other != kInvalidUID);
+    UID root = RootLinksetOf(square);
+    EXPECT_EQ(NameOf(root), "Linkset 2" + copy);
+    UID nested = manager->GetParentLinkset(square);
+    EXPECT_EQ(NameOf(nested), "Linkset 1" + copy);
+    EXPECT_EQ(manager->GetParentLinkset(circle), nested);
+    EXPECT_EQ(manager->GetParentLinkset(nested), root);
+    EXPECT_EQ(manager->GetParentLinkset(other), root);
+    EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Paste");
+  };
+  QTest::keyClick(&Canvas(), Qt::Key_V, Qt::ControlModifier);
+  pasted(0, " copy");  // where they were: their places are free now
+  EXPECT_EQ(LinksetCount(), linksets + 2);
+  EXPECT_EQ(Steps(), steps + 2);
+
+  Choose("editPaste");  // again (on the same place, as a second paste of copied items goes)
+  pasted(0, " copy 2");
+  EXPECT_EQ(LinksetCount(), linksets + 4);
+
+  Choose("editUndo");
+  Choose("editUndo");
+  EXPECT_EQ(LinksetCount(), linksets);
+  Choose("editUndo");  // the cut
+  ASSERT_TRUE(Front()->IsValidUID(a) && Front()->IsValidUID(b) && Front()->IsValidUID(c));
+  EXPECT_EQ(LinksetCount(), 2);
+  EXPECT_EQ(NameOf(RootLinksetOf(a)), "Linkset 2");
+  EXPECT_EQ(RootLinksetOf(c), RootLinksetOf(a));
+  Choose("editPaste");  // the originals are back: a paste of them as of a copy
+  pasted(12, " copy");
+  EXPECT_EQ(LinksetCount(), 4);
+}
+
+// A paste of cut items that can make the items but not their linksets (the
+// document's UIDs run out between) is not done at all: no copies are left
+// without their linksets.
+TEST_F(ShapingTest, APasteOfCutItemsIsWholeOrNotDone) {
+  UID a = Item({60, 60, 160, 160});
+  Item({200, 60, 300, 160});
+  RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  Click(On(a));
+  Choose("editCut");
+  ASSERT_TRUE(Items().IsEmpty());
+  Front()->SetNextUID(UID(kLastUID.Get() - 1));  // room for the two items, none for their linkset
+  std::vector<uchar> before = Content(Front());
+  int32 steps = Steps();
+  bool told = false;
+  WhenDialogShows([&told](QMessageBox* box) {
+    told = true;
+    box->accept();
+  });
+  Choose("editPaste");
+  for (int waited = 0; !told && waited < 3000; waited += 20) QTest::qWait(20);
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(Items().IsEmpty());
+  EXPECT_EQ(Content(Front()), before);
+  EXPECT_EQ(Steps(), steps);
 }
 
 // The in-place editor lies on the frame with the text as large as the layout
