@@ -35,6 +35,7 @@
 #include "host/widgets/InLineEdit.h"
 #include "host/widgets/MouseEvent.h"
 #include "host/widgets/TreeViewRendering.h"
+#include "host/widgets/UIDNodeID.h"
 #include "host/widgets/WidgetEvents.h"
 
 namespace {
@@ -288,6 +289,26 @@ QTreeWidgetItem* PanelDock::ItemOf(const NodeID& node) const {
   for (std::size_t row = 0; row < rowNodes_.size(); ++row)
     if (rowNodes_[row] == node) return rowItems_[row];
   return nullptr;
+}
+
+std::vector<UID> PanelDock::OpenNodes() const {
+  std::vector<UID> open;
+  InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
+  for (const NodeID& node : rowNodes_)
+    if (const UIDNodeID* object = UIDNodeID::From(node); object && rows && rows->IsNodeExpanded(node))
+      open.push_back(object->GetUID());
+  return open;
+}
+
+void PanelDock::OpenNodes(const std::vector<UID>& nodes) {
+  InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
+  if (!rows) return;
+  for (UID uid : nodes) {
+    NodeID node = UIDNodeID::Create(uid);
+    if (!ItemOf(node)) continue;  // gone, or below a row that stayed closed
+    rows->ExpandNode(node);
+    RefreshRows();
+  }
 }
 
 void PanelDock::TreeSelectionChanged() {

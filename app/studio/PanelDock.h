@@ -24,6 +24,7 @@
 
 #include "app/studio/DropSite.h"
 #include "host/core/IDs.h"
+#include "host/db/UID.h"
 #include "host/widgets/NodeID.h"
 
 class HostDrag;
@@ -53,6 +54,11 @@ class PanelDock : public QDockWidget, public DropSite {
   // The host node shown by a row of the Qt tree (kInvalidNodeID for none).
   NodeID NodeOf(const QTreeWidgetItem* item) const;
   QTreeWidgetItem* ItemOf(const NodeID& node) const;
+  // The objects of the open rows' nodes, in row order (each parent first).
+  std::vector<UID> OpenNodes() const;
+  // Opens the rows of those objects' nodes that the tree shows, in order: a
+  // row opened shows its children's rows for the ones after it.
+  void OpenNodes(const std::vector<UID>& nodes);
 
   // The host target of the row or button at `globalPos`.
   IDragDropTarget* QueryDropTargetAt(QPoint globalPos) const override;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/studio/ClosedFilePanels.h"
 #include "app/studio/FileDialogs.h"
 #include "app/studio/HostEdits.h"
 #include "app/studio/HostMenu.h"
@@ -401,6 +402,7 @@ bool StudioWindow::OpenDocument(QString path) {
   else
     ShowError(tr("Open Document"), tr("Can't open %1:\n%2").arg(path, QString::fromStdString(error)));
   Refresh();
+  if (db) closedPanels_.Restore(path, panels_);
   return db != nullptr;
 }
 
@@ -460,6 +462,7 @@ bool StudioWindow::RevertDocument() {
   if (!FileDialogs::AskRevert(this, names_.Of(db))) return false;
   std::string path = session_.PathOf(db), error;
   UID shown = canvas_->ShownSpread();  // before the file, opened, comes to the front
+  closedPanels_.Keep(QString::fromStdString(path), panels_);
   IDataBase* saved = session_.OpenDocument(path, &error);
   if (!saved) {
     ShowError(tr("Revert Document"),
@@ -474,6 +477,7 @@ bool StudioWindow::RevertDocument() {
   InterfacePtr<ISpread> spread(saved, shown, UseDefaultIID());
   if (ILayoutView* view = context ? context->GetContextView() : nullptr; view && spread) view->ShowSpread(shown);
   Refresh();
+  closedPanels_.Restore(QString::fromStdString(path), panels_);
   return true;
 }
 
@@ -485,6 +489,7 @@ bool StudioWindow::CloseDocument() {
     if (choice == FileDialogs::SaveChoice::kCancel) return false;
     if (choice == FileDialogs::SaveChoice::kSave && !SaveDocument()) return false;
   }
+  closedPanels_.Keep(QString::fromStdString(session_.PathOf(db)), panels_);
   session_.CloseDocument(db);
   Refresh();
   return true;

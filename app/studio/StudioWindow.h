@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "app/studio/ClosedFilePanels.h"
 #include "app/studio/DocumentNames.h"
 #include "app/studio/SelectionIntent.h"
 #include "host/core/HostTypes.h"
@@ -125,4 +126,5 @@ class StudioWindow : public QMainWindow {
   StudioTools* tools_ = nullptr;  // a child of the window
   SelectionIntent intent_;
   DocumentNames names_{session_};
+  ClosedFilePanels closedPanels_;
 };
