@@ -27,6 +27,10 @@ class ITreeViewMgr : public IPMUnknown {
   // when it was hidden); collapsing hides them. Both read only the subtree
   // they show or hide; the rest of the rows stay as the last read left them.
   virtual void ExpandNode(const NodeID& node) = 0;
+  // Expands in turn, as ExpandNode does, each of `nodes` that is not expanded
+  // when its turn comes, and puts the rows in place once at the end: the
+  // rows, widgets and expanded nodes are those of the calls one by one.
+  virtual void ExpandNodes(const NodeIDList& nodes) = 0;
   virtual void CollapseNode(const NodeID& node) = 0;
   virtual bool16 IsNodeExpanded(const NodeID& node) const = 0;
   // Fills the node's row widget again (after its name changed).

@@ -9,11 +9,17 @@
 // whole tree with the same expanded nodes gives, as long as the tree did not
 // change since it was last read.
 //
+// Each row's place knows its row while the rows are in place, so a place's
+// first row is found without counting its siblings. A re-read places each
+// row as the walk fills it and changes the panel only between the rows that
+// stayed at its start and at its end. Expanding many nodes in one go
+// (ExpandNodes) changes only the places, and puts the rows, the panel and the
+// frames in place once at the end.
+//
 // Every level is shown, however deep: the walks keep their own stacks, and a
 // node met again on its own path (or among its own parents), as in a damaged
 // tree, ends that walk instead of a limit on the depth.
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,6 +50,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   void ChangeRoot(bool16 keepSelection) override;
   int32 GetChangeRootCount() const override { return changeRootCount_; }
   void ExpandNode(const NodeID& node) override;
+  void ExpandNodes(const NodeIDList& nodes) override;
   void CollapseNode(const NodeID& node) override;
   bool16 IsNodeExpanded(const NodeID& node) const override { return expanded_.count(node) ? kTrue : kFalse; }
   void NodeChanged(const NodeID& node) override;
@@ -77,15 +84,12 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     bool open = false;  // its children are walked
     std::vector<std::unique_ptr<Place>> children;
     int32 rowsBelow = 0;  // rows of its open descendants
+    int32 row = -1;       // with a widget: its row, while the rows are in place
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
-  // Widgets of the rows before a re-read, by node, in row order.
-  struct OldWidget {
-    InterfacePtr<IControlView> widget;
-    WidgetID type;
-  };
-  using OldWidgets = std::unordered_map<NodeID, std::deque<OldWidget>, NodeIDHash>;
+  // The places of each node shown (or walked without a widget).
+  using PlaceMap = std::unordered_map<NodeID, std::vector<Place*>, NodeIDHash>;
   // The interfaces one reading needs.
   struct Reading {
     InterfacePtr<ITreeViewHierarchyAdapter> adapter;
@@ -122,13 +126,15 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // Walks the adapter's children of `place` (and of the expanded ones below
   // them, not of a node on `path`), placing them under it and appending the
   // places with rows to `rows`, and the widgets made new to `made`. `path`
-  // holds the nodes of `place` and the places above it.
+  // holds the nodes of `place` and the places above it. With `top`, each
+  // row's widget is placed there as it is appended, `top` moving below it.
   void Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-            std::vector<IControlView*>* made, OldWidgets* old);
-  // A new place for `child` below `parent`, with a widget (one of `old`'s
-  // when one of the same type is there, else new and added to `made`).
+            std::vector<IControlView*>* made, PlaceMap* old, PMReal* top);
+  // A new place for `child` below `parent`, with a widget (taken back from
+  // one of `old`'s places when one of the same type is there, else new and
+  // added to `made`).
   std::unique_ptr<Place> Make(Reading& reading, Place* parent, const NodeID& child, std::vector<IControlView*>* made,
-                              OldWidgets* old);
+                              PlaceMap* old);
   bool MayOpen(const Place* place) const;
   void Open(Reading& reading, Place* place);
   // Closes `place`, adding the nodes whose places went to `lost`.
@@ -138,6 +144,17 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   int32 FirstRowOf(const Place* place) const;
   void Forget(const Place* place, NodeIDList* lost);
   void Clear(Reading& reading);
+  // The places with rows, as a walk over the places gives them.
+  std::vector<Place*> PlacedRows() const;
+  // Puts the rows in place after the places changed without them
+  // (ExpandNodes): the rows, the panel, the frames; then the widgets made
+  // meanwhile start.
+  void SettleRows(Reading& reading);
+  void StartMadeWidgets();
+  // Puts `widgets` in the panel in place of `before`, changing only what lies
+  // between the widgets both start and end with.
+  static void ReplacePanelWidgets(IPanelControlData* panel, const std::vector<IControlView*>& before,
+                                  const std::vector<IControlView*>& widgets);
 
   // Closes the places that stayed open after their nodes were forgotten as
   // expanded, as the next walk over the whole tree would.
@@ -154,6 +171,12 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   std::unordered_map<NodeID, std::vector<Place*>, NodeIDHash> places_;
   std::unordered_set<NodeID, NodeIDHash> expanded_;
   NodeIDList forgottenOpen_;
+  // While ExpandNodes runs: the rows are left as they were, and the widgets
+  // made wait to start until they are put in place.
+  bool deferRows_ = false;
+  bool rowsStale_ = false;
+  std::vector<IControlView*> madeMeanwhile_;
+  std::vector<std::unique_ptr<Place>> closedMeanwhile_;  // the rows still name them
   std::unique_ptr<Climbed> climbed_;  // while a reading is open
   int32 readings_ = 0;
   int32 changeRootCount_ = 0;
@@ -184,8 +207,14 @@ void TreeViewMgr::ChangeRoot(bool16 keepSelection) {
 
 void TreeViewMgr::ReadRows() {
   Reading reading = Read();
-  OldWidgets old;
-  for (Place* row : rows_) old[row->node].push_back({std::move(row->widget), row->type});
+  // The places before the re-read stay until it ends: the new rows take
+  // their widgets back from them.
+  Place before = std::move(top_);
+  PlaceMap old = std::move(places_);
+  const std::vector<Place*> oldRows = std::move(rows_);
+  std::vector<IControlView*> shownBefore;
+  shownBefore.reserve(oldRows.size());
+  for (Place* row : oldRows) shownBefore.push_back(row->widget.get());
   rows_.clear();
   places_.clear();
   forgottenOpen_.clear();
@@ -195,23 +224,39 @@ void TreeViewMgr::ReadRows() {
     top_.open = true;
     NodeSet path;
     std::vector<IControlView*> made;
-    Walk(reading, &top_, &path, &rows_, &made, &old);
+    PMReal top = 0;
+    Walk(reading, &top_, &path, &rows_, &made, &old, &top);
     // Widgets no row took back stop; the others keep their observers.
-    for (auto& [node, widgets] : old)
-      for (OldWidget& gone : widgets) WidgetObservers::AutoDetach(gone.widget);
-    reading.panel->RemoveAll();
+    for (Place* row : oldRows)
+      if (row->widget) WidgetObservers::AutoDetach(row->widget);
     std::vector<IControlView*> shown;
     shown.reserve(rows_.size());
-    for (Place* row : rows_) shown.push_back(row->widget.get());
-    reading.panel->InsertWidgets(0, shown);
-    Flow(0);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      rows_[i]->row = static_cast<int32>(i);
+      shown.push_back(rows_[i]->widget.get());
+    }
+    ReplacePanelWidgets(reading.panel, shownBefore, shown);
     for (IControlView* widget : made) WidgetObservers::AutoAttach(widget);
     ForgetExpanded(NodeIDList(expanded_.begin(), expanded_.end()));
   } else {
-    for (auto& [node, widgets] : old)
-      for (OldWidget& gone : widgets) WidgetObservers::AutoDetach(gone.widget);
+    for (Place* row : oldRows) WidgetObservers::AutoDetach(row->widget);
     if (reading.panel) reading.panel->RemoveAll();
   }
+}
+
+void TreeViewMgr::ReplacePanelWidgets(IPanelControlData* panel, const std::vector<IControlView*>& before,
+                                      const std::vector<IControlView*>& widgets) {
+  std::size_t head = 0;
+  while (head < before.size() && head < widgets.size() && before[head] == widgets[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail < widgets.size() - head &&
+         before[before.size() - 1 - tail] == widgets[widgets.size() - 1 - tail])
+    ++tail;
+  if (head == before.size() && head == widgets.size()) return;
+  panel->RemoveWidgets(static_cast<int32>(head), static_cast<int32>(before.size() - head - tail));
+  panel->InsertWidgets(static_cast<int32>(head),
+                       std::vector<IControlView*>(widgets.begin() + static_cast<std::ptrdiff_t>(head),
+                                                  widgets.end() - static_cast<std::ptrdiff_t>(tail)));
 }
 
 void TreeViewMgr::ExpandNode(const NodeID& node) {
@@ -251,6 +296,17 @@ void TreeViewMgr::ExpandNode(const NodeID& node) {
   }
   opened.insert(opened.end(), lost.begin(), lost.end());
   ForgetExpanded(opened);
+}
+
+void TreeViewMgr::ExpandNodes(const NodeIDList& nodes) {
+  ClimbPass pass(this);
+  deferRows_ = true;
+  for (const NodeID& node : nodes)
+    if (!IsNodeExpanded(node)) ExpandNode(node);
+  deferRows_ = false;
+  Reading reading = Read();
+  if (rowsStale_ && reading.Complete()) SettleRows(reading);
+  StartMadeWidgets();
 }
 
 void TreeViewMgr::CollapseNode(const NodeID& node) {
@@ -351,23 +407,21 @@ TreeViewMgr::Place::~Place() {
 }
 
 std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* parent, const NodeID& child,
-                                                       std::vector<IControlView*>* made, OldWidgets* old) {
+                                                       std::vector<IControlView*>* made, PlaceMap* old) {
   auto entry = std::make_unique<Place>();
   entry->node = child;
   entry->level = parent->level + 1;
   entry->parent = parent;
-  if (auto kept = old ? old->find(child) : OldWidgets::iterator(); old && kept != old->end()) {
-    const WidgetID type = reading.widgets->GetNodeWidgetType(child);
-    auto same = std::find_if(kept->second.begin(), kept->second.end(),
-                             [&](const OldWidget& w) { return w.type == type; });
-    if (same != kept->second.end()) {
-      entry->widget = std::move(same->widget);
-      entry->type = type;
-      kept->second.erase(same);
-    }
+  entry->type = reading.widgets->GetNodeWidgetType(child);
+  // The first old row of the node (in row order) with a widget of the same
+  // type gives it back.
+  if (auto kept = old ? old->find(child) : PlaceMap::iterator(); old && kept != old->end()) {
+    Place* first = nullptr;
+    for (Place* place : kept->second)
+      if (place->widget && place->type == entry->type && (!first || place->row < first->row)) first = place;
+    if (first) entry->widget = std::move(first->widget);
   }
   if (!entry->widget) {
-    entry->type = reading.widgets->GetNodeWidgetType(child);
     entry->widget.reset(reading.widgets->CreateNodeWidget(child));
     if (entry->widget) made->push_back(entry->widget.get());
   }
@@ -377,7 +431,7 @@ std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* p
 
 // Depth first, on a stack of its own (one entry per open level).
 void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-                       std::vector<IControlView*>* made, OldWidgets* old) {
+                       std::vector<IControlView*>* made, PlaceMap* old, PMReal* top) {
   struct Level {
     Place* place;
     int32 next;
@@ -398,7 +452,15 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     if (!child.IsValid()) continue;
     std::unique_ptr<Place> entry = Make(reading, at, child, made, old);
     Place* const placed = entry.get();
-    if (placed->widget) rows->push_back(placed);
+    if (placed->widget) {
+      rows->push_back(placed);
+      if (top) {
+        IControlView* widget = placed->widget;
+        const PMRect frame = widget->GetFrame();
+        if (frame.top != *top) widget->SetFrame({frame.left, *top, frame.right, *top + frame.Height()});
+        *top += frame.Height();
+      }
+    }
     places_[child].push_back(placed);
     at->children.push_back(std::move(entry));
     // A node already on the path would repeat it without end.
@@ -424,8 +486,12 @@ void TreeViewMgr::Open(Reading& reading, Place* place) {
   std::vector<Place*> added;
   std::vector<IControlView*> made;
   place->open = true;
-  Walk(reading, place, &path, &added, &made, nullptr);
+  Walk(reading, place, &path, &added, deferRows_ ? &madeMeanwhile_ : &made, nullptr, nullptr);
   for (Place* up = place->parent; up; up = up->parent) up->rowsBelow += place->rowsBelow;
+  if (deferRows_) {
+    rowsStale_ = true;
+    return;
+  }
   const int32 first = FirstRowOf(place) + (place->widget ? 1 : 0);
   rows_.insert(rows_.begin() + first, added.begin(), added.end());
   reading.panel->InsertWidgets(first, made);
@@ -434,17 +500,35 @@ void TreeViewMgr::Open(Reading& reading, Place* place) {
 }
 
 void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
-  const int32 first = FirstRowOf(place) + (place->widget ? 1 : 0);
   const int32 count = place->rowsBelow;
-  for (int32 row = first; row < first + count; ++row) WidgetObservers::AutoDetach(rows_[static_cast<std::size_t>(row)]->widget);
-  reading.panel->RemoveWidgets(first, count);
-  rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
+  int32 first = 0;
+  if (deferRows_) {
+    // The widgets made before start first, as they would have when made.
+    StartMadeWidgets();
+    std::vector<const Place*> below;
+    for (auto child = place->children.rbegin(); child != place->children.rend(); ++child) below.push_back(child->get());
+    while (!below.empty()) {
+      const Place* at = below.back();
+      below.pop_back();
+      if (at->widget) WidgetObservers::AutoDetach(at->widget);
+      for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) below.push_back(child->get());
+    }
+    rowsStale_ = true;
+  } else {
+    first = FirstRowOf(place) + (place->widget ? 1 : 0);
+    for (int32 row = first; row < first + count; ++row)
+      WidgetObservers::AutoDetach(rows_[static_cast<std::size_t>(row)]->widget);
+    reading.panel->RemoveWidgets(first, count);
+    rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
+  }
   for (const auto& child : place->children) Forget(child.get(), lost);
   for (Place* up = place->parent; up; up = up->parent) up->rowsBelow -= count;
   place->rowsBelow = 0;
+  if (deferRows_)
+    for (auto& child : place->children) closedMeanwhile_.push_back(std::move(child));
   place->children.clear();
   place->open = false;
-  Flow(first);
+  if (!deferRows_) Flow(first);
 }
 
 // Takes `place` and the places below it out of the look-up by node, adding
@@ -464,7 +548,10 @@ void TreeViewMgr::Forget(const Place* place, NodeIDList* lost) {
 }
 
 void TreeViewMgr::Clear(Reading& reading) {
-  for (Place* row : rows_) WidgetObservers::AutoDetach(row->widget);
+  StartMadeWidgets();
+  for (Place* row : rowsStale_ ? PlacedRows() : rows_) WidgetObservers::AutoDetach(row->widget);
+  rowsStale_ = false;
+  closedMeanwhile_.clear();
   if (reading.panel) reading.panel->RemoveAll();
   rows_.clear();
   places_.clear();
@@ -475,6 +562,7 @@ void TreeViewMgr::Clear(Reading& reading) {
 void TreeViewMgr::Flow(int32 row) {
   PMReal top = row > 0 ? rows_[static_cast<std::size_t>(row - 1)]->widget->GetFrame().bottom : 0;
   for (std::size_t i = static_cast<std::size_t>(row); i < rows_.size(); ++i) {
+    rows_[i]->row = static_cast<int32>(i);
     IControlView* widget = rows_[i]->widget;
     const PMRect frame = widget->GetFrame();
     if (frame.top != top) widget->SetFrame({frame.left, top, frame.right, top + frame.Height()});
@@ -483,6 +571,7 @@ void TreeViewMgr::Flow(int32 row) {
 }
 
 int32 TreeViewMgr::FirstRowOf(const Place* place) const {
+  if (place->widget && !rowsStale_) return place->row;
   int32 row = 0;
   for (const Place* at = place; at->parent; at = at->parent) {
     const Place* parent = at->parent;
@@ -493,6 +582,42 @@ int32 TreeViewMgr::FirstRowOf(const Place* place) const {
     }
   }
   return row;
+}
+
+std::vector<TreeViewMgr::Place*> TreeViewMgr::PlacedRows() const {
+  std::vector<Place*> rows;
+  rows.reserve(static_cast<std::size_t>(top_.rowsBelow));
+  std::vector<Place*> stack;
+  for (auto child = top_.children.rbegin(); child != top_.children.rend(); ++child) stack.push_back(child->get());
+  while (!stack.empty()) {
+    Place* at = stack.back();
+    stack.pop_back();
+    if (at->widget) rows.push_back(at);
+    for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) stack.push_back(child->get());
+  }
+  return rows;
+}
+
+void TreeViewMgr::SettleRows(Reading& reading) {
+  std::vector<Place*> rows = PlacedRows();
+  std::vector<IControlView*> before, shown;
+  before.reserve(rows_.size());
+  shown.reserve(rows.size());
+  for (Place* row : rows_) before.push_back(row->widget.get());
+  for (Place* row : rows) shown.push_back(row->widget.get());
+  std::size_t same = 0;
+  while (same < shown.size() && same < before.size() && shown[same] == before[same]) ++same;
+  rows_ = std::move(rows);
+  rowsStale_ = false;
+  ReplacePanelWidgets(reading.panel, before, shown);
+  closedMeanwhile_.clear();
+  Flow(static_cast<int32>(same));
+}
+
+void TreeViewMgr::StartMadeWidgets() {
+  const std::vector<IControlView*> made = std::move(madeMeanwhile_);
+  madeMeanwhile_.clear();
+  for (IControlView* widget : made) WidgetObservers::AutoAttach(widget);
 }
 
 void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {

@@ -424,7 +424,7 @@ TEST_F(TreeViewRowsTest, RandomGesturesShowWhatAPlainRebuildShows) {
     for (int step = 0; step < 120; ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
       const NodeID node = N(static_cast<uint32>(pick(static_cast<int>(count + 3))));
-      switch (pick(8)) {
+      switch (pick(9)) {
         case 0:
         case 1:
         case 2:
@@ -440,6 +440,14 @@ TEST_F(TreeViewRowsTest, RandomGesturesShowWhatAPlainRebuildShows) {
           for (int i = pick(4); i > 0; --i) selected.push_back(N(static_cast<uint32>(pick(static_cast<int>(count + 3)))));
           Selection()->SetSelection(selected);
           plain.Select(selected);
+          break;
+        }
+        case 8: {  // several at once: as one by one, each not yet expanded at its turn
+          NodeIDList nodes;
+          for (int i = pick(6); i > 0; --i) nodes.push_back(N(static_cast<uint32>(pick(static_cast<int>(count + 3)))));
+          Rows()->ExpandNodes(nodes);
+          for (const NodeID& each : nodes)
+            if (!plain.IsExpanded(each)) plain.Expand(each);
           break;
         }
         case 5: {

@@ -243,3 +243,54 @@ TEST_F(PanelTreeModelTest, NestingAsDeepAsTheDocumentHoldsShowsEveryLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hiding the panel keeps its open nodes (of the shown rows) and selection on
+// the document; showing it again opens the kept nodes in one go. What it
+// shows then is what it showed before: rows, levels, frames, labels, open
+// nodes, selection.
+TEST_F(PanelTreeModelTest, ShownAgainThePanelShowsTheRowsAndSelectionItHad) {
+  const UID a = Rect(s1_), b = Rect(s1_), c = Rect(s1_), d = Rect(s2_), e = Rect(s2_);
+  const UID outer = Create({a}, s1_);
+  const UID inner = Create({c}, outer);
+  const UID deepest = Create({b}, inner);
+  const UID second = Create({d}, s2_);
+  const UID closed = Create({e}, second);
+  struct Row {
+    NodeID node;
+    int32 level;
+    PMRect frame;
+    bool operator==(const Row&) const = default;
+  };
+  auto rows = [&] {
+    std::vector<Row> shown;
+    for (int32 row = 0; row < Rows()->GetRowCount(); ++row)
+      shown.push_back({Rows()->GetRowNode(row), Rows()->GetRowLevel(row), Rows()->GetRowWidget(row)->GetFrame()});
+    return shown;
+  };
+  const UIDs nodes{s1_, s2_, outer, inner, deepest, second, closed, a, b, c, d, e};
+  auto open = [&] {
+    std::vector<bool> expanded;
+    for (UID uid : nodes) expanded.push_back(Rows()->IsNodeExpanded(N(uid)) != kFalse);
+    return expanded;
+  };
+  Rows()->ExpandNode(N(deepest));  // the path opens with it
+  Rows()->ExpandNode(N(closed));
+  Rows()->CollapseNode(N(second));  // open below a closed node
+  SelectNodes({b, outer});
+  const std::string text = TreeViewRendering::ShownText(TreeView());
+  const std::vector<Row> before = rows();
+  std::vector<bool> expanded = open();
+  ASSERT_EQ(before.size(), 10u);  // Spread 3 too
+  expanded[6] = false;  // only the open nodes of shown rows are kept: not `closed`
+
+  HidePanel();
+  ShowPanel();
+  EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), text);
+  EXPECT_EQ(rows(), before);
+  EXPECT_EQ(open(), expanded);
+  EXPECT_EQ(TreeSelection()->GetSelectedItems(), (NodeIDList{N(b), N(outer)}));
+}
+
+}  // namespace

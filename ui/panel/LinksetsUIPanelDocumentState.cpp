@@ -55,12 +55,13 @@ void Restore(IPanelControlData* panel, IDataBase* db) {
   if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELOPENNODES); kept && kept->GetItemList()) {
     // Kept in row order, so the last come first: expanding a node opens the
     // path to it, and the open nodes above it are then expanded already (a
-    // deep chain of open linksets is read once, not once per level).
+    // deep chain of open linksets is read once, not once per level). The
+    // rows are put in place once, after the last.
     const std::vector<UID>& open = kept->GetItemList()->UIDs();
-    for (auto uid = open.rbegin(); uid != open.rend(); ++uid) {
-      const NodeID node = UIDNodeID::Create(*uid);
-      if (!rows->IsNodeExpanded(node)) rows->ExpandNode(node);
-    }
+    NodeIDList nodes;
+    nodes.reserve(open.size());
+    for (auto uid = open.rbegin(); uid != open.rend(); ++uid) nodes.push_back(UIDNodeID::Create(*uid));
+    rows->ExpandNodes(nodes);
   }
   if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELSELECTEDNODES); kept && kept->GetItemList()) {
     NodeIDList nodes;
