@@ -10,9 +10,11 @@
 // change since it was last read.
 //
 // Each row's place knows its row while the rows are in place, so a place's
-// first row is found without counting its siblings. A re-read places each
-// row as the walk fills it and changes the panel only between the rows that
-// stayed at its start and at its end. Expanding many nodes in one go
+// first row is found without counting its siblings. A re-read keeps the
+// place of a node met again below the same place (its only place, with a
+// widget of the same type), places each row as the walk fills it and
+// changes the panel only between the rows that stayed at its start and at
+// its end. Expanding many nodes in one go
 // (ExpandNodes) changes only the places, and puts the rows, the panel and the
 // frames in place once at the end.
 //
@@ -85,6 +87,8 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     std::vector<std::unique_ptr<Place>> children;
     int32 rowsBelow = 0;  // rows of its open descendants
     int32 row = -1;       // with a widget: its row, while the rows are in place
+    std::size_t slot = 0;  // its index in its parent's children
+    uint32 reading = 0;    // the re-read that placed it (or kept it)
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
@@ -128,13 +132,24 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // places with rows to `rows`, and the widgets made new to `made`. `path`
   // holds the nodes of `place` and the places above it. With `top`, each
   // row's widget is placed there as it is appended, `top` moving below it.
+  // With `gone` (a re-read), the places of the last reading are kept where
+  // their node is met again below the same place, and those not kept are
+  // moved to `gone`; their widgets are taken back by the nodes met again.
   void Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-            std::vector<IControlView*>* made, PlaceMap* old, PMReal* top);
-  // A new place for `child` below `parent`, with a widget (taken back from
-  // one of `old`'s places when one of the same type is there, else new and
-  // added to `made`).
-  std::unique_ptr<Place> Make(Reading& reading, Place* parent, const NodeID& child, std::vector<IControlView*>* made,
-                              PlaceMap* old);
+            std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top);
+  // The place of the last reading that `child` keeps below `parent`: the
+  // node's only place then, below the same place, with a widget of `type`;
+  // taken out of `before` (the parent's children then).
+  std::unique_ptr<Place> Kept(Place* parent, const NodeID& child, WidgetID type,
+                              std::vector<std::unique_ptr<Place>>* before);
+  // A new place for `child` below `parent`, with a widget of `type` (in a
+  // re-read, taken back from the node's first row of the last reading with
+  // a widget of that type, else new and added to `made`).
+  std::unique_ptr<Place> Make(Reading& reading, Place* parent, const NodeID& child, WidgetID type,
+                              std::vector<IControlView*>* made, bool takeBack);
+  // Takes the places below the roots of `gone` (and the roots) out of the
+  // look-up by node.
+  void ForgetGone(const std::vector<std::unique_ptr<Place>>& gone);
   bool MayOpen(const Place* place) const;
   void Open(Reading& reading, Place* place);
   // Closes `place`, adding the nodes whose places went to `lost`.
@@ -177,6 +192,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   bool rowsStale_ = false;
   std::vector<IControlView*> madeMeanwhile_;
   std::vector<std::unique_ptr<Place>> closedMeanwhile_;  // the rows still name them
+  uint32 reading_ = 0;  // re-reads so far
   std::unique_ptr<Climbed> climbed_;  // while a reading is open
   int32 readings_ = 0;
   int32 changeRootCount_ = 0;
@@ -207,28 +223,29 @@ void TreeViewMgr::ChangeRoot(bool16 keepSelection) {
 
 void TreeViewMgr::ReadRows() {
   Reading reading = Read();
-  // The places before the re-read stay until it ends: the new rows take
-  // their widgets back from them.
-  Place before = std::move(top_);
-  PlaceMap old = std::move(places_);
   const std::vector<Place*> oldRows = std::move(rows_);
   std::vector<IControlView*> shownBefore;
   shownBefore.reserve(oldRows.size());
   for (Place* row : oldRows) shownBefore.push_back(row->widget.get());
   rows_.clear();
-  places_.clear();
   forgottenOpen_.clear();
-  top_ = Place();
   if (reading.Complete()) {
+    ++reading_;
+    // The places of the last reading stay until the re-read ends: those not
+    // kept give their widgets back to the nodes met again.
+    std::vector<std::unique_ptr<Place>> gone;
     top_.node = reading.root;
     top_.open = true;
+    top_.rowsBelow = 0;
+    top_.reading = reading_;
     NodeSet path;
     std::vector<IControlView*> made;
     PMReal top = 0;
-    Walk(reading, &top_, &path, &rows_, &made, &old, &top);
+    Walk(reading, &top_, &path, &rows_, &made, &gone, &top);
     // Widgets no row took back stop; the others keep their observers.
     for (Place* row : oldRows)
-      if (row->widget) WidgetObservers::AutoDetach(row->widget);
+      if (row->reading != reading_ && row->widget) WidgetObservers::AutoDetach(row->widget);
+    ForgetGone(gone);
     std::vector<IControlView*> shown;
     shown.reserve(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -241,6 +258,22 @@ void TreeViewMgr::ReadRows() {
   } else {
     for (Place* row : oldRows) WidgetObservers::AutoDetach(row->widget);
     if (reading.panel) reading.panel->RemoveAll();
+    places_.clear();
+    top_ = Place();
+  }
+}
+
+void TreeViewMgr::ForgetGone(const std::vector<std::unique_ptr<Place>>& gone) {
+  std::vector<const Place*> stack;
+  for (const auto& root : gone) stack.push_back(root.get());
+  while (!stack.empty()) {
+    const Place* at = stack.back();
+    stack.pop_back();
+    if (auto found = places_.find(at->node); found != places_.end()) {
+      std::erase(found->second, at);
+      if (found->second.empty()) places_.erase(found);
+    }
+    for (const auto& child : at->children) stack.push_back(child.get());
   }
 }
 
@@ -406,19 +439,32 @@ TreeViewMgr::Place::~Place() {
   }
 }
 
+std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Kept(Place* parent, const NodeID& child, WidgetID type,
+                                                       std::vector<std::unique_ptr<Place>>* before) {
+  auto found = places_.find(child);
+  if (found == places_.end() || found->second.size() != 1) return nullptr;
+  Place* const place = found->second.front();
+  if (place->reading == reading_ || place->parent != parent || !place->widget || place->type != type ||
+      place->slot >= before->size() || (*before)[place->slot].get() != place)
+    return nullptr;
+  return std::move((*before)[place->slot]);
+}
+
 std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* parent, const NodeID& child,
-                                                       std::vector<IControlView*>* made, PlaceMap* old) {
+                                                       WidgetID type, std::vector<IControlView*>* made,
+                                                       bool takeBack) {
   auto entry = std::make_unique<Place>();
   entry->node = child;
   entry->level = parent->level + 1;
   entry->parent = parent;
-  entry->type = reading.widgets->GetNodeWidgetType(child);
-  // The first old row of the node (in row order) with a widget of the same
-  // type gives it back.
-  if (auto kept = old ? old->find(child) : PlaceMap::iterator(); old && kept != old->end()) {
+  entry->type = type;
+  // The node's first row of the last reading (in row order) with a widget
+  // of the same type gives it back.
+  if (auto kept = takeBack ? places_.find(child) : places_.end(); kept != places_.end()) {
     Place* first = nullptr;
     for (Place* place : kept->second)
-      if (place->widget && place->type == entry->type && (!first || place->row < first->row)) first = place;
+      if (place->reading != reading_ && place->widget && place->type == type && (!first || place->row < first->row))
+        first = place;
     if (first) entry->widget = std::move(first->widget);
   }
   if (!entry->widget) {
@@ -431,17 +477,23 @@ std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* p
 
 // Depth first, on a stack of its own (one entry per open level).
 void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-                       std::vector<IControlView*>* made, PlaceMap* old, PMReal* top) {
+                       std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top) {
   struct Level {
     Place* place;
     int32 next;
     int32 count;
+    std::vector<std::unique_ptr<Place>> before;  // in a re-read: the place's children of the last reading
   };
-  std::vector<Level> stack{{place, 0, reading.adapter->CountChildren(place->node)}};
+  std::vector<Level> stack;
+  stack.push_back({place, 0, reading.adapter->CountChildren(place->node), std::move(place->children)});
+  place->children.clear();
   while (!stack.empty()) {
     Level& level = stack.back();
     Place* const at = level.place;
     if (level.next >= level.count) {
+      if (gone)
+        for (auto& left : level.before)
+          if (left) gone->push_back(std::move(left));
       stack.pop_back();
       if (stack.empty()) break;
       path->erase(at->node);
@@ -450,8 +502,21 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     }
     NodeID child = reading.adapter->GetChildAt(at->node, level.next++);
     if (!child.IsValid()) continue;
-    std::unique_ptr<Place> entry = Make(reading, at, child, made, old);
+    const WidgetID type = reading.widgets->GetNodeWidgetType(child);
+    std::unique_ptr<Place> entry = gone ? Kept(at, child, type, &level.before) : nullptr;
+    std::vector<std::unique_ptr<Place>> below;
+    if (entry) {
+      reading.widgets->ApplyNodeIDToWidget(child, entry->widget, 0);
+      below = std::move(entry->children);
+      entry->children.clear();
+      entry->rowsBelow = 0;
+      entry->open = false;
+    } else {
+      entry = Make(reading, at, child, type, made, gone != nullptr);
+      places_[child].push_back(entry.get());
+    }
     Place* const placed = entry.get();
+    placed->reading = reading_;
     if (placed->widget) {
       rows->push_back(placed);
       if (top) {
@@ -461,14 +526,17 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
         *top += frame.Height();
       }
     }
-    places_[child].push_back(placed);
+    placed->slot = at->children.size();
     at->children.push_back(std::move(entry));
     // A node already on the path would repeat it without end.
     if (expanded_.count(child) && path->insert(child).second) {
       placed->open = true;
-      stack.push_back({placed, 0, reading.adapter->CountChildren(child)});
+      stack.push_back({placed, 0, reading.adapter->CountChildren(child), std::move(below)});
     } else {
       at->rowsBelow += placed->RowCount();
+      if (gone)
+        for (auto& left : below)
+          if (left) gone->push_back(std::move(left));
     }
   }
 }
