@@ -109,6 +109,7 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
 
   // Hashed: only asked, never walked, so the lines come in the same order.
   std::unordered_set<UID> listed;
+  listed.reserve(linksets.size());
   for (UID entry : documentList->GetLinksets()->UIDs()) {
     if (!IsLinkset(db, entry))
       report("the document lists " + name(entry) + ", which is no linkset");
@@ -121,6 +122,8 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
   // Who lists each linkset: spreads, and parents through member lists.
   std::unordered_map<UID, std::vector<UID>> onSpreads, parents;
   std::unordered_map<UID, int> memberCount;
+  onSpreads.reserve(linksets.size());
+  parents.reserve(linksets.size());
   const std::vector<UID> spreads = AllSpreads(db);
   for (UID spread : spreads)
     for (UID entry : ListOf(db, spread)) {
@@ -155,19 +158,37 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
              " but records " + name(RecordedSpread(db, linkset)));
   }
 
-  // Roots, with cycles found on the way up.
+  // Roots, with cycles found on the way up: each linkset climbs through
+  // linksets with exactly one parent to its root, or into a cycle. A climb
+  // ends where an earlier climb passed, and every linkset it passed shares its
+  // answer, so that a deep chain costs one climb, not one per level.
+  constexpr UID kInCycle = kInvalidUID;
+  std::unordered_map<UID, UID> rootOf;  // kInCycle: the climb meets itself
+  rootOf.reserve(linksets.size());
+  std::vector<UID> climb;
+  std::unordered_set<UID> onClimb;
   for (UID linkset : linksets) {
-    std::unordered_set<UID> chain{linkset};
+    if (rootOf.count(linkset)) continue;
+    climb.assign(1, linkset);
+    onClimb = {linkset};
     UID root = linkset;
-    bool cycle = false;
     for (auto up = parents.find(root); up != parents.end() && up->second.size() == 1; up = parents.find(root)) {
       root = up->second.front();
-      if (!chain.insert(root).second) {
-        cycle = true;
+      if (auto known = rootOf.find(root); known != rootOf.end()) {
+        root = known->second;
         break;
       }
+      if (!onClimb.insert(root).second) {
+        root = kInCycle;
+        break;
+      }
+      climb.push_back(root);
     }
-    if (cycle) {
+    for (UID passed : climb) rootOf[passed] = root;
+  }
+  for (UID linkset : linksets) {
+    const UID root = rootOf.at(linkset);
+    if (root == kInCycle) {
       report("linkset " + name(linkset) + " contains itself");
       continue;
     }
