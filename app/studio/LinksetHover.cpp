@@ -182,7 +182,8 @@ void LinksetHover::PaintNestedSelected(QPainter& painter, IDataBase* db) const {
   for (PanelDock* panel : panels_) {
     for (QTreeWidgetItem* row : panel->Tree()->selectedItems()) {
       UID linkset = RowUID(panel, row);
-      if (!LinksetLookup::IsLinkset(db, linkset)) continue;
+      // A linkset without page items (all cut or deleted) has no outline.
+      if (!LinksetLookup::IsLinkset(db, linkset) || LinksetLookup::ItemsOf(db, linkset).IsEmpty()) continue;
       int depth = Depth(db, linkset);
       if (depth == 0) continue;  // the plug-in draws the outermost outlines
       double inset = kNestedInset * depth;

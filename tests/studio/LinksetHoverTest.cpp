@@ -17,6 +17,7 @@
 
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LinksetHover.h"
+#include "app/studio/LinksetLookup.h"
 #include "app/studio/PanelDock.h"
 #include "app/studio/StudioTools.h"
 #include "app/studio/StudioWindow.h"
@@ -150,6 +151,20 @@ TEST_F(LinksetHoverTest, ASelectedNestedRowShowsItsOwnOutline) {
   EXPECT_NE(Shot().pixel(onEdge), before.pixel(onEdge));
   Panel().Tree()->setCurrentItem(Row(outer_));
   EXPECT_EQ(Shot().pixel(onEdge), before.pixel(onEdge)) << "the outermost outline is the plug-in's";
+}
+
+// A nested linkset whose items are all gone (cut or deleted) has no bounds:
+// its selected row draws nothing on the layout (not a mark at the
+// pasteboard's origin).
+TEST_F(LinksetHoverTest, ASelectedEmptyNestedRowDrawsNothing) {
+  RunScript("var d = app.activeDocument, s = d.spreads[0]; d.deleteItems([s.items[0], s.items[1]]);");
+  Window().Refresh();
+  ASSERT_TRUE(LinksetLookup::ItemsOf(Front(), inner_).IsEmpty());
+  ASSERT_NE(Row(inner_), nullptr);
+  QImage before = Shot();
+  Panel().Tree()->setCurrentItem(Row(inner_));
+  ASSERT_EQ(Panel().Tree()->selectedItems().size(), 1);
+  EXPECT_EQ(Shot(), before);
 }
 
 // The showcase document with the pointer over the picture: the picture's
