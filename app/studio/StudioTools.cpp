@@ -87,7 +87,7 @@ void StudioTools::BuildEditEntries() {
   cut_ = add("editCut", tr("Cu&t"), QKeySequence::Cut, &StudioTools::CutSelection);
   copy_ = add("editCopy", tr("&Copy"), QKeySequence::Copy, &StudioTools::CopySelection);
   paste_ = add("editPaste", tr("&Paste"), QKeySequence::Paste, &StudioTools::PasteClipboard);
-  duplicate_ = add("editDuplicate", tr("D&uplicate"), QKeySequence(Qt::CTRL | Qt::Key_D), &StudioTools::DuplicateSelection);
+  duplicate_ = add("editDuplicate", tr("Dup&licate"), QKeySequence(Qt::CTRL | Qt::Key_D), &StudioTools::DuplicateSelection);
   edit->insertSeparator(before);
 }
 

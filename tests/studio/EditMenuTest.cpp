@@ -2,6 +2,9 @@
 // layout selection, are enabled only where they can run, and Undo and Redo
 // name the steps as the host's undo history does.
 #include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 
 #include "app/studio/StudioWindow.h"
@@ -97,6 +100,30 @@ TEST_F(EditMenuTest, GroupingPartsOfALinksetAndOtherItemsAsksTheUser) {
   Choose("editGroup");
   EXPECT_NE(ParentOf(Front(), a), Spread(0));
   EXPECT_EQ(RootLinksetOf(a), kInvalidUID);  // unlinked as the question said
+}
+
+// Within each menu of the menu bar (and across the bar itself) the
+// underlined letters differ, so that a typed letter picks one entry.
+TEST_F(EditMenuTest, EveryMenuEntryHasALetterOfItsOwn) {
+  auto letterOf = [](const QString& text) {
+    int at = text.indexOf('&');
+    while (at >= 0 && at + 1 < text.size() && text[at + 1] == '&') at = text.indexOf('&', at + 2);
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+  };
+  auto expectDistinct = [&](const QString& where, const QList<QAction*>& actions) {
+    QMap<QChar, QString> taken;
+    for (QAction* action : actions) {
+      QChar letter = letterOf(action->text());
+      if (letter.isNull()) continue;
+      EXPECT_FALSE(taken.contains(letter)) << where.toStdString() << ": " << action->text().toStdString() << " and "
+                                           << taken.value(letter).toStdString();
+      taken.insert(letter, action->text());
+    }
+  };
+  Item({60, 60, 160, 160});  // Undo and the rest named as they are with a step to undo
+  expectDistinct("the menu bar", Window().menuBar()->actions());
+  for (QAction* entry : Window().menuBar()->actions())
+    if (QMenu* menu = entry->menu()) expectDistinct(menu->title(), menu->actions());
 }
 
 }  // namespace
