@@ -64,8 +64,13 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   setCentralWidget(new LayoutPane(canvas_));
   connect(canvas_, &LayoutCanvas::HostChanged, this, &StudioWindow::Refresh);
   connect(canvas_, &LayoutCanvas::ContextMenuRequested, this, [this](QPoint globalPos) {
-    // The host's layout context menu, with the plug-ins' entries.
-    HostMenu::ShowContextMenu(session_, kLayoutContextMenu, nullptr, globalPos, this);
+    // The Edit menu's entries for the layout selection, then the host's
+    // layout context menu with the plug-ins' entries.
+    Refresh();
+    QList<QAction*> edits;
+    for (const char* name : {"editCut", "editCopy", "editPaste", "editDuplicate", "editDelete"})
+      if (QAction* action = Action(name)) edits << action;
+    HostMenu::ShowContextMenu(session_, kLayoutContextMenu, nullptr, globalPos, this, edits);
     Refresh();
   });
 

@@ -1,6 +1,6 @@
-// The host's menus in the windows: the layout's context menu and the panel's
-// menu list the plug-in's entries with their enabled states, and choosing one
-// performs it; the tree's right-click opens the tree-node context menu the
+// The host's menus in the windows: the layout's context menu (after the Edit
+// menu's entries for the selection) and the panel's menu list the plug-in's
+// entries with their enabled states, and choosing one performs it; the tree's right-click opens the tree-node context menu the
 // plug-in asks for; double-click and inline rename go to the host's handlers.
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -57,8 +57,8 @@ TEST_F(ContextMenuTest, CreateNewLinksetFromTheLayoutsContextMenu) {
     return QString("Create New Linkset");
   });
   RightClickCanvas(On(b));
-  EXPECT_EQ(shown,
-            (QStringList{"-", "Create New Linkset on", "Link to Linkset off", "Unlink Objects off", "Ungroup off"}));
+  EXPECT_EQ(shown, (QStringList{"Cu&t on", "&Copy on", "&Paste off", "Dup&licate on", "&Delete on", "-",
+                                "Create New Linkset on", "Link to Linkset off", "Unlink Objects off", "Ungroup off"}));
   UID linkset = RootLinksetOf(a);
   ASSERT_NE(linkset, kInvalidUID);
   EXPECT_EQ(RootLinksetOf(b), linkset);
@@ -67,6 +67,37 @@ TEST_F(ContextMenuTest, CreateNewLinksetFromTheLayoutsContextMenu) {
 
   Choose("editUndo");
   EXPECT_EQ(LinksetCount(), 0);
+}
+
+// The layout's context menu begins with the Edit menu's entries for the
+// selection: Cut from it is the Edit menu's Cut (one step), with the host's
+// menu closed first; Paste from it then pastes.
+TEST_F(ContextMenuTest, TheLayoutsContextMenuCutsAndPastes) {
+  UID a = Item({60, 60, 180, 140}), b = Item({200, 60, 320, 140});
+  MakeLinkset();
+  int32 steps = session_->HistoryFor(Front())->UndoCount();
+  WhenMenuShows([](QMenu*) { return QString("Cu&t"); });
+  RightClickCanvas(On(a));  // selects a, with b, its linkset partner
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(session_->Menus().OpenContextMenu(), nullptr);
+  EXPECT_FALSE(Front()->IsValidUID(a) || Front()->IsValidUID(b));
+  EXPECT_EQ(session_->HistoryFor(Front())->UndoCount(), steps + 1);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Cut");
+
+  QStringList shown;
+  WhenMenuShows([&](QMenu* menu) {
+    shown = Entries(menu);
+    return QString("&Paste");
+  });
+  RightClickCanvas(On(PMPoint{400, 400}));  // nothing there
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_GE(shown.size(), 5);
+  EXPECT_EQ(shown.mid(0, 5), (QStringList{"Cu&t off", "&Copy off", "&Paste on", "Dup&licate off", "&Delete off"}));
+  UIDList pasted = Selected();
+  ASSERT_EQ(pasted.Length(), 2);
+  EXPECT_NE(RootLinksetOf(pasted[0]), kInvalidUID);
+  EXPECT_EQ(RootLinksetOf(pasted[0]), RootLinksetOf(pasted[1]));
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Paste");
 }
 
 TEST_F(ContextMenuTest, ClosingTheMenuChoosesNothing) {
