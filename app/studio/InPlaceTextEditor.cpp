@@ -23,9 +23,10 @@ InPlaceTextEditor::InPlaceTextEditor(QWidget* canvas) : QPlainTextEdit(canvas) {
 }
 
 void InPlaceTextEditor::Open(QRectF area, double pixelsPerPoint, const QString& text,
-                             std::function<void(const QString&)> commit) {
+                             std::function<void(const QString&)> commit, std::function<bool()> present) {
   if (IsOpen()) Commit();
   commit_ = std::move(commit);
+  present_ = std::move(present);
   QWidget* canvas = parentWidget();
   double pixels = std::max(kMinTextPixels, FrameText::kSize * pixelsPerPoint);
   QFont look = font();

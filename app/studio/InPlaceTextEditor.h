@@ -19,9 +19,14 @@ class InPlaceTextEditor : public QPlainTextEdit {
 
   // Opens over `area` (widget coordinates, grown to a size one can type in)
   // with `text`, for a view of `pixelsPerPoint`; an editor already open
-  // commits first.
-  void Open(QRectF area, double pixelsPerPoint, const QString& text, std::function<void(const QString&)> commit);
+  // commits first. `present`, when given, answers whether what the text goes
+  // into (a frame) is still there.
+  void Open(QRectF area, double pixelsPerPoint, const QString& text, std::function<void(const QString&)> commit,
+            std::function<bool()> present = {});
   bool IsOpen() const { return isVisible(); }
+  // Whether it is open over something that has gone (a frame cut, deleted
+  // or undone away): then it should close without committing.
+  bool IsStale() const { return IsOpen() && present_ && !present_(); }
   // Ends the edit: with the text (commit) or without it.
   void Commit();
   void Cancel();
@@ -32,4 +37,5 @@ class InPlaceTextEditor : public QPlainTextEdit {
 
  private:
   std::function<void(const QString&)> commit_;
+  std::function<bool()> present_;
 };

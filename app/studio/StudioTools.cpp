@@ -158,7 +158,8 @@ void StudioTools::DuplicateSelection() {
 
 void StudioTools::Refresh() {
   IDataBase* db = session_.FrontDocument();
-  if (db != shown_ && editor_->IsOpen()) editor_->Cancel();  // its frame belongs to the other document
+  // Its frame belongs to the other document, or has gone (cut, deleted, undone).
+  if (editor_->IsOpen() && (db != shown_ || editor_->IsStale())) editor_->Cancel();
   shown_ = db;
   bool selected = db && !window_.Canvas()->Selection().IsEmpty();
   if (cut_) cut_->setEnabled(selected);

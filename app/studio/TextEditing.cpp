@@ -12,6 +12,7 @@
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/ITextFrame.h"
+#include "host/layout/LayoutEditing.h"
 #include "host/layout/TextModel.h"
 
 TextEditing::TextEditing(LayoutCanvas& canvas, ToolBar& tools, InPlaceTextEditor& editor)
@@ -29,11 +30,14 @@ bool TextEditing::DoubleClick(QMouseEvent* event) {
   PMRect bounds = geometry->GetBounds();
   QRectF area(canvas_.ToWidget({bounds.left, bounds.top}), canvas_.ToWidget({bounds.right, bounds.bottom}));
   UIDRef frameRef(db, item);
-  editor_.Open(area, canvas_.View().Scale(), QString::fromStdString(current), [this, frameRef, current](const QString& edited) {
-    std::string utf8 = edited.toStdString();
-    if (utf8 == current) return;
-    HostItemCommands::SetText(frameRef, utf8);
-    emit canvas_.HostChanged();
-  });
+  editor_.Open(
+      area, canvas_.View().Scale(), QString::fromStdString(current),
+      [this, frameRef, current](const QString& edited) {
+        std::string utf8 = edited.toStdString();
+        if (utf8 == current) return;
+        HostItemCommands::SetText(frameRef, utf8);
+        emit canvas_.HostChanged();
+      },
+      [frameRef] { return LayoutEditing::IsPageItem(frameRef.GetDataBase(), frameRef.GetUID()); });
   return true;
 }

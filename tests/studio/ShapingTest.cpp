@@ -255,6 +255,39 @@ TEST_F(ShapingTest, APasteOfCutItemsIsWholeOrNotDone) {
   EXPECT_EQ(Steps(), steps);
 }
 
+// The text editor open over a frame closes, without committing, when the
+// frame goes away under it: cut or deleted from the Edit menu, or its making
+// undone.
+TEST_F(ShapingTest, TheTextEditorClosesWhenItsFrameGoes) {
+  struct Case {
+    const char* gesture;
+    const char* action;
+  };
+  for (const Case& c : {Case{"cut", "editCut"}, Case{"delete", "editDelete"}, Case{"undo", "editUndo"}}) {
+    SCOPED_TRACE(c.gesture);
+    // A frame drawn with the Text Frame tool: its making is the step to undo.
+    Canvas().setFocus();
+    QTest::keyClick(&Canvas(), Qt::Key_T);
+    Drag(On(PMPoint{100, 100}), On(PMPoint{300, 160}));
+    QTest::keyClicks(&Window().Tools().TextEditor(), "Title");
+    QTest::keyClick(&Window().Tools().TextEditor(), Qt::Key_Return);
+    QTest::keyClick(&Canvas(), Qt::Key_V);
+    ASSERT_EQ(Items().Length(), 1);
+    UID frame = Items()[0];
+    Click(On(frame));
+    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+    InPlaceTextEditor& editor = Window().Tools().TextEditor();
+    ASSERT_TRUE(editor.IsOpen());
+    QTest::keyClicks(&editor, "Words");
+    Choose(c.action);
+    EXPECT_FALSE(Front()->IsValidUID(frame));
+    EXPECT_FALSE(editor.IsOpen()) << "the editor stayed over nothing";
+    int32 steps = Steps();
+    QTest::keyClick(&Canvas(), Qt::Key_Return);
+    EXPECT_EQ(Steps(), steps);
+  }
+}
+
 // The in-place editor lies on the frame with the text as large as the layout
 // draws it, at 200% as at 100%.
 TEST_F(ShapingTest, TheTextEditorMatchesTheFrameAtEveryZoom) {
