@@ -132,6 +132,11 @@ inline std::vector<std::string> Check(IDataBase* db, Extent extent = Extent::kFu
       else
         onSpreads[entry].push_back(spread);
     }
+  std::size_t entries = 0;
+  for (UID linkset : linksets)
+    if (InterfacePtr<ILinksetsItemListData> list(db, linkset, UseDefaultIID()); list)
+      entries += static_cast<std::size_t>(list->GetCount());
+  memberCount.reserve(entries);
   for (UID linkset : linksets)
     for (UID member : ListOf(db, linkset)) {
       const bool memberIsLinkset = IsLinkset(db, member), memberIsPageItem = IsPageItem(db, member);

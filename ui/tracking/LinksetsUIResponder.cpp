@@ -82,6 +82,11 @@ void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {
   // later linkset, or twice in one) keeps only its first entry, so that the
   // repair's later steps act on the linkset that holds it.
   std::unordered_set<UID> listedItems;
+  std::size_t entries = 0;
+  for (int32 i = 0; i < linksets->GetCount(); ++i)
+    if (InterfacePtr<ILinksetsItemListData> members(linksets->GetLinksetRef(i), UseDefaultIID()); members)
+      entries += static_cast<std::size_t>(members->GetCount());
+  listedItems.reserve(entries);
   for (int32 i = 0; i < linksets->GetCount(); ++i) {
     InterfacePtr<ILinksetsItemListData> members(linksets->GetLinksetRef(i), UseDefaultIID());
     if (!members) return;
