@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/studio/ChangedSpread.h"
 #include "app/studio/ClosedFilePanels.h"
 #include "app/studio/FileDialogs.h"
 #include "app/studio/HostEdits.h"
@@ -328,16 +329,22 @@ void StudioWindow::Redo() { Replay(&CommandProcessor::Redo); }
 void StudioWindow::Replay(bool (CommandProcessor::*step)(IDataBase*)) {
   IDataBase* db = Front();
   if (!db) return Refresh();
+  const bool undo = step == &CommandProcessor::Undo;
   SpreadPlace shown = SpreadPlace::Of(db, canvas_->ShownSpread());
-  (session_.Processor().*step)(db);
-  // The shown spread went away: undone, it was made by the step (Add Spread
-  // puts it right after the one shown then), so the one before it is shown;
-  // redone, the step deletes it, and the one in its place is shown, as
-  // Delete Spread does.
-  if (!shown.Exists() && shown.index >= 0 && db == Front()) {
-    IActiveContext* context = session_.ActiveContextInterface();
-    if (ILayoutView* view = context ? context->GetContextView() : nullptr)
-      view->ShowSpread(step == &CommandProcessor::Undo ? shown.Before() : shown.InPlace());
+  std::vector<UID> touched = ChangedSpread::Touched(session_.HistoryFor(db), undo);
+  if (!(session_.Processor().*step)(db) || db != Front()) return Refresh();
+  IActiveContext* context = session_.ActiveContextInterface();
+  ILayoutView* view = context ? context->GetContextView() : nullptr;
+  if (!view) return Refresh();
+  if (!shown.Exists() && shown.index >= 0) {
+    // The shown spread went away: undone, it was made by the step (Add
+    // Spread puts it right after the one shown then), so the one before it
+    // is shown; redone, the step deletes it, and the one in its place is
+    // shown, as Delete Spread does.
+    view->ShowSpread(undo ? shown.Before() : shown.InPlace());
+  } else if (UID changed = ChangedSpread::ToShow(db, touched, shown.spread); changed != kInvalidUID) {
+    // The step changed another spread only: that one is shown.
+    view->ShowSpread(changed);
   }
   Refresh();
 }

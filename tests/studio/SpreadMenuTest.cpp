@@ -291,4 +291,34 @@ TEST_F(SpreadMenuTest, UndoingTheShownSpreadsMakingShowsTheSpreadShownBefore) {
   EXPECT_EQ(Canvas().ShownSpread(), last) << "the spread now in the deleted one's place";
 }
 
+// An undo or redo that changes another spread only shows that spread: the
+// user sees what it did. One that changes the shown spread stays on it.
+TEST_F(SpreadMenuTest, UndoAndRedoShowTheSpreadTheyChange) {
+  RunScript("app.activeDocument.addSpread();");
+  Window().SpreadList()->setCurrentRow(1);
+  Settle();
+  UID first = Spread(0), second = Spread(1);
+  Canvas().setFocus();
+  QTest::keyClick(&Canvas(), Qt::Key_M);  // a rectangle drawn on the second spread
+  Drag(Canvas().rect().center(), Canvas().rect().center() + QPoint(60, 40));
+  QTest::keyClick(&Canvas(), Qt::Key_V);
+  ASSERT_EQ(ItemCount(second), 1);
+
+  Window().SpreadList()->setCurrentRow(0);
+  Settle();
+  ASSERT_EQ(Canvas().ShownSpread(), first);
+  Undo();
+  EXPECT_EQ(ItemCount(second), 0);
+  EXPECT_EQ(Canvas().ShownSpread(), second) << "the spread the undo changed";
+  EXPECT_EQ(Rows(), QStringList({"  Spread 1", "> Spread 2", "  A-Master"}));
+
+  Window().SpreadList()->setCurrentRow(0);
+  Settle();
+  Redo();
+  EXPECT_EQ(ItemCount(second), 1);
+  EXPECT_EQ(Canvas().ShownSpread(), second) << "the spread the redo changed";
+  Undo();
+  EXPECT_EQ(Canvas().ShownSpread(), second) << "the undo changed the shown spread: it stays";
+}
+
 }  // namespace
