@@ -1,6 +1,6 @@
 // Several host commands run as one named undo step, as the studio's gestures
 // that need more than one command run them (Cut, Add Spread, a paste that
-// makes cut items' linksets again). A command failing inside does not end
+// makes the clipboard's linksets again). A command failing inside does not end
 // the step by itself: the caller decides, and End rolls the whole step back
 // on a failure, handing on the reason the failed command gave, so that the
 // window can say why nothing was done.

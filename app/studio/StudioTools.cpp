@@ -112,18 +112,21 @@ void StudioTools::ShowOutlines(bool show) { window_.Canvas()->SetDrawAdornments(
 void StudioTools::CutSelection() {
   UIDList selected = window_.Canvas()->Selection();
   // The linksets are read before the cut takes their items away.
-  CutLinksets linksets;
+  ClipboardLinksets linksets;
   linksets.Note(selected);
   if (HostItemCommands::Cut(selected) == kSuccess)
-    cutLinksets_ = std::move(linksets);
+    clipboardLinksets_ = std::move(linksets);
   else
     window_.statusBar()->showMessage(tr("Cut was not done"), 4000);
   window_.Refresh();
 }
 
 void StudioTools::CopySelection() {
-  if (HostItemCommands::Copy(window_.Canvas()->Selection()))
-    cutLinksets_.Clear();
+  UIDList selected = window_.Canvas()->Selection();
+  ClipboardLinksets linksets;
+  linksets.Note(selected);
+  if (HostItemCommands::Copy(selected))
+    clipboardLinksets_ = std::move(linksets);
   else
     window_.statusBar()->showMessage(tr("Nothing to copy"), 4000);
   window_.Refresh();
@@ -134,10 +137,11 @@ void StudioTools::PasteClipboard() {
   IDataBase* db = canvas.Document();
   UID spread = canvas.ShownSpread();
   const PageItemClipboard& clipboard = session_.Clipboard();
-  // Cut items' linksets are made again over their copies, in the paste's step.
+  // Linksets the plug-in can't read from the originals any more are made
+  // again over the copies, in the paste's step.
   HostItemCommands::AfterPaste remake;
-  if (cutLinksets_.AppliesTo(clipboard))
-    remake = [this, &clipboard](const UIDList& everyCopy) { return cutLinksets_.Remake(clipboard, everyCopy); };
+  if (clipboardLinksets_.AppliesTo(clipboard))
+    remake = [this, &clipboard](const UIDList& everyCopy) { return clipboardLinksets_.Remake(clipboard, everyCopy); };
   UIDList copies = HostItemCommands::Paste(db, spread, HostItemCommands::PasteOffset(db, spread), remake);
   if (copies.IsEmpty()) {
     window_.statusBar()->showMessage(tr("Paste was not done"), 4000);

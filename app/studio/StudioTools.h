@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "app/studio/CutLinksets.h"
+#include "app/studio/ClipboardLinksets.h"
 
 class DuplicateDrag;
 class IDataBase;
@@ -66,7 +66,7 @@ class StudioTools : public QObject {
   std::unique_ptr<ResizeHandles> handles_;
   std::unique_ptr<DuplicateDrag> duplicates_;
   std::unique_ptr<TextEditing> texts_;
-  CutLinksets cutLinksets_;  // of the items the last Cut put on the clipboard
+  ClipboardLinksets clipboardLinksets_;  // of the items the last Cut or Copy put on the clipboard
   QAction* cut_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* paste_ = nullptr;

@@ -229,6 +229,39 @@ TEST_F(ShapingTest, CutAndPasteMoveItemsWithTheirNestedLinksets) {
   EXPECT_EQ(LinksetCount(), 4);
 }
 
+// Copied items keep their linksets on the clipboard: a paste makes copies of
+// them even when the originals were deleted since, or their document has
+// closed (the plug-in can't read them from the originals then).
+TEST_F(ShapingTest, CopiedItemsKeepTheirLinksetsWhenTheOriginalsAreGone) {
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close ? "their document closed" : "the originals deleted");
+    ASSERT_TRUE(Window().NewDocument());
+    UID a = Item({60, 60, 160, 160});
+    Item({200, 60, 300, 160});
+    RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[0], s.items[1]]); app.createLinkset();");
+    Click(On(a));
+    Choose("editCopy");
+    if (close) {
+      IDataBase* source = Front();
+      ASSERT_TRUE(Window().NewDocument());
+      session_->SetFrontDocument(source);
+      Window().Refresh();
+      WhenDialogShows([](QMessageBox* box) { Press(box, "Don't Save"); });
+      ASSERT_TRUE(Window().CloseDocument());
+      ASSERT_NE(Front(), nullptr);
+      ASSERT_NE(Front(), source);
+    } else {
+      Choose("editDelete");
+    }
+    Choose("editPaste");
+    UIDList copies = Selected();
+    ASSERT_EQ(copies.Length(), 2);
+    UID linkset = RootLinksetOf(copies[0]);
+    EXPECT_EQ(NameOf(linkset), "Linkset 1 copy");
+    EXPECT_EQ(RootLinksetOf(copies[1]), linkset);
+  }
+}
+
 // A paste of cut items that can make the items but not their linksets (the
 // document's UIDs run out between) is not done at all: no copies are left
 // without their linksets.

@@ -1,11 +1,13 @@
-// The linksets of the page items Edit > Cut took away. The clipboard keeps
-// the items' state, and a paste of a copy gets the linksets from the
-// originals, which the Linksets plug-in reads when the paste is made; once
-// cut, the originals are gone, so their linksets are kept here: each
-// outermost linkset wholly cut, with its name and its members in order (page
-// items by their original UID, nested linksets the same way). A paste of the
-// cut items remakes them over the copies through the plug-in's create and
-// rename commands, in the paste's own undo step.
+// The linksets of the page items on the clipboard, as they were when the
+// items were cut or copied. The clipboard keeps the items' state, and a
+// paste gets the linksets from the originals, which the Linksets plug-in
+// reads when the paste is made; once the originals are gone (cut, deleted
+// since) or their document has closed, there is nothing to read, so the
+// linksets are kept here: each outermost linkset wholly on the clipboard,
+// with its name and its members in order (page items by their original UID,
+// nested linksets the same way). A paste then makes them again over the
+// copies through the plug-in's create and rename commands, in the paste's
+// own undo step.
 #pragma once
 
 #include <cstddef>
@@ -17,15 +19,16 @@
 class IDataBase;
 class PageItemClipboard;
 
-class CutLinksets {
+class ClipboardLinksets {
  public:
   // Notes the linksets wholly made of `items` and the page items below them,
-  // before the items are cut.
+  // as the items are cut or copied (before a cut takes them away).
   void Note(const UIDList& items);
   void Clear();
-  // Whether `clipboard` still holds the cut items and they are no longer in
-  // their document (while they are, as after the cut was undone, a paste
-  // finds their linksets itself).
+  // Whether `clipboard` still holds the items noted and the plug-in can't
+  // read their linksets: their document has closed, or they are no longer
+  // in it (while they are, as after a cut was undone, a paste finds their
+  // linksets itself).
   bool AppliesTo(const PageItemClipboard& clipboard) const;
   // Makes the linksets over `copies` (a paste's copy of every page item of
   // `clipboard`, at every depth, in its order), each named as a copy of its
@@ -48,6 +51,6 @@ class CutLinksets {
   std::size_t NoteTree(IDataBase* db, UID linkset, int depth);
 
   std::vector<Linkset> linksets_;  // each nested linkset before the one holding it
-  std::vector<UID> roots_;  // the items the clipboard holds once they are cut
+  std::vector<UID> roots_;  // the items the clipboard holds once they are cut or copied
   const IDataBase* source_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "app/studio/CutLinksets.h"
+#include "app/studio/ClipboardLinksets.h"
 
 #include <map>
 #include <set>
@@ -65,13 +65,13 @@ bool Rename(IDataBase* db, UID linkset, const PMString& name) {
 
 }  // namespace
 
-void CutLinksets::Clear() {
+void ClipboardLinksets::Clear() {
   linksets_.clear();
   roots_.clear();
   source_ = nullptr;
 }
 
-void CutLinksets::Note(const UIDList& items) {
+void ClipboardLinksets::Note(const UIDList& items) {
   Clear();
   IDataBase* db = items.GetDataBase();
   InterfacePtr<ILinksetsManager> manager = Manager(db);
@@ -107,7 +107,7 @@ void CutLinksets::Note(const UIDList& items) {
   source_ = db;
 }
 
-std::size_t CutLinksets::NoteTree(IDataBase* db, UID linkset, int depth) {
+std::size_t ClipboardLinksets::NoteTree(IDataBase* db, UID linkset, int depth) {
   Linkset noted;
   InterfacePtr<IStringData> name(db, linkset, UseDefaultIID());
   if (name) noted.name = name->GetString();
@@ -125,7 +125,7 @@ std::size_t CutLinksets::NoteTree(IDataBase* db, UID linkset, int depth) {
   return linksets_.size() - 1;
 }
 
-bool CutLinksets::AppliesTo(const PageItemClipboard& clipboard) const {
+bool ClipboardLinksets::AppliesTo(const PageItemClipboard& clipboard) const {
   if (IsEmpty() || (clipboard.Source() != source_ && clipboard.Source() != nullptr)) return false;
   if (Roots(clipboard) != roots_) return false;
   for (UID root : roots_)
@@ -133,7 +133,7 @@ bool CutLinksets::AppliesTo(const PageItemClipboard& clipboard) const {
   return true;
 }
 
-bool CutLinksets::Remake(const PageItemClipboard& clipboard, const UIDList& copies) const {
+bool ClipboardLinksets::Remake(const PageItemClipboard& clipboard, const UIDList& copies) const {
   IDataBase* db = copies.GetDataBase();
   InterfacePtr<ILinksetsManager> manager = Manager(db);
   const std::vector<UID> originals = EveryItem(clipboard);
