@@ -105,6 +105,13 @@ for (var step = 1; step <= 400; ++step) {
       });
       break;
   }
+  // Now and then the linksets dissolve: the layout menu's Ungroup on a
+  // selection, or every linkset at once from the panel menu.
+  var dissolve = random(40);
+  if (dissolve === 0)
+    tryIt("menu ungroup", function () { app.select(some(onSpread, 6)); return app.invoke("Ungroup", "layout"); });
+  else if (dissolve === 1)
+    tryIt("ungroup all", function () { return app.invoke("Ungroup All Linksets", "panel"); });
   if (step % 10 === 0) report(step);
   if (step % 100 === 0) {
     doc.save(out);

@@ -1,7 +1,6 @@
 #include "host/command/CommandProcessor.h"
 
 #include <algorithm>
-#include <map>
 
 #include "host/command/Command.h"
 #include "host/db/IDataBase.h"
@@ -32,32 +31,58 @@ void CommandProcessor::WillChange(IDataBase* db, UID uid, ImplementationID imple
   }
   Level& level = levels_.back();
   const bool whole = implementation == kInvalidImpl || !db->IsValidUID(uid);
-  auto [known, fresh] = level.recorded.try_emplace({db, uid}, level.changes.size());
-  if (fresh) {
-    level.changes.push_back({db, uid, whole ? db->Snapshot(uid) : db->Snapshot(uid, {implementation})});
+  const std::size_t known = Recorded(level, db, uid);
+  if (known == kNotRecorded) {
+    Record(&level, {db, uid, whole ? db->Snapshot(uid) : db->Snapshot(uid, {implementation})});
     return;
   }
-  ObjectSnapshot& before = level.changes[known->second].before;
+  ObjectSnapshot& before = level.changes[known].before;
   if (before.whole || (!whole && before.Find(implementation))) return;
   // What the level did not record yet is as it was when the level began.
   Merge(&before, whole ? db->Snapshot(uid) : db->Snapshot(uid, {implementation}));
 }
 
-void CommandProcessor::Merge(ObjectSnapshot* older, const ObjectSnapshot& newer) {
-  if (older->whole) return;
-  if (!newer.whole) {
-    for (const auto& [id, bytes] : newer.data)
-      if (!older->Find(id)) older->data.emplace_back(id, bytes);
+std::size_t CommandProcessor::Recorded(const Level& level, IDataBase* db, UID uid) {
+  if (!level.recorded.IsEmpty()) return level.recorded.Find(db, uid);
+  for (std::size_t i = 0; i < level.changes.size(); ++i)
+    if (level.changes[i].uid == uid && level.changes[i].db == db) return i;
+  return kNotRecorded;
+}
+
+void CommandProcessor::Record(Level* level, Change change) {
+  level->changes.push_back(std::move(change));
+  if (!level->recorded.IsEmpty()) {
+    level->recorded.Add(level->changes.back().db, level->changes.back().uid, level->changes.size() - 1);
     return;
   }
-  ObjectSnapshot merged = newer;
-  for (auto& [id, bytes] : merged.data)
-    if (const std::vector<unsigned char>* earlier = older->Find(id)) bytes = *earlier;
+  if (level->changes.size() <= kSearchedChanges) return;
+  for (std::size_t i = 0; i < level->changes.size(); ++i)
+    level->recorded.Add(level->changes[i].db, level->changes[i].uid, i);
+}
+
+void CommandProcessor::Merge(ObjectSnapshot* older, ObjectSnapshot&& newer) {
+  if (older->whole) return;
+  if (!newer.whole) {
+    for (auto& [id, bytes] : newer.data)
+      if (!older->Find(id)) older->data.emplace_back(id, std::move(bytes));
+    return;
+  }
+  ObjectSnapshot merged = std::move(newer);
+  for (auto& [id, bytes] : older->data)
+    for (auto& [mergedID, mergedBytes] : merged.data)
+      if (mergedID == id) {
+        mergedBytes = std::move(bytes);
+        break;
+      }
   *older = std::move(merged);
 }
 
 ObjectSnapshot CommandProcessor::Current(IDataBase* db, const StoredChange& change) {
   return change.IsWhole() ? db->Snapshot(change.GetUID()) : db->Snapshot(change.GetUID(), change.Implementations());
+}
+
+ObjectSnapshot CommandProcessor::BaseFor(IDataBase* db, const StoredChange& change) {
+  return change.HasDifference() ? Current(db, change) : ObjectSnapshot();
 }
 
 void CommandProcessor::SetGlobalError(ErrorCode code, const std::string& message) {
@@ -147,11 +172,11 @@ void CommandProcessor::Finish(Level level, bool failed) {
   // A nested command's changes and commands belong to its caller's step.
   Level& parent = levels_.back();
   for (Change& change : level.changes) {
-    auto [known, fresh] = parent.recorded.try_emplace({change.db, change.uid}, parent.changes.size());
-    if (fresh)
-      parent.changes.push_back(std::move(change));
+    const std::size_t known = Recorded(parent, change.db, change.uid);
+    if (known == kNotRecorded)
+      Record(&parent, std::move(change));
     else
-      Merge(&parent.changes[known->second].before, change.before);
+      Merge(&parent.changes[known].before, std::move(change.before));
   }
   for (auto& command : level.commands) parent.commands.push_back(std::move(command));
 }
@@ -184,15 +209,17 @@ PMString CommandProcessor::StepName(const Level& level) {
 }
 
 void CommandProcessor::Commit(Level& level) {
-  // One step per database the step changed.
-  std::map<IDataBase*, std::vector<Change>> byDataBase;
-  for (Change& change : level.changes) byDataBase[change.db].push_back(std::move(change));
-  for (auto& [db, changes] : byDataBase) {
+  // One step per database the step changed, the databases in address order.
+  std::set<IDataBase*> databases;
+  for (const Change& change : level.changes) databases.insert(change.db);
+  for (IDataBase* db : databases) {
     UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
     if (!history) continue;
     // The changes that left something different.
     std::vector<std::pair<const Change*, ObjectSnapshot>> made;
-    for (const Change& change : changes) {
+    made.reserve(level.changes.size());
+    for (const Change& change : level.changes) {
+      if (change.db != db) continue;
       ObjectSnapshot after = StateLike(db, change.uid, change.before);
       if (!(after == change.before)) made.emplace_back(&change, std::move(after));
     }
@@ -218,6 +245,7 @@ void CommandProcessor::Commit(Level& level) {
     }
     UndoStep step;
     step.name = StepName(level);
+    step.changes.reserve(made.size());
     for (const auto& [change, after] : made) step.changes.emplace_back(change->uid, change->before, after);
     step.commands = level.commands;
     history->Push(std::move(step));
@@ -240,7 +268,7 @@ void CommandProcessor::Extend(IDataBase* db, StoredChange* known, const ObjectSn
   if (before.whole && known->IsWhole()) lastAfter = before;
   ObjectSnapshot merged;
   if (!known->Before(lastAfter, &merged)) merged = lastAfter;
-  Merge(&merged, before);
+  Merge(&merged, ObjectSnapshot(before));
   *known = StoredChange(known->GetUID(), merged, StateLike(db, known->GetUID(), merged));
 }
 
@@ -248,8 +276,9 @@ bool CommandProcessor::Undo(IDataBase* db) {
   UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
   if (!history || !history->CanUndo() || IsBusy() || replaying_) return false;
   std::vector<ObjectSnapshot> states;
+  states.reserve(history->NextUndo().changes.size());
   for (const StoredChange& change : history->NextUndo().changes)
-    if (!change.Before(Current(db, change), &states.emplace_back())) return false;
+    if (!change.Before(BaseFor(db, change), &states.emplace_back())) return false;
   replaying_ = true;
   UndoStep& step = history->TakeForUndo();
   for (std::size_t i = step.changes.size(); i-- > 0;) db->Restore(step.changes[i].GetUID(), states[i]);
@@ -266,8 +295,9 @@ bool CommandProcessor::Redo(IDataBase* db) {
   UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
   if (!history || !history->CanRedo() || IsBusy() || replaying_) return false;
   std::vector<ObjectSnapshot> states;
+  states.reserve(history->NextRedo().changes.size());
   for (const StoredChange& change : history->NextRedo().changes)
-    if (!change.After(Current(db, change), &states.emplace_back())) return false;
+    if (!change.After(BaseFor(db, change), &states.emplace_back())) return false;
   replaying_ = true;
   UndoStep& step = history->TakeForRedo();
   for (std::size_t i = 0; i < step.changes.size(); ++i) db->Restore(step.changes[i].GetUID(), states[i]);
@@ -319,10 +349,12 @@ void CommandProcessor::Settle() {
 
 void CommandProcessor::Forget(IDataBase* db) {
   for (Level& level : levels_) {
-    std::erase_if(level.changes, [db](const Change& c) { return c.db == db; });
-    level.recorded.clear();
-    for (std::size_t i = 0; i < level.changes.size(); ++i)
-      level.recorded.emplace(std::make_pair(level.changes[i].db, level.changes[i].uid), i);
+    std::vector<Change> kept;
+    for (Change& change : level.changes)
+      if (change.db != db) kept.push_back(std::move(change));
+    level.changes.clear();
+    level.recorded.Clear();
+    for (Change& change : kept) Record(&level, std::move(change));
   }
   std::erase_if(lazy_, [db](const LazyUpdate& u) { return GetDataBase(u.subject) == db; });
 }

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/command/ChangeIndex.h"
 #include "host/command/ICommandSequence.h"
 #include "host/command/UndoHistory.h"
 #include "host/db/ChangeRecorder.h"
@@ -92,7 +92,10 @@ class CommandProcessor final : public ChangeRecorder {
   };
   struct Level {
     std::vector<Change> changes;
-    std::map<std::pair<IDataBase*, UID>, std::size_t> recorded;  // index in `changes`
+    // Each object's place in `changes`, once there are more than
+    // kSearchedChanges (most nested commands change an object or two: a
+    // search of `changes` is cheaper than a table).
+    ChangeIndex recorded;
     std::vector<InterfacePtr<ICommand>> commands;
     std::unique_ptr<ICommandSequence> sequence;
     ErrorCode callersError = kSuccess;  // of a sequence: the code before it began
@@ -105,14 +108,26 @@ class CommandProcessor final : public ChangeRecorder {
     PMIID protocol;
   };
 
+  static constexpr std::size_t kSearchedChanges = 8;
+  static constexpr std::size_t kNotRecorded = ChangeIndex::kNone;
+  // Where `level.changes` holds the object's change, or kNotRecorded.
+  static std::size_t Recorded(const Level& level, IDataBase* db, UID uid);
+  // Appends a change of an object the level has not recorded.
+  static void Record(Level* level, Change change);
+
   void Finish(Level level, bool failed);
-  // Adds to `older` what `newer`, recorded later, holds and it lacks.
-  static void Merge(ObjectSnapshot* older, const ObjectSnapshot& newer);
+  // Adds to `older` what `newer`, recorded later, holds and it lacks
+  // (taking it from `newer`).
+  static void Merge(ObjectSnapshot* older, ObjectSnapshot&& newer);
   // Extends `known`, a change of the last step, by a change of a command
   // that makes no step of its own.
   static void Extend(IDataBase* db, StoredChange* known, const ObjectSnapshot& before);
   // The object's state now, of the implementations `change` covers.
   static ObjectSnapshot Current(IDataBase* db, const StoredChange& change);
+  // What undo and redo rebuild `change`'s other side from: the object's
+  // state now when a side is kept as a difference from it; else nothing,
+  // as the change holds both sides whole.
+  static ObjectSnapshot BaseFor(IDataBase* db, const StoredChange& change);
   // The object's state now, whole or of the implementations `like` holds.
   static ObjectSnapshot StateLike(IDataBase* db, UID uid, const ObjectSnapshot& like);
   void Rollback(Level& level);

@@ -77,6 +77,10 @@ StoredChange::StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSn
     kept.bytes = *bytes;
     return kept;
   };
+  std::size_t parts = before.data.size();
+  for (const auto& [id, bytes] : after.data)
+    if (!before.Find(id)) ++parts;
+  parts_.reserve(parts);
   for (const auto& [id, bytes] : before.data) {
     const std::vector<unsigned char>* later = after.Find(id);
     parts_.push_back({id, side(&bytes, later), side(later, &bytes)});
@@ -89,6 +93,12 @@ std::vector<ImplementationID> StoredChange::Implementations() const {
   std::vector<ImplementationID> ids;
   for (const Part& part : parts_) ids.push_back(part.id);
   return ids;
+}
+
+bool StoredChange::HasDifference() const {
+  for (const Part& part : parts_)
+    if (part.before.kind == Side::Kind::kDifference || part.after.kind == Side::Kind::kDifference) return true;
+  return false;
 }
 
 bool StoredChange::Before(const ObjectSnapshot& now, ObjectSnapshot* out) const {

@@ -24,6 +24,9 @@ class StoredChange {
   // it recorded); otherwise it covers Implementations() only.
   bool IsWhole() const { return before_.whole; }
   std::vector<ImplementationID> Implementations() const;
+  // True when a side is kept as a difference: only then do Before and After
+  // read the object's state they are given.
+  bool HasDifference() const;
 
   // The state before the step, from `now`, the object's state after it (of
   // the same implementations); false when `now` is not the state the

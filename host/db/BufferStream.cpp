@@ -49,11 +49,15 @@ void IPMStream::XferString(std::string& value) {
 }
 
 void BufferWriteStream::XferUInt32(uint32& value) {
-  for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<uchar>(value >> shift));
+  const uchar bytes[4] = {static_cast<uchar>(value), static_cast<uchar>(value >> 8), static_cast<uchar>(value >> 16),
+                          static_cast<uchar>(value >> 24)};
+  bytes_.insert(bytes_.end(), bytes, bytes + 4);
 }
 
 void BufferWriteStream::XferUInt64(uint64_t& value) {
-  for (int shift = 0; shift < 64; shift += 8) bytes_.push_back(static_cast<uchar>(value >> shift));
+  uchar bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uchar>(value >> (8 * i));
+  bytes_.insert(bytes_.end(), bytes, bytes + 8);
 }
 
 bool BufferReadStream::Take(std::size_t count) {

@@ -1,12 +1,18 @@
 // IPMStream over a byte buffer (little-endian).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "host/db/IPMStream.h"
 
 class BufferWriteStream final : public IPMStream {
  public:
+  // Room for the bytes of a small implementation from the start: most of
+  // what snapshots write (a name, a UID, a short list) then takes one
+  // allocation instead of one per doubling.
+  BufferWriteStream() { bytes_.reserve(kFirstCapacity); }
+
   bool IsReading() const override { return false; }
   void XferByte(uchar& value) override { bytes_.push_back(value); }
   void XferUInt32(uint32& value) override;
@@ -22,6 +28,8 @@ class BufferWriteStream final : public IPMStream {
   void XferUInt64(uint64_t& value) override;
 
  private:
+  static constexpr std::size_t kFirstCapacity = 64;
+
   std::vector<uchar> bytes_;
   std::string bad_;
 };

@@ -121,6 +121,8 @@ ObjectSnapshot IDataBase::Snapshot(UID uid) const {
   if (!object) return snapshot;
   snapshot.exists = true;
   snapshot.classID = object->GetClass();
+  snapshot.data.reserve(std::count_if(object->Slots().begin(), object->Slots().end(),
+                                      [](const HostObject::Slot& slot) { return slot.factory->IsPersistent(); }));
   for (const HostObject::Slot& slot : object->Slots()) {
     if (!slot.factory->IsPersistent()) continue;
     BufferWriteStream stream;

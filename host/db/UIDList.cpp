@@ -30,6 +30,12 @@ void UIDList::Remove(int32 index) {
   if (index >= 0 && index < Length()) uids_.erase(uids_.begin() + index);
 }
 
+void UIDList::Remove(int32 index, int32 count) {
+  if (index < 0 || index >= Length() || count <= 0) return;
+  const int32 end = index + std::min(count, Length() - index);
+  uids_.erase(uids_.begin() + index, uids_.begin() + end);
+}
+
 void UIDList::ReadWriteXferObject(IPMStream* stream) { Transfer(stream, kObjectListTag); }
 void UIDList::ReadWriteXferReference(IPMStream* stream) { Transfer(stream, kReferenceListTag); }
 

@@ -35,6 +35,8 @@ class UIDList {
   // Inserts before `index` (0..Length()).
   void Insert(UID uid, int32 index);
   void Remove(int32 index);
+  // Removes `count` entries from `index` on (as far as the list reaches).
+  void Remove(int32 index, int32 count);
   void Clear() { uids_.clear(); }
 
   // Transfers the list through `stream`. The document list of objects the list

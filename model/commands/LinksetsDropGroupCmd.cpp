@@ -65,7 +65,10 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
         if (InterfacePtr<ILinksetsItemListData> spreadMembers(db, spread->GetUID(), UseDefaultIID()); spreadMembers)
           spreadMembers->RemoveItem(entry);
     }
-    document->RemoveLinksetAt(document->GetLinksets()->Location(entry));
+    // Ungrouping in list order meets each entry first in the list: the
+    // whole list is searched only for the others.
+    const bool first = document->GetLinksetRef(0).GetUID() == entry;
+    document->RemoveLinksetAt(first ? 0 : document->GetLinksets()->Location(entry));
     dissolved.Append(entry);
     done.insert(entry);
   }

@@ -12,7 +12,8 @@ class ILinksetsGroupListData : public IPMUnknown {
 
   // Clears the list, then appends every UID of `linksets` in order.
   virtual void SetLinksets(const UIDList& linksets) = 0;
-  // The list itself, never nullptr; read it in place.
+  // The list itself, never nullptr; read it in place, until the list next
+  // changes.
   virtual const UIDList* GetLinksets() const = 0;
   virtual int32 GetCount() const = 0;
   // (database, UID) of entry `index`, or UIDRef::gNull outside the list.

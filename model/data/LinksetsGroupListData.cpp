@@ -10,6 +10,7 @@ LinksetsGroupListData::LinksetsGroupListData(IPMUnknown* boss)
 
 void LinksetsGroupListData::SetLinksets(const UIDList& linksets) {
   PreDirty(kInvalidImpl, kTrue);
+  Live();
   UIDList before = std::move(linksets_);
   linksets_ = UIDList(before.GetDataBase());
   for (UID uid : linksets.UIDs()) linksets_.Append(uid);
@@ -17,14 +18,22 @@ void LinksetsGroupListData::SetLinksets(const UIDList& linksets) {
 }
 
 UIDRef LinksetsGroupListData::GetLinksetRef(int32 index) const {
-  if (index < 0 || index >= linksets_.Length()) return UIDRef::gNull;
-  return linksets_.GetRef(index);
+  if (index < 0 || index >= GetCount()) return UIDRef::gNull;
+  return linksets_.GetRef(index + removedFront_);
 }
 
 void LinksetsGroupListData::RemoveLinksetAt(int32 index) {
   if (index == -1) return;
   PreDirty(kInvalidImpl, kTrue);
-  if (LinksetsParentIndex* parents = ParentIndex()) parents->RemovingLinksetAt(linksets_, index);
+  if (index < 0 || index >= GetCount()) return;
+  const UID linkset = linksets_[index + removedFront_];
+  if (index == 0) {
+    if (LinksetsParentIndex* parents = ParentIndex()) parents->RemovingLinkset(linkset, true);
+    if (++removedFront_ == linksets_.Length()) Live();
+    return;
+  }
+  Live();
+  if (LinksetsParentIndex* parents = ParentIndex()) parents->RemovingLinkset(linkset, linksets_.Location(linkset) == index);
   linksets_.Remove(index);
 }
 
@@ -40,4 +49,18 @@ LinksetsParentIndex* LinksetsGroupListData::ParentIndex() const {
   return LinksetsParentIndex::Of(linksets_.GetDataBase());
 }
 
-void LinksetsGroupListData::ReadWrite(IPMStream* stream, ImplementationID) { linksets_.ReadWriteXferObject(stream); }
+const UIDList& LinksetsGroupListData::Live() const {
+  if (removedFront_ > 0) {
+    if (removedFront_ == linksets_.Length())
+      linksets_.Clear();
+    else
+      linksets_.Remove(0, removedFront_);
+    removedFront_ = 0;
+  }
+  return linksets_;
+}
+
+void LinksetsGroupListData::ReadWrite(IPMStream* stream, ImplementationID) {
+  Live();
+  linksets_.ReadWriteXferObject(stream);
+}

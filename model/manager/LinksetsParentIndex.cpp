@@ -1,7 +1,6 @@
 #include "model/manager/LinksetsParentIndex.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "host/core/HostImplementation.h"
 #include "host/core/InterfacePtr.h"
@@ -29,9 +28,11 @@ UID LinksetsParentIndex::ParentOf(UID item) {
   if (stale_) Rebuild();
   auto found = owners_.find(item);
   if (found == owners_.end()) return kInvalidUID;
-  UID parent = kInvalidUID;
-  int64 first = std::numeric_limits<int64>::max();
-  for (UID owner : found->second) {
+  const Owners& owners = found->second;
+  if (owners.others.empty() && listless_.empty()) return owners.first;
+  UID parent = owners.first;
+  int64 first = entries_.at(parent).order;
+  for (UID owner : owners.others) {
     const int64 order = entries_.at(owner).order;
     if (order < first) {
       first = order;
@@ -73,7 +74,14 @@ void LinksetsParentIndex::DropEntry(UID linkset) {
     stale_ = true;
     return;
   }
-  Detach(linkset);
+  // What Detach does, without marking the entry listless just before it goes.
+  if (!found->second.listless) {
+    InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
+    if (!members)  // the list went without the index being told
+      stale_ = true;
+    else
+      for (int32 i = 0; i < members->GetCount(); ++i) Unlink(linkset, members->GetItem(i));
+  }
   listless_.erase(found->second.order);
   entries_.erase(found);
 }
@@ -108,7 +116,10 @@ void LinksetsParentIndex::Attach(UID linkset) {
   for (int32 i = 0; i < members->GetCount(); ++i) Link(linkset, members->GetItem(i));
 }
 
-void LinksetsParentIndex::Link(UID owner, UID item) { owners_[item].push_back(owner); }
+void LinksetsParentIndex::Link(UID owner, UID item) {
+  auto [found, fresh] = owners_.try_emplace(item, Owners{owner, {}});
+  if (!fresh) found->second.others.push_back(owner);
+}
 
 void LinksetsParentIndex::Unlink(UID owner, UID item) {
   auto found = owners_.find(item);
@@ -116,14 +127,24 @@ void LinksetsParentIndex::Unlink(UID owner, UID item) {
     stale_ = true;
     return;
   }
-  std::vector<UID>& owners = found->second;
-  auto at = std::find(owners.begin(), owners.end(), owner);
-  if (at == owners.end()) {
+  Owners& owners = found->second;
+  if (owners.first == owner) {
+    if (owners.others.empty()) {
+      owners_.erase(found);
+      return;
+    }
+    // Which occurrence stays first does not matter: the parent is the owner
+    // of the lowest order.
+    owners.first = owners.others.back();
+    owners.others.pop_back();
+    return;
+  }
+  auto at = std::find(owners.others.begin(), owners.others.end(), owner);
+  if (at == owners.others.end()) {
     stale_ = true;
     return;
   }
-  owners.erase(at);
-  if (owners.empty()) owners_.erase(found);
+  owners.others.erase(at);
 }
 
 bool LinksetsParentIndex::Tracks(UID owner) const {
@@ -162,15 +183,14 @@ void LinksetsParentIndex::LinksetAdded(UID linkset) {
   nextOrder_ += kOrderStep;
 }
 
-void LinksetsParentIndex::RemovingLinksetAt(const UIDList& list, int32 index) {
-  if (stale_ || index < 0 || index >= list.Length()) return;
-  const UID linkset = list[index];
+void LinksetsParentIndex::RemovingLinkset(UID linkset, bool first) {
+  if (stale_) return;
   auto found = entries_.find(linkset);
   if (found == entries_.end()) {
     stale_ = true;
   } else if (found->second.count == 1) {
     DropEntry(linkset);
-  } else if (list.Location(linkset) == index) {
+  } else if (first) {
     // The first occurrence goes: the entry now counts at a later place.
     stale_ = true;
   } else {

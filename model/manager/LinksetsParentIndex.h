@@ -44,10 +44,10 @@ class LinksetsParentIndex final : public DataBaseListener {
   void MemberRemoved(UID owner, UID item);
   void MembersReplaced(UID owner, const UIDList& before, const UIDList& after);
   // Told by the writers of the document's list of linksets: after an entry
-  // was appended or the list replaced, and before entry `index` of `list` is
-  // removed.
+  // was appended or the list replaced, and before an entry `linkset` is
+  // removed (`first`: the one at its first place in the list).
   void LinksetAdded(UID linkset);
-  void RemovingLinksetAt(const UIDList& list, int32 index);
+  void RemovingLinkset(UID linkset, bool first);
   void LinksetsReplaced(const UIDList& before, const UIDList& after);
 
   void ObjectChanging(IDataBase* db, UID uid) override;
@@ -88,8 +88,14 @@ class LinksetsParentIndex final : public DataBaseListener {
   int64 nextOrder_ = kOrderStep;  // above every order given
   std::unordered_map<UID, Entry> entries_;
   std::set<int64> listless_;  // orders of the entries without member list
-  // Every member of an entry's list -> the entries listing it, once per occurrence.
-  std::unordered_map<UID, std::vector<UID>> owners_;
+  // The entries listing one member, once per occurrence; nearly every member
+  // has one, kept without an allocation of its own.
+  struct Owners {
+    UID first;
+    std::vector<UID> others;
+  };
+  // Every member of an entry's list -> the entries listing it.
+  std::unordered_map<UID, Owners> owners_;
   // The document's list as it was before the database puts the document back.
   std::optional<std::vector<UID>> documentBefore_;
 };

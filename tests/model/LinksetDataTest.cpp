@@ -1,5 +1,10 @@
 // The linkset lists on documents, linksets and spreads, through the model
 // plug-in as the host loads it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "host/data/IStringData.h"
 #include "host/data/IUIDData.h"
 #include "host/db/BufferStream.h"
@@ -100,6 +105,52 @@ TEST_F(LinksetDataTest, DocumentListReadsInPlace) {
   replacement.Append(b);
   list->SetLinksets(replacement);
   EXPECT_EQ(list->GetLinksets()->UIDs(), replacement.UIDs());
+}
+
+// Entries removed from the front of the document list one after another (as
+// ungrouping every linkset does) are gone for every reader at once: the list,
+// its count and entries, a list set over it, appended entries and the saved
+// bytes; removals elsewhere and repeated entries mix with them.
+TEST_F(LinksetDataTest, EntriesRemovedFromTheFrontAreGoneForEveryReader) {
+  std::vector<UID> made;
+  for (int i = 0; i < 6; ++i) made.push_back(MakeLinkset("L" + std::to_string(i), SpreadUID(db_, 0), {}));
+  made.push_back(made[2]);  // listed twice
+  auto list = Document(db_);
+  UIDList all(db_);
+  for (UID uid : made) all.Append(uid);
+  list->SetLinksets(all);
+  std::vector<UID> expected = made;
+  auto check = [&](const std::string& step) {
+    SCOPED_TRACE(step);
+    ASSERT_EQ(list->GetCount(), static_cast<int32>(expected.size()));
+    for (int32 i = 0; i < list->GetCount(); ++i) EXPECT_EQ(list->GetLinksetRef(i), UIDRef(db_, expected[i]));
+    EXPECT_EQ(list->GetLinksetRef(list->GetCount()), UIDRef::gNull);
+    std::unique_ptr<IDataBase> readBack = SaveAndReadBack(db_);
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_EQ(Document(readBack.get())->GetLinksets()->UIDs(), expected);
+    EXPECT_EQ(list->GetLinksets()->UIDs(), expected);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;  // on the document's list
+    std::function<void()> same;    // on `expected`
+  };
+  const std::vector<Step> steps = {
+      {"two from the front", [&] { list->RemoveLinksetAt(0), list->RemoveLinksetAt(0); },
+       [&] { expected.erase(expected.begin(), expected.begin() + 2); }},
+      {"one appended after them", [&] { list->AddLinkset(made[0]); }, [&] { expected.push_back(made[0]); }},
+      {"one from the middle", [&] { list->RemoveLinksetAt(2); }, [&] { expected.erase(expected.begin() + 2); }},
+      {"the first of a repeated entry", [&] { list->RemoveLinksetAt(0); }, [&] { expected.erase(expected.begin()); }},
+      {"outside the list", [&] { list->RemoveLinksetAt(list->GetCount()); }, [] {}},
+      {"every entry from the front", [&] { while (list->GetCount() > 0) list->RemoveLinksetAt(0); },
+       [&] { expected.clear(); }},
+      {"a list set again", [&] { list->SetLinksets(all); }, [&] { expected = made; }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    step.same();
+    check(step.name);
+  }
 }
 
 TEST_F(LinksetDataTest, SavedLinksetsReopenUnchanged) {
