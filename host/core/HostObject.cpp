@@ -1,48 +1,75 @@
 #include "host/core/HostObject.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <vector>
+
 #include "host/core/ImplementationRegistry.h"
 
-class HostObject::Identity final : public IHostObject {
- public:
-  explicit Identity(HostObject* object) : object_(object) {}
-  IPMUnknown* QueryInterface(PMIID iid) const override { return object_->Query(iid); }
-  void AddRef() const override { object_->AddRef(); }
-  void Release() const override { object_->Release(); }
-  HostObject* GetObject() const override { return object_; }
+namespace {
 
- private:
-  HostObject* object_;
-};
+constexpr std::size_t kCacheLine = 64;
 
-HostObject::HostObject(ClassID cls, IDataBase* db, UID uid) : classID_(cls), db_(db), uid_(uid) {
-  identity_ = new Identity(this);
+constexpr std::size_t RoundUp(std::size_t offset, std::size_t alignment) {
+  return (offset + alignment - 1) / alignment * alignment;
 }
+
+}  // namespace
+
+HostObject::HostObject(ClassID cls, IDataBase* db, UID uid, Slot* slots, std::size_t slotCount,
+                       std::size_t blockSize)
+    : classID_(cls),
+      db_(db),
+      uid_(uid),
+      identity_(this),
+      slots_(slots),
+      slotCount_(static_cast<uint32>(slotCount)),
+      blockSize_(static_cast<uint32>(blockSize)) {}
 
 HostObject* HostObject::Create(const ResolvedClass& cls, const ImplementationRegistry& registry, IDataBase* db,
                                UID uid) {
-  std::vector<Slot> slots;
+  // The block: the object, its slots, then each implementation at its
+  // alignment.
+  std::vector<const ImplementationFactory*> factories;
+  factories.reserve(cls.interfaces.size());
+  std::size_t size = RoundUp(sizeof(HostObject), alignof(Slot)) + cls.interfaces.size() * sizeof(Slot);
+  std::vector<std::size_t> offsets;
+  offsets.reserve(cls.interfaces.size());
   for (const InterfaceEntry& entry : cls.interfaces) {
     const ImplementationFactory* factory = registry.Find(entry.implementation);
     if (!factory) return nullptr;
-    slots.push_back({entry.interfaceID, entry.implementation, factory, nullptr});
+    size = RoundUp(size, factory->alignment);
+    offsets.push_back(size);
+    size += factory->size;
+    factories.push_back(factory);
   }
-  auto* object = new HostObject(cls.classID, db, uid);
-  object->slots_ = std::move(slots);
-  for (Slot& slot : object->slots_) slot.instance = slot.factory->construct(object->identity_);
+  auto* block = static_cast<std::byte*>(::operator new(size));
+  auto* slots = reinterpret_cast<Slot*>(block + RoundUp(sizeof(HostObject), alignof(Slot)));
+  auto* object = new (block) HostObject(cls.classID, db, uid, slots, cls.interfaces.size(), size);
+  for (std::size_t i = 0; i < factories.size(); ++i)
+    new (&slots[i]) Slot{cls.interfaces[i].interfaceID, cls.interfaces[i].implementation, factories[i], nullptr};
+  for (std::size_t i = 0; i < factories.size(); ++i)
+    slots[i].instance = factories[i]->construct(block + offsets[i], &object->identity_);
   return object;
 }
 
 HostObject::~HostObject() {
-  for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot) slot->factory->destroy(slot->instance);
-  delete identity_;
+  for (std::size_t i = slotCount_; i-- > 0;) slots_[i].factory->destroy(slots_[i].instance);
+}
+
+void HostObject::Prefetch() const {
+  const auto begin = reinterpret_cast<std::uintptr_t>(this);
+  for (std::uintptr_t line = begin / kCacheLine * kCacheLine; line < begin + blockSize_; line += kCacheLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 IPMUnknown* HostObject::Query(PMIID iid) const {
   if (iid == IHostObject::kDefaultIID) {
     AddRef();
-    return identity_;
+    return const_cast<Identity*>(&identity_);
   }
-  for (const Slot& slot : slots_) {
+  for (const Slot& slot : Slots()) {
     if (slot.interfaceID == iid) {
       AddRef();
       return slot.instance;
@@ -52,7 +79,10 @@ IPMUnknown* HostObject::Query(PMIID iid) const {
 }
 
 void HostObject::Release() const {
-  if (--refCount_ == 0) delete this;
+  if (--refCount_ != 0) return;
+  HostObject* object = const_cast<HostObject*>(this);
+  object->~HostObject();
+  ::operator delete(static_cast<void*>(object));
 }
 
 HostObject* GetHostObject(const IPMUnknown* anyInterface) {

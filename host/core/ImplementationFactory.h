@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 #include "host/core/IPMUnknown.h"
 
@@ -9,10 +10,13 @@ class IPMStream;
 
 struct ImplementationFactory {
   ImplementationID id;
-  // Builds the implementation for the object whose identity is `boss`.
-  IPMUnknown* (*construct)(IPMUnknown* boss) = nullptr;
+  // Builds the implementation for the object whose identity is `boss` in
+  // `storage` (`size` bytes at `alignment`, inside the object's block), and
+  // ends it there.
+  IPMUnknown* (*construct)(void* storage, IPMUnknown* boss) = nullptr;
   void (*destroy)(IPMUnknown* implementation) = nullptr;
   std::size_t size = 0;
+  std::size_t alignment = 1;
   // Reads or writes the implementation's persistent state; null when the
   // implementation is not persistent.
   void (*readWrite)(IPMUnknown* implementation, IPMStream* stream, ImplementationID id) = nullptr;
@@ -22,11 +26,13 @@ struct ImplementationFactory {
 
 template <class Impl>
 ImplementationFactory MakeFactory(ImplementationID id) {
+  static_assert(alignof(Impl) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "an object's block has the default alignment");
   ImplementationFactory factory;
   factory.id = id;
-  factory.construct = [](IPMUnknown* boss) -> IPMUnknown* { return new Impl(boss); };
-  factory.destroy = [](IPMUnknown* implementation) { delete static_cast<Impl*>(implementation); };
+  factory.construct = [](void* storage, IPMUnknown* boss) -> IPMUnknown* { return new (storage) Impl(boss); };
+  factory.destroy = [](IPMUnknown* implementation) { static_cast<Impl*>(implementation)->~Impl(); };
   factory.size = sizeof(Impl);
+  factory.alignment = alignof(Impl);
   return factory;
 }
 

@@ -6,12 +6,14 @@
 #include "host/drawing/IDrawEventHandler.h"
 
 DrawEventDispatcher::~DrawEventDispatcher() {
+  handlersOf_.clear();
   for (const Registration& registration : registrations_) registration.handler->Release();
 }
 
 void DrawEventDispatcher::RegisterHandler(ClassID eventClass, IDrawEventHandler* handler, int32 priority) {
   if (!handler) return;
   UnregisterHandler(eventClass, handler);
+  handlersOf_.clear();
   handler->AddRef();
   auto after = std::upper_bound(registrations_.begin(), registrations_.end(), priority,
                                 [](int32 value, const Registration& r) { return value < r.priority; });
@@ -22,20 +24,29 @@ void DrawEventDispatcher::UnregisterHandler(ClassID eventClass, IDrawEventHandle
   auto found = std::find_if(registrations_.begin(), registrations_.end(),
                             [&](const Registration& r) { return r.eventClass == eventClass && r.handler == handler; });
   if (found == registrations_.end()) return;
+  handlersOf_.clear();
   IDrawEventHandler* released = found->handler;
   registrations_.erase(found);
   released->Release();
 }
 
+std::shared_ptr<const DrawEventDispatcher::Handlers> DrawEventDispatcher::HandlersOf(ClassID eventClass) {
+  std::shared_ptr<const Handlers>& known = handlersOf_[eventClass];
+  if (!known) {
+    auto handlers = std::make_shared<Handlers>();
+    for (const Registration& registration : registrations_)
+      if (registration.eventClass == eventClass) {
+        registration.handler->AddRef();
+        handlers->emplace_back(registration.handler);
+      }
+    known = std::move(handlers);
+  }
+  return known;
+}
+
 bool16 DrawEventDispatcher::DispatchDrawEvent(ClassID eventClass, void* eventData) {
-  // A copy with references, so that handlers may unregister while they run.
-  std::vector<InterfacePtr<IDrawEventHandler>> handlers;
-  for (const Registration& registration : registrations_)
-    if (registration.eventClass == eventClass) {
-      registration.handler->AddRef();
-      handlers.emplace_back(registration.handler);
-    }
-  for (const auto& handler : handlers)
+  const std::shared_ptr<const Handlers> handlers = HandlersOf(eventClass);
+  for (const auto& handler : *handlers)
     if (handler->HandleDrawEvent(eventClass, eventData)) return kTrue;
   return kFalse;
 }

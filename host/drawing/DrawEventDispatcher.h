@@ -3,10 +3,13 @@
 // reference to each registered handler's object while it is registered.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "host/core/HostTypes.h"
 #include "host/core/IDs.h"
+#include "host/core/InterfacePtr.h"
 
 class IDrawEventHandler;
 
@@ -33,5 +36,12 @@ class DrawEventDispatcher {
     IDrawEventHandler* handler;
     int32 priority;
   };
+  using Handlers = std::vector<InterfacePtr<IDrawEventHandler>>;
+  // The handlers of `eventClass` in order, with references: an event holds
+  // the list it started with, so that handlers may unregister while it runs.
+  std::shared_ptr<const Handlers> HandlersOf(ClassID eventClass);
+
   std::vector<Registration> registrations_;  // kept sorted by priority, stable
+  // Each event class's handlers, made at its first event after a change.
+  std::unordered_map<ClassID, std::shared_ptr<const Handlers>> handlersOf_;
 };

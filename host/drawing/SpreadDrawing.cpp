@@ -1,10 +1,10 @@
 #include "host/drawing/SpreadDrawing.h"
 
-#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "host/core/HostIDs.h"
+#include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
@@ -23,15 +23,55 @@ namespace {
 // Deeper than any real hierarchy; ends the walk over a damaged one.
 constexpr int kMaxDepth = 1000;
 constexpr PMReal kMargin = 36;
+// How many items ahead of the one drawn a walk starts loading objects, their
+// headers first and their blocks when they come half as near: a spread's items
+// lie far apart in memory, and loading several at once hides most of the wait
+// for each.
+constexpr std::size_t kLoadAhead = 8;
 
-using Visit = std::function<void(UID item)>;
+// Loads ahead of the item at `index` of `count` items, whose objects
+// `objectAt` answers by index.
+template <class ObjectAt>
+void LoadAhead(std::size_t index, std::size_t count, ObjectAt&& objectAt) {
+  if (index + 2 * kLoadAhead < count)
+    if (const HostObject* object = objectAt(index + 2 * kLoadAhead)) object->PrefetchHeader();
+  if (index + kLoadAhead < count)
+    if (const HostObject* object = objectAt(index + kLoadAhead)) object->Prefetch();
+}
 
-void AddWithMembers(IDataBase* db, UID item, int depth, std::unordered_set<UID>* seen, const Visit& visit) {
-  if (depth > kMaxDepth || !db->IsValidUID(item) || !seen->insert(item).second) return;
+// The items a walk has reached: a bit per UID for the UIDs the database
+// handed out one after another, a hash set for any UID far beyond them (only
+// a file can hold one).
+class ReachedItems {
+ public:
+  ReachedItems(IDataBase* db, std::size_t spreadItems) {
+    const std::size_t next = db->NextUID().Get();
+    if (next <= kBitsPerItem * spreadItems + kBitsAlways) dense_.resize(next);
+  }
+  // False when `item` was reached before.
+  bool Reach(UID item) {
+    const std::size_t index = item.Get();
+    if (index >= dense_.size()) return sparse_.insert(item).second;
+    if (dense_[index]) return false;
+    dense_[index] = true;
+    return true;
+  }
+
+ private:
+  // The bits stay proportional to the spread drawn.
+  static constexpr std::size_t kBitsPerItem = 64;
+  static constexpr std::size_t kBitsAlways = 1 << 16;
+  std::vector<bool> dense_;
+  std::unordered_set<UID> sparse_;
+};
+
+template <class Visit>
+void AddWithMembers(IDataBase* db, UID item, int depth, ReachedItems* reached, Visit& visit) {
+  if (depth > kMaxDepth || !db->IsValidUID(item) || !reached->Reach(item)) return;
   visit(item);
   InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
   if (!node) return;
-  for (int32 i = 0; i < node->GetChildCount(); ++i) AddWithMembers(db, node->GetChildUID(i), depth + 1, seen, visit);
+  for (int32 i = 0; i < node->GetChildCount(); ++i) AddWithMembers(db, node->GetChildUID(i), depth + 1, reached, visit);
 }
 
 UID LayerOf(IDataBase* db, UID item) {
@@ -60,7 +100,8 @@ void DrawPages(IGraphicsPort* port, const ISpread* spread) {
 // last; within a layer the spread's order, each item followed by its members.
 // Each item's layer is asked once; the bottom layer's items are walked at
 // once, the others kept for their layer's turn.
-void VisitInDrawingOrder(IDataBase* db, UID spread, const Visit& visit) {
+template <class Visit>
+void VisitInDrawingOrder(IDataBase* db, UID spread, Visit&& visit) {
   InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
   if (!node) return;
   std::vector<UID> layers;
@@ -69,22 +110,36 @@ void VisitInDrawingOrder(IDataBase* db, UID spread, const Visit& visit) {
   std::unordered_map<UID, std::size_t> turnOfLayer;  // a layer listed twice takes its first turn
   for (std::size_t i = 0; i < layers.size(); ++i) turnOfLayer.emplace(layers[i], i);
 
-  std::unordered_set<UID> seen{spread};
-  seen.reserve(static_cast<std::size_t>(node->GetChildCount()) + 1);
+  const int32 count = node->GetChildCount();
+  ReachedItems reached(db, static_cast<std::size_t>(count));
+  reached.Reach(spread);
   // Index layers.size(): items on a layer the document doesn't list.
   std::vector<std::vector<UID>> later(layers.size() + 1);
-  for (int32 i = 0; i < node->GetChildCount(); ++i) {
+  for (int32 i = 0; i < count; ++i) {
+    LoadAhead(static_cast<std::size_t>(i), static_cast<std::size_t>(count),
+              [&](std::size_t ahead) { return db->Object(node->GetChildUID(static_cast<int32>(ahead))); });
     const UID item = node->GetChildUID(i);
     auto turn = turnOfLayer.find(LayerOf(db, item));
     const std::size_t index = turn == turnOfLayer.end() ? layers.size() : turn->second;
     if (index == 0)
-      AddWithMembers(db, item, 0, &seen, visit);
+      AddWithMembers(db, item, 0, &reached, visit);
     else
       later[index].push_back(item);
   }
   for (const std::vector<UID>& items : later)
-    for (UID item : items) AddWithMembers(db, item, 0, &seen, visit);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      LoadAhead(i, items.size(), [&](std::size_t ahead) { return db->Object(items[ahead]); });
+      AddWithMembers(db, items[i], 0, &reached, visit);
+    }
 }
+
+// An item drawn, kept for its draw event.
+struct DrawnItem {
+  UID item;
+  const HostObject* object;
+  InterfacePtr<IShape> shape;
+  PMPoint origin;  // of its inner coordinates
+};
 
 }  // namespace
 
@@ -103,9 +158,8 @@ bool SpreadDrawing::Draw(IDataBase* db, UID spreadUID, IGraphicsPort* port, Draw
   GraphicsContext context{db, port, ++lastPass};
 
   // The content is drawn as the walk reaches each item, while its data is at
-  // hand; each item's shape is kept for the draw events.
-  std::vector<UID> order;
-  std::vector<InterfacePtr<IShape>> shapes;
+  // hand; each item's shape and inner origin are kept for the draw events.
+  std::vector<DrawnItem> drawn;
   if (options.drawContent) {
     port->Save();
     DrawPages(port, spread);
@@ -119,17 +173,19 @@ bool SpreadDrawing::Draw(IDataBase* db, UID spreadUID, IGraphicsPort* port, Draw
       shape->Draw(&context, options.drawFlags);
       port->Restore();
     }
-    order.push_back(item);
-    shapes.push_back(std::move(shape));
+    if (!dispatcher) return;
+    const PMPoint origin = InnerOrigin(shape);
+    drawn.push_back({item, db->Object(item), std::move(shape), origin});
   });
 
-  if (!dispatcher) return true;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const InterfacePtr<IShape>& shape = shapes[i];
-    if (options.beforeDrawEvent) options.beforeDrawEvent(order[i]);
-    PMPoint origin = InnerOrigin(shape);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    LoadAhead(i, drawn.size(), [&](std::size_t ahead) { return drawn[ahead].object; });
+    DrawnItem& each = drawn[i];
+    // Let go of the shape once its event is handled, while its object is at hand.
+    const InterfacePtr<IShape> shape = std::move(each.shape);
+    if (options.beforeDrawEvent) options.beforeDrawEvent(each.item);
     port->Save();
-    port->Translate(origin.x, origin.y);
+    port->Translate(each.origin.x, each.origin.y);
     port->NewPath();
     DrawEventData data{shape.get(), options.drawFlags, &context};
     dispatcher->DispatchDrawEvent(kDrawPageItemEvent, &data);
