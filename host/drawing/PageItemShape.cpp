@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
@@ -157,7 +158,7 @@ void DrawText(IGraphicsPort* port, const ITextFrame* frame, const PMRect& r) {
   const std::u32string& chars = story->Chars();
   auto start = static_cast<std::size_t>(std::clamp(frame->TextStart(), 0, story->TotalLength()));
   auto span = static_cast<std::size_t>(std::max(frame->TextSpan(), 0));
-  std::u32string shown = chars.substr(start, span);
+  const std::u32string_view shown = std::u32string_view(chars).substr(start, span);
   port->Save();
   port->ClipRect(r);
   port->SetFontSize(kTextSize);

@@ -52,5 +52,5 @@ void RecordingPort::StrokePath() {
 }
 
 PMReal RecordingPort::TextWidth(const std::string& utf8) {
-  return static_cast<PMReal>(utf8::Decode(utf8).size()) * state_.fontSize / 2;
+  return static_cast<PMReal>(utf8::Length(utf8)) * state_.fontSize / 2;
 }
