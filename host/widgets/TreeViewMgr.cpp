@@ -89,6 +89,10 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     int32 row = -1;       // with a widget: its row, while the rows are in place
     std::size_t slot = 0;  // its index in its parent's children
     uint32 reading = 0;    // the re-read that placed it (or kept it)
+    // Whether its node was expanded, as of that many changes of the expanded
+    // nodes (a kept place asks again only after they changed).
+    uint32 expandedAsOf = 0;
+    bool expanded = false;
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
@@ -193,6 +197,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   std::vector<IControlView*> madeMeanwhile_;
   std::vector<std::unique_ptr<Place>> closedMeanwhile_;  // the rows still name them
   uint32 reading_ = 0;  // re-reads so far
+  uint32 expandedChanges_ = 1;  // changes of expanded_, counted from 1
   std::unique_ptr<Climbed> climbed_;  // while a reading is open
   int32 readings_ = 0;
   int32 changeRootCount_ = 0;
@@ -231,6 +236,9 @@ void TreeViewMgr::ReadRows() {
   forgottenOpen_.clear();
   if (reading.Complete()) {
     ++reading_;
+    // Sized for as many rows as the last reading showed, in one go.
+    rows_.reserve(oldRows.size());
+    if (climbed_) climbed_->depths.reserve(oldRows.size());
     // The places of the last reading stay until the re-read ends: those not
     // kept give their widgets back to the nodes met again.
     std::vector<std::unique_ptr<Place>> gone;
@@ -304,7 +312,10 @@ void TreeViewMgr::ExpandNode(const NodeID& node) {
   NodeSet climbed;
   for (NodeID at = node; at.IsValid() && !(at == reading.root) && climbed.insert(at).second;
        at = reading.adapter->GetParentOf(at))
-    if (expanded_.insert(at).second) opened.push_back(at);
+    if (expanded_.insert(at).second) {
+      ++expandedChanges_;
+      opened.push_back(at);
+    }
   if (!reading.Complete()) return Clear(reading);
   // Opening a place walks the newly expanded nodes below it too.
   for (auto up = opened.rbegin(); up != opened.rend(); ++up) {
@@ -343,7 +354,7 @@ void TreeViewMgr::ExpandNodes(const NodeIDList& nodes) {
 }
 
 void TreeViewMgr::CollapseNode(const NodeID& node) {
-  expanded_.erase(node);
+  if (expanded_.erase(node)) ++expandedChanges_;
   Reading reading = Read();
   if (!reading.Complete()) return Clear(reading);
   ClimbPass pass(this);
@@ -529,7 +540,11 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     placed->slot = at->children.size();
     at->children.push_back(std::move(entry));
     // A node already on the path would repeat it without end.
-    if (expanded_.count(child) && path->insert(child).second) {
+    if (placed->expandedAsOf != expandedChanges_) {
+      placed->expanded = expanded_.count(child) > 0;
+      placed->expandedAsOf = expandedChanges_;
+    }
+    if (placed->expanded && path->insert(child).second) {
       placed->open = true;
       stack.push_back({placed, 0, reading.adapter->CountChildren(child), std::move(below)});
     } else {
@@ -705,6 +720,7 @@ void TreeViewMgr::ForgetExpanded(const NodeIDList& nodes) {
   for (const NodeID& node : nodes) {
     if (!expanded_.count(node) || IsShownOrInTree(node)) continue;
     expanded_.erase(node);
+    ++expandedChanges_;
     // Its places stay open until the next walk, as the rows just shown.
     if (auto found = places_.find(node); found != places_.end())
       if (std::any_of(found->second.begin(), found->second.end(), [](const Place* p) { return p->open; }))
