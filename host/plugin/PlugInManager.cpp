@@ -59,7 +59,7 @@ bool PlugInManager::Open(const std::string& path, LoadedPlugIn* out, std::string
     }
     dependencies.insert(dependencies.end(), decoded->begin(), decoded->end());
   }
-  *out = LoadedPlugIn{path, handle, plugIn, *version, dependencies};
+  *out = LoadedPlugIn{path, handle, plugIn, *version, dependencies, {}};
   return true;
 }
 

@@ -2,11 +2,14 @@
 // and registers their implementations, classes and strings with the host.
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/plugin/PlugIn.h"
 #include "host/plugin/VersionRecord.h"
+#include "host/plugin/WidgetDefinitionRecord.h"
 
 class ObjectModel;
 class StringTables;
@@ -17,6 +20,9 @@ struct LoadedPlugIn {
   PlugIn* plugIn = nullptr;
   VersionRecord version;
   std::vector<PlugInDependency> dependencies;
+  // The widget definitions the widget builder decoded from the plug-in's
+  // resources, by resource type, ID and locale: decoded once while loaded.
+  mutable std::map<std::tuple<uint32, int32, uint32>, WidgetDefinition> widgetDefinitions;
 };
 
 class PlugInManager {

@@ -70,14 +70,18 @@ InterfacePtr<IControlView> BuildView(const WidgetDefinition& d, std::string* err
 
 }  // namespace
 
-std::optional<WidgetDefinition> WidgetBuilder::FindDefinition(const RsrcSpec& resource, std::string* error) {
-  std::string ignored;
-  if (!error) error = &ignored;
+namespace {
+
+// The definition behind `resource`, decoded the first time it is asked for
+// and kept with the loaded plug-in.
+const WidgetDefinition* Definition(const RsrcSpec& resource, std::string* error) {
   const LoadedPlugIn* plugIn = Session::Get().PlugIns().Find(resource.plugin);
   if (!plugIn) {
     *error = "no plug-in " + Hex(resource.plugin.Get()) + " is loaded";
-    return std::nullopt;
+    return nullptr;
   }
+  const auto key = std::make_tuple(resource.type, resource.id, resource.locale);
+  if (auto known = plugIn->widgetDefinitions.find(key); known != plugIn->widgetDefinitions.end()) return &known->second;
   const PlugInResources& resources = plugIn->plugIn->GetResources();
   int32 id = resource.id;
   for (const ResourceRecord& r : resources.records) {
@@ -85,18 +89,29 @@ std::optional<WidgetDefinition> WidgetBuilder::FindDefinition(const RsrcSpec& re
     auto index = LocaleIndexRecord::Decode(r.bytes);
     if (!index) {
       *error = plugIn->path + ": damaged locale index";
-      return std::nullopt;
+      return nullptr;
     }
     if (auto resolved = index->Resolve(resource.type, resource.id, resource.locale)) id = *resolved;
   }
   const ResourceRecord* record = resources.Find(resource.type, id);
   if (!record) {
     *error = plugIn->path + ": no resource " + std::to_string(resource.id) + " of type " + std::to_string(resource.type);
-    return std::nullopt;
+    return nullptr;
   }
   auto definition = WidgetDefinition::Decode(record->bytes);
-  if (!definition) *error = plugIn->path + ": damaged widget definition " + std::to_string(id);
-  return definition;
+  if (!definition) {
+    *error = plugIn->path + ": damaged widget definition " + std::to_string(id);
+    return nullptr;
+  }
+  return &plugIn->widgetDefinitions.emplace(key, std::move(*definition)).first->second;
+}
+
+}  // namespace
+
+std::optional<WidgetDefinition> WidgetBuilder::FindDefinition(const RsrcSpec& resource, std::string* error) {
+  std::string ignored;
+  const WidgetDefinition* definition = Definition(resource, error ? error : &ignored);
+  return definition ? std::optional<WidgetDefinition>(*definition) : std::nullopt;
 }
 
 IPMUnknown* WidgetBuilder::Build(const WidgetDefinition& definition, PMIID iid, std::string* error) {
@@ -109,6 +124,7 @@ IPMUnknown* WidgetBuilder::Build(const WidgetDefinition& definition, PMIID iid, 
 }
 
 IPMUnknown* WidgetBuilder::CreateObject(IDataBase*, const RsrcSpec& resource, PMIID iid, std::string* error) {
-  auto definition = FindDefinition(resource, error);
+  std::string ignored;
+  const WidgetDefinition* definition = Definition(resource, error ? error : &ignored);
   return definition ? Build(*definition, iid, error) : nullptr;
 }
