@@ -216,6 +216,14 @@ void LayoutCanvas::ZoomOnSelection(double zoom) {
   ViewEdited();
 }
 
+void LayoutCanvas::RevealSelection() {
+  UIDList selected = Selection();
+  if (selected.IsEmpty()) return;
+  PMRect area = SelectionBounds(selected);
+  QRectF onScreen(ToWidget({area.left, area.top}), ToWidget({area.right, area.bottom}));
+  if (!QRectF(rect()).intersects(onScreen.normalized())) ZoomOnSelection(View().Zoom());
+}
+
 void LayoutCanvas::ScrollBy(QPointF pixels) {
   CurrentView().transform.ScrollBy(pixels);
   ViewEdited();

@@ -80,6 +80,9 @@ class LayoutCanvas : public QWidget {
   // Sets the zoom with the middle of the selection (of the shown spread when
   // nothing is selected) in the middle of the widget.
   void ZoomOnSelection(double zoom);
+  // Keeping the zoom, brings a selection wholly out of view to the middle
+  // (as copies just pasted or duplicated there); one partly in view stays.
+  void RevealSelection();
   void ScrollBy(QPointF pixels);
   // The topmost top-level page item (or group) under the widget point, or
   // kInvalidUID. A group member counts for its top-level group.

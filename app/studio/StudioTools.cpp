@@ -148,6 +148,7 @@ void StudioTools::PasteClipboard() {
     return window_.Refresh();
   }
   canvas.Select(copies, false);
+  canvas.RevealSelection();
 }
 
 void StudioTools::DuplicateSelection() {
@@ -158,6 +159,7 @@ void StudioTools::DuplicateSelection() {
     return window_.Refresh();
   }
   canvas.Select(copies, false);
+  canvas.RevealSelection();
 }
 
 void StudioTools::Refresh() {

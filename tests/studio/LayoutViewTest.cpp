@@ -218,4 +218,24 @@ TEST_F(LayoutViewTest, DraggingPastTheCanvasEdgeScrollsTheView) {
   EXPECT_GT(BoundsOf(item).top, 300 + (Canvas().height() - from.y()) / Canvas().View().Scale());
 }
 
+// Copies pasted or duplicated where the view doesn't reach come into view
+// (the zoom stays): the user sees what the paste made.
+TEST_F(LayoutViewTest, CopiesMadeOutOfViewComeIntoView) {
+  for (const char* action : {"editPaste", "editDuplicate"}) {
+    SCOPED_TRACE(action);
+    UID item = Item({600, 500, 700, 560});
+    Canvas().Select(UIDList(UIDRef(Front(), item)), false);
+    if (std::string(action) == "editPaste") Choose("editCopy");
+    Canvas().ActualSize();
+    Canvas().ScrollTo({-200, -200});  // the spread's top left corner, far from the item
+    ASSERT_FALSE(QRectF(Canvas().rect()).intersects(OnScreen(BoundsOf(item))));
+    Choose(action);
+    UIDList copies = Selected();
+    ASSERT_EQ(copies.Length(), 1);
+    EXPECT_NE(copies[0], item);
+    EXPECT_TRUE(QRectF(Canvas().rect()).contains(OnScreen(BoundsOf(copies[0])).center())) << "the copy is out of view";
+    EXPECT_DOUBLE_EQ(Canvas().View().Zoom(), 1);
+  }
+}
+
 }  // namespace
