@@ -226,7 +226,7 @@ TEST_F(LayoutViewTest, CopiesMadeOutOfViewComeIntoView) {
     UID item = Item({600, 500, 700, 560});
     Canvas().Select(UIDList(UIDRef(Front(), item)), false);
     if (std::string(action) == "editPaste") Choose("editCopy");
-    Canvas().ActualSize();
+    Key(Qt::Key_1);  // 100%
     Canvas().ScrollTo({-200, -200});  // the spread's top left corner, far from the item
     ASSERT_FALSE(QRectF(Canvas().rect()).intersects(OnScreen(BoundsOf(item))));
     Choose(action);

@@ -33,6 +33,9 @@ void StudioFixture::SetUp() {
 }
 
 void StudioFixture::TearDown() {
+  // A shortcut typed with Ctrl can leave the application's modifier state
+  // with Ctrl held: the next test's row selections would act as Ctrl-clicks.
+  QTest::keyRelease(&Window(), Qt::Key_Control);
   run_.reset();
   HostFixture::TearDown();
 }
