@@ -303,12 +303,14 @@ std::vector<UID> PanelDock::OpenNodes() const {
 void PanelDock::OpenNodes(const std::vector<UID>& nodes) {
   InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
   if (!rows) return;
+  // Parents come before their children, so each node's row is there once
+  // the nodes before it are open; the dock's rows are made once at the end.
   for (UID uid : nodes) {
     NodeID node = UIDNodeID::Create(uid);
-    if (!ItemOf(node)) continue;  // gone, or below a row that stayed closed
+    if (!rows->GetNodeWidget(node)) continue;  // gone, or below a row that stayed closed
     rows->ExpandNode(node);
-    RefreshRows();
   }
+  RefreshRows();
 }
 
 void PanelDock::TreeSelectionChanged() {
