@@ -216,9 +216,9 @@ void CommandProcessor::Commit(Level& level) {
     UndoHistory* history = historyFor_ ? historyFor_(db) : nullptr;
     if (!history) continue;
     // The changes that left something different.
-    std::vector<std::pair<const Change*, ObjectSnapshot>> made;
+    std::vector<std::pair<Change*, ObjectSnapshot>> made;
     made.reserve(level.changes.size());
-    for (const Change& change : level.changes) {
+    for (Change& change : level.changes) {
       if (change.db != db) continue;
       ObjectSnapshot after = StateLike(db, change.uid, change.before);
       if (!(after == change.before)) made.emplace_back(&change, std::move(after));
@@ -246,8 +246,12 @@ void CommandProcessor::Commit(Level& level) {
     UndoStep step;
     step.name = StepName(level);
     step.changes.reserve(made.size());
-    for (const auto& [change, after] : made) step.changes.emplace_back(change->uid, change->before, after);
-    step.commands = level.commands;
+    for (auto& [change, after] : made) step.changes.emplace_back(change->uid, std::move(change->before), std::move(after));
+    // The level ends here: the step of the last database takes its commands.
+    if (db == *databases.rbegin())
+      step.commands = std::move(level.commands);
+    else
+      step.commands = level.commands;
     history->Push(std::move(step));
   }
 }

@@ -9,6 +9,15 @@ namespace {
 
 // Smaller bytes are kept as they are: a difference would save little.
 constexpr std::size_t kSmallestDifferenced = 256;
+// Bytes kept whole are taken as they are when they have at most this much
+// room to spare.
+constexpr std::size_t kSpareKept = 32;
+
+std::vector<unsigned char>* FindIn(ObjectSnapshot* snapshot, ImplementationID implementation) {
+  for (auto& [id, bytes] : snapshot->data)
+    if (id == implementation) return &bytes;
+  return nullptr;
+}
 
 std::size_t HashOf(const std::vector<unsigned char>& bytes) {
   return std::hash<std::string_view>()(
@@ -56,9 +65,14 @@ bool Apply(const std::vector<unsigned char>& base, const std::vector<unsigned ch
 }  // namespace
 
 StoredChange::StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSnapshot& after)
+    : StoredChange(uid, ObjectSnapshot(before), ObjectSnapshot(after)) {}
+
+StoredChange::StoredChange(UID uid, ObjectSnapshot&& before, ObjectSnapshot&& after)
     : uid_(uid),
       before_{before.exists, before.classID, before.whole},
       after_{after.exists, after.classID, after.whole} {
+  // A side kept whole takes its bytes after both sides of the part are made,
+  // as a difference is made from the other side's bytes.
   auto side = [](const std::vector<unsigned char>* bytes, const std::vector<unsigned char>* other) {
     Side kept;
     if (!bytes) return kept;
@@ -74,19 +88,34 @@ StoredChange::StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSn
       }
     }
     kept.kind = Side::Kind::kBytes;
-    kept.bytes = *bytes;
     return kept;
+  };
+  auto keep = [](Side* kept, std::vector<unsigned char>* bytes) {
+    if (kept->kind != Side::Kind::kBytes) return;
+    // The history holds what it keeps for long: bytes with much room to spare
+    // are copied to their size instead.
+    if (bytes->capacity() - bytes->size() <= kSpareKept)
+      kept->bytes = std::move(*bytes);
+    else
+      kept->bytes.assign(bytes->begin(), bytes->end());
   };
   std::size_t parts = before.data.size();
   for (const auto& [id, bytes] : after.data)
     if (!before.Find(id)) ++parts;
   parts_.reserve(parts);
-  for (const auto& [id, bytes] : before.data) {
-    const std::vector<unsigned char>* later = after.Find(id);
-    parts_.push_back({id, side(&bytes, later), side(later, &bytes)});
+  for (auto& [id, bytes] : before.data) {
+    std::vector<unsigned char>* later = FindIn(&after, id);
+    Part part{id, side(&bytes, later), side(later, &bytes)};
+    keep(&part.before, &bytes);
+    if (later) keep(&part.after, later);
+    parts_.push_back(std::move(part));
   }
-  for (const auto& [id, bytes] : after.data)
-    if (!before.Find(id)) parts_.push_back({id, Side(), side(&bytes, nullptr)});
+  for (auto& [id, bytes] : after.data)
+    if (!before.Find(id)) {
+      Part part{id, Side(), side(&bytes, nullptr)};
+      keep(&part.after, &bytes);
+      parts_.push_back(std::move(part));
+    }
 }
 
 std::vector<ImplementationID> StoredChange::Implementations() const {

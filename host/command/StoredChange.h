@@ -18,6 +18,8 @@
 class StoredChange {
  public:
   StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSnapshot& after);
+  // The same, taking the bytes it keeps whole from the two states.
+  StoredChange(UID uid, ObjectSnapshot&& before, ObjectSnapshot&& after);
 
   UID GetUID() const { return uid_; }
   // True when the change covers the whole object (made, deleted, or all of

@@ -1,6 +1,7 @@
 // An ordered list of UIDs of one database.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "host/db/UIDRef.h"
@@ -28,6 +29,8 @@ class UIDList {
   int32 Location(UID uid) const;
   bool Contains(UID uid) const { return Location(uid) >= 0; }
 
+  // Room for `count` entries in all, so that appending up to them allocates nothing.
+  void Reserve(int32 count) { uids_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   void Append(UID uid) { uids_.push_back(uid); }
   void Append(const UIDList& other);
   // Inserts into an ascending list at its sorted place, unless present.

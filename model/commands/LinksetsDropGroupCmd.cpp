@@ -35,6 +35,7 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
     if (!members) break;
     if (members->GetCount() > 0) {
       UIDList freed(db);
+      freed.Reserve(members->GetCount());
       for (int32 i = 0; i < members->GetCount(); ++i) freed.Append(members->GetItem(i));
       InterfacePtr<ICommand> unlink(CmdUtils::CreateCommand(kLinksetsUnlinkFromGroupCmdBoss));
       if (!unlink) break;
