@@ -54,6 +54,13 @@ void LinksetsParentIndex::Rebuild() {
   if (!document) return;
   const UIDList& linksets = *document->GetLinksets();
   entries_.reserve(static_cast<std::size_t>(linksets.Length()));
+  // Room for every member at once: growing the table as members come in
+  // would move all of them again at each step.
+  std::size_t members = 0;
+  for (UID linkset : linksets.UIDs())
+    if (InterfacePtr<ILinksetsItemListData> list(db_, linkset, UseDefaultIID()); list)
+      members += static_cast<std::size_t>(list->GetCount());
+  owners_.reserve(members);
   for (UID linkset : linksets.UIDs()) LinksetAdded(linkset);
 }
 
