@@ -214,10 +214,15 @@ PMRect LinksetsManager::GetLinksetBounds(UID linkset) const {
   PMRect answer;
   UIDList items(DataBase());
   CollectLinksetItems(linkset, &items);
+  if (items.IsEmpty()) return answer;
+  InterfacePtr<IBoundsUtils> boundsUtils(UtilsBoss::QueryUtils<IBoundsUtils>());
+  if (!boundsUtils) return answer;
+  // One item at a time, through one list kept for the whole loop.
+  UIDList one(DataBase());
   for (int32 i = 0; i < items.Length(); ++i) {
-    InterfacePtr<IBoundsUtils> boundsUtils(UtilsBoss::QueryUtils<IBoundsUtils>());
-    if (!boundsUtils) return answer;
-    PMRect item = boundsUtils->GetBounds(UIDList(items.GetRef(i)), 0, 0);
+    one.Clear();
+    one.Append(items[i]);
+    PMRect item = boundsUtils->GetBounds(one, 0, 0);
     if (i == 0) {
       answer = item;
       continue;
