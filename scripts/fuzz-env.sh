@@ -22,7 +22,7 @@ fuzz_prepare_seeds() {
     -exec cp {} "$seeds/open_document_fuzzer/" \;
   find "$seeds/open_document_fuzzer" -size +16k -delete
   if [[ -d "$root/tests/regression/gestures" ]]; then
-    find "$root/tests/regression/gestures" -type f -exec cp {} "$seeds/gesture_fuzzer/" \;
+    find "$root/tests/regression/gestures" -type f ! -name README.md -exec cp {} "$seeds/gesture_fuzzer/" \;
   fi
 }
 
