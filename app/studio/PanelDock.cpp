@@ -422,13 +422,25 @@ bool PanelDock::TreePointer(QMouseEvent* event) {
   QPoint global = tree_->viewport()->mapToGlobal(at);
   if (event->type() == QEvent::MouseButtonPress) {
     if (event->button() != Qt::LeftButton) return false;
-    pressedRow_ = NodeOf(tree_->itemAt(at));  // Qt selects the row first, as for a click
+    QTreeWidgetItem* item = tree_->itemAt(at);
+    pressedRow_ = NodeOf(item);  // Qt selects the row first, as for a click
     pressedAt_ = at;
+    pressedAmongSelected_ = item && item->isSelected() && tree_->selectedItems().size() > 1 &&
+                            !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
     return false;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
     if (event->button() != Qt::LeftButton) return false;
+    NodeID clicked = pressedAmongSelected_ && NodeOf(tree_->itemAt(at)) == pressedRow_ ? pressedRow_ : kInvalidNodeID;
     pressedRow_ = kInvalidNodeID;
+    pressedAmongSelected_ = false;
+    if (clicked.IsValid()) {
+      // A click on one of several selected rows selects that row alone, and
+      // starts no rename (Qt would keep the selection when the tree had no
+      // focus, and edit the row's name).
+      tree_->setCurrentItem(ItemOf(clicked));
+      return true;
+    }
     if (!drag_->IsRunning()) return false;
     drag_->MoveTo(global);
     drag_->Drop();

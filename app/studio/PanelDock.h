@@ -9,8 +9,9 @@
 // expanding and collapsing a row expands or collapses its node, a click on a
 // button presses the host button, the menu button opens the panel's menu,
 // right-click and double-click go to the host's tree event handlers (the
-// context menu they open is shown), and editing a row's name (F2, or a click
-// on a selected row) commits through the host's inline edit where the node's
+// context menu they open is shown), a click on one of several selected rows
+// selects it alone, and editing a row's name (F2, or a click on the one
+// selected row) commits through the host's inline edit where the node's
 // editing attributes allow it. Dragging rows is the host's drag: a press and
 // move on a row starts it on the row's node widget, and rows and buttons are
 // the host's drop targets under the pointer (see HostDrag).
@@ -120,4 +121,5 @@ class PanelDock : public QDockWidget, public DropSite {
   std::unique_ptr<HostDrag> drag_;
   NodeID pressedRow_;  // under the left button's press, before a drag (rows are made again meanwhile)
   QPoint pressedAt_;
+  bool pressedAmongSelected_ = false;  // the press was on one of several selected rows, without Shift or Ctrl
 };

@@ -3,10 +3,13 @@
 // and collapsing rows opens and closes host nodes, the buttons press the
 // host's buttons, and the Window-menu entry shows and hides the panel.
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "app/studio/LayoutCanvas.h"
 #include "app/studio/PanelDock.h"
 #include "app/studio/StudioWindow.h"
 #include "host/widgets/UIDNodeID.h"
@@ -86,6 +89,29 @@ TEST_F(PanelDockTest, SelectingRowsSelectsHostNodesAndTheDeleteButtonUngroups) {
   Choose("editUndo");
   EXPECT_EQ(LinksetCount(), 1);
   EXPECT_EQ(RootLinksetOf(b), linkset);
+}
+
+// With the layout or the panel focused alike, a click on one of two selected
+// rows selects it alone in the host's tree and opens no name editor.
+TEST_F(PanelDockTest, AClickOnOneOfSeveralSelectedRowsSelectsItAlone) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0]]); app.createLinkset(); app.select([s.items[1]]); app.createLinkset();");
+  UID first = RootLinksetOf(a), second = RootLinksetOf(b);
+  for (bool panelFocused : {true, false}) {
+    SCOPED_TRACE(panelFocused ? "panel focused" : "layout focused");
+    ClickRow(first);
+    ClickRow(second, Qt::ControlModifier);
+    ASSERT_EQ(Tree().selectedItems().size(), 2);
+    if (!panelFocused) Canvas().setFocus();
+    ClickRow(second);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);  // a rename would start by now
+    EXPECT_EQ(Tree().findChild<QLineEdit*>(), nullptr);
+    Window().Refresh();  // the host's selection
+    ASSERT_EQ(Tree().selectedItems().size(), 1);
+    EXPECT_EQ(Tree().selectedItems()[0], Row(second));
+  }
 }
 
 TEST_F(PanelDockTest, CollapsingARowClosesTheHostNode) {
