@@ -11,8 +11,9 @@ class CWidgetObserver : public CObserver {
 
  protected:
   // Attaches to (detaches from) the subject of the widget `widgetID`, found
-  // at any depth in `panel`, for `protocol` (a regular attachment under the
-  // observer's attach IID). A missing widget or subject is ignored.
-  void AttachToWidget(WidgetID widgetID, PMIID protocol, IPanelControlData* panel);
-  void DetachFromWidget(WidgetID widgetID, PMIID protocol, IPanelControlData* panel);
+  // in `panel` as IPanelControlData::FindWidget finds it with `levels` (-1:
+  // at any depth), for `protocol` (a regular attachment under the observer's
+  // attach IID). A missing widget or subject is ignored.
+  void AttachToWidget(WidgetID widgetID, PMIID protocol, IPanelControlData* panel, int32 levels = -1);
+  void DetachFromWidget(WidgetID widgetID, PMIID protocol, IPanelControlData* panel, int32 levels = -1);
 };

@@ -32,6 +32,11 @@ class ITreeViewMgr : public IPMUnknown {
   // rows, widgets and expanded nodes are those of the calls one by one.
   virtual void ExpandNodes(const NodeIDList& nodes) = 0;
   virtual void CollapseNode(const NodeID& node) = 0;
+  // Collapses in turn, as CollapseNode does, each of `nodes` that is
+  // expanded when its turn comes, and puts the rows in place once at the
+  // end: the rows, widgets and expanded nodes are those of the calls one by
+  // one.
+  virtual void CollapseNodes(const NodeIDList& nodes) = 0;
   virtual bool16 IsNodeExpanded(const NodeID& node) const = 0;
   // Fills the node's row widget again (after its name changed).
   virtual void NodeChanged(const NodeID& node) = 0;
@@ -42,6 +47,9 @@ class ITreeViewMgr : public IPMUnknown {
   virtual NodeID GetRowNode(int32 row) const = 0;
   virtual int32 GetRowLevel(int32 row) const = 0;
   virtual IControlView* GetRowWidget(int32 row) const = 0;
+  // Whether the row's node is expanded (IsNodeExpanded of GetRowNode), for
+  // callers that read every row; false outside 0..GetRowCount()-1.
+  virtual bool16 IsRowExpanded(int32 row) const = 0;
   // The widget of the first row showing `node` (borrowed), or nullptr.
   virtual IControlView* GetNodeWidget(const NodeID& node) const = 0;
 

@@ -14,9 +14,9 @@
 // place of a node met again below the same place (its only place, with a
 // widget of the same type), places each row as the walk fills it and
 // changes the panel only between the rows that stayed at its start and at
-// its end. Expanding many nodes in one go
-// (ExpandNodes) changes only the places, and puts the rows, the panel and the
-// frames in place once at the end.
+// its end. Expanding or collapsing many nodes in one go
+// (ExpandNodes, CollapseNodes) changes only the places, and puts the rows,
+// the panel and the frames in place once at the end.
 //
 // Every level is shown, however deep: the walks keep their own stacks, and a
 // node met again on its own path (or among its own parents), as in a damaged
@@ -54,6 +54,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   void ExpandNode(const NodeID& node) override;
   void ExpandNodes(const NodeIDList& nodes) override;
   void CollapseNode(const NodeID& node) override;
+  void CollapseNodes(const NodeIDList& nodes) override;
   bool16 IsNodeExpanded(const NodeID& node) const override { return expanded_.count(node) ? kTrue : kFalse; }
   void NodeChanged(const NodeID& node) override;
 
@@ -61,6 +62,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   NodeID GetRowNode(int32 row) const override { return ValidRow(row) ? At(row).node : kInvalidNodeID; }
   int32 GetRowLevel(int32 row) const override { return ValidRow(row) ? At(row).level : -1; }
   IControlView* GetRowWidget(int32 row) const override { return ValidRow(row) ? At(row).widget.get() : nullptr; }
+  bool16 IsRowExpanded(int32 row) const override;
   IControlView* GetNodeWidget(const NodeID& node) const override;
   int32 GetNodeDepth(const NodeID& node) const override;
   void BeginReading() override {
@@ -89,9 +91,8 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     int32 row = -1;       // with a widget: its row, while the rows are in place
     std::size_t slot = 0;  // its index in its parent's children
     uint32 reading = 0;    // the re-read that placed it (or kept it)
-    // Whether its node was expanded, as of that many changes of the expanded
-    // nodes (a kept place asks again only after they changed).
-    uint32 expandedAsOf = 0;
+    // Whether its node is expanded: kept so by every change of the expanded
+    // nodes while the place is in the look-up by node.
     bool expanded = false;
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
@@ -166,9 +167,12 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // The places with rows, as a walk over the places gives them.
   std::vector<Place*> PlacedRows() const;
   // Puts the rows in place after the places changed without them
-  // (ExpandNodes): the rows, the panel, the frames; then the widgets made
+  // (ExpandNodes, CollapseNodes): the rows, the panel, the frames; then the widgets made
   // meanwhile start.
   void SettleRows(Reading& reading);
+  // Ends the many-node gestures (ExpandNodes, CollapseNodes): the rows are
+  // put in place, the widgets made meanwhile start.
+  void EndDeferredRows();
   void StartMadeWidgets();
   // Puts `widgets` in the panel in place of `before`, changing only what lies
   // between the widgets both start and end with.
@@ -180,6 +184,9 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   void CloseForgotten(Reading& reading, NodeIDList* lost);
   // Forgets as expanded those of `nodes` that are neither shown nor in the tree.
   void ForgetExpanded(const NodeIDList& nodes);
+  // Adds `node` to the expanded nodes (or takes it out), and tells its
+  // places; false when it was so already.
+  bool SetExpanded(const NodeID& node, bool expanded);
   bool StillPlaced(const NodeID& node, const Place* place) const;
   bool IsShown(const NodeID& node) const;
   bool IsShownOrInTree(const NodeID& node) const { return IsShown(node) || IsInTree(node); }
@@ -190,14 +197,13 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   std::unordered_map<NodeID, std::vector<Place*>, NodeIDHash> places_;
   std::unordered_set<NodeID, NodeIDHash> expanded_;
   NodeIDList forgottenOpen_;
-  // While ExpandNodes runs: the rows are left as they were, and the widgets
-  // made wait to start until they are put in place.
+  // While ExpandNodes or CollapseNodes runs: the rows are left as they were,
+  // and the widgets made wait to start until they are put in place.
   bool deferRows_ = false;
   bool rowsStale_ = false;
   std::vector<IControlView*> madeMeanwhile_;
   std::vector<std::unique_ptr<Place>> closedMeanwhile_;  // the rows still name them
   uint32 reading_ = 0;  // re-reads so far
-  uint32 expandedChanges_ = 1;  // changes of expanded_, counted from 1
   std::unique_ptr<Climbed> climbed_;  // while a reading is open
   int32 readings_ = 0;
   int32 changeRootCount_ = 0;
@@ -312,10 +318,7 @@ void TreeViewMgr::ExpandNode(const NodeID& node) {
   NodeSet climbed;
   for (NodeID at = node; at.IsValid() && !(at == reading.root) && climbed.insert(at).second;
        at = reading.adapter->GetParentOf(at))
-    if (expanded_.insert(at).second) {
-      ++expandedChanges_;
-      opened.push_back(at);
-    }
+    if (SetExpanded(at, true)) opened.push_back(at);
   if (!reading.Complete()) return Clear(reading);
   // Opening a place walks the newly expanded nodes below it too.
   for (auto up = opened.rbegin(); up != opened.rend(); ++up) {
@@ -347,6 +350,18 @@ void TreeViewMgr::ExpandNodes(const NodeIDList& nodes) {
   deferRows_ = true;
   for (const NodeID& node : nodes)
     if (!IsNodeExpanded(node)) ExpandNode(node);
+  EndDeferredRows();
+}
+
+void TreeViewMgr::CollapseNodes(const NodeIDList& nodes) {
+  ClimbPass pass(this);
+  deferRows_ = true;
+  for (const NodeID& node : nodes)
+    if (IsNodeExpanded(node)) CollapseNode(node);
+  EndDeferredRows();
+}
+
+void TreeViewMgr::EndDeferredRows() {
   deferRows_ = false;
   Reading reading = Read();
   if (rowsStale_ && reading.Complete()) SettleRows(reading);
@@ -354,7 +369,7 @@ void TreeViewMgr::ExpandNodes(const NodeIDList& nodes) {
 }
 
 void TreeViewMgr::CollapseNode(const NodeID& node) {
-  if (expanded_.erase(node)) ++expandedChanges_;
+  SetExpanded(node, false);
   Reading reading = Read();
   if (!reading.Complete()) return Clear(reading);
   ClimbPass pass(this);
@@ -515,6 +530,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     if (!child.IsValid()) continue;
     const WidgetID type = reading.widgets->GetNodeWidgetType(child);
     std::unique_ptr<Place> entry = gone ? Kept(at, child, type, &level.before) : nullptr;
+    const Place* const kept = entry.get();
     std::vector<std::unique_ptr<Place>> below;
     if (entry) {
       reading.widgets->ApplyNodeIDToWidget(child, entry->widget, 0);
@@ -539,11 +555,9 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     }
     placed->slot = at->children.size();
     at->children.push_back(std::move(entry));
-    // A node already on the path would repeat it without end.
-    if (placed->expandedAsOf != expandedChanges_) {
-      placed->expanded = expanded_.count(child) > 0;
-      placed->expandedAsOf = expandedChanges_;
-    }
+    // A kept place knows already; a node already on the path would repeat
+    // it without end.
+    if (placed != kept) placed->expanded = expanded_.count(child) > 0;
     if (placed->expanded && path->insert(child).second) {
       placed->open = true;
       stack.push_back({placed, 0, reading.adapter->CountChildren(child), std::move(below)});
@@ -719,13 +733,26 @@ void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {
 void TreeViewMgr::ForgetExpanded(const NodeIDList& nodes) {
   for (const NodeID& node : nodes) {
     if (!expanded_.count(node) || IsShownOrInTree(node)) continue;
-    expanded_.erase(node);
-    ++expandedChanges_;
+    SetExpanded(node, false);
     // Its places stay open until the next walk, as the rows just shown.
     if (auto found = places_.find(node); found != places_.end())
       if (std::any_of(found->second.begin(), found->second.end(), [](const Place* p) { return p->open; }))
         forgottenOpen_.push_back(node);
   }
+}
+
+bool16 TreeViewMgr::IsRowExpanded(int32 row) const {
+  if (!ValidRow(row)) return kFalse;
+  // Rows left stale by ExpandNodes may name places no longer looked up.
+  if (rowsStale_) return IsNodeExpanded(At(row).node);
+  return At(row).expanded ? kTrue : kFalse;
+}
+
+bool TreeViewMgr::SetExpanded(const NodeID& node, bool expanded) {
+  if (expanded ? !expanded_.insert(node).second : expanded_.erase(node) == 0) return false;
+  if (auto found = places_.find(node); found != places_.end())
+    for (Place* place : found->second) place->expanded = expanded;
+  return true;
 }
 
 // False once a close has taken `place` of `node` away (looked for by

@@ -24,6 +24,38 @@ namespace {
 // tree depth.
 constexpr int32 kMaxWidgetNesting = 256;
 
+// The rows a rendering loads at once, and the levels of widgets inside each
+// row it loads (a node widget, its parts, and theirs).
+constexpr int32 kRowsLoadedAtOnce = 8;
+constexpr int32 kLevelsLoaded = 3;
+// Widgets loaded per level at most.
+constexpr int32 kWidgetsLoadedAtOnce = kRowsLoadedAtOnce * 8;
+
+// Starts loading into the processor's caches the node widgets of `count`
+// rows from `first` and the widgets inside them, one level at a time across
+// all the rows: the rows' widgets lie apart in memory, and the loads of a
+// level then wait for memory together instead of one after another. Changes
+// nothing.
+void LoadRows(ITreeViewMgr* rows, int32 first, int32 count) {
+  IControlView* level[2][kWidgetsLoadedAtOnce];
+  int32 size = 0;
+  for (int32 row = first; row < first + count; ++row)
+    if (IControlView* widget = rows->GetRowWidget(row)) level[0][size++] = widget;
+  for (int32 depth = 0; depth < kLevelsLoaded && size > 0; ++depth) {
+    IControlView** at = level[depth % 2];
+    IControlView** next = level[(depth + 1) % 2];
+    for (int32 i = 0; i < size; ++i)
+      if (const HostObject* object = GetHostObject(at[i])) object->Prefetch();
+    int32 nextSize = 0;
+    for (int32 i = 0; i < size && depth + 1 < kLevelsLoaded; ++i) {
+      InterfacePtr<IPanelControlData> children(at[i], UseDefaultIID());
+      for (int32 c = 0; children && c < children->Length() && nextSize < kWidgetsLoadedAtOnce; ++c)
+        if (IControlView* child = children->GetWidget(c)) next[nextSize++] = child;
+    }
+    size = nextSize;
+  }
+}
+
 // The first text widget at or below `widget`, depth first.
 IControlView* FirstText(IControlView* widget, int depth) {
   if (!widget || depth > kMaxWidgetNesting) return nullptr;
@@ -32,6 +64,12 @@ IControlView* FirstText(IControlView* widget, int depth) {
   for (int32 i = 0; children && i < children->Length(); ++i)
     if (IControlView* found = FirstText(children->GetWidget(i), depth + 1)) return found;
   return nullptr;
+}
+
+bool ExpanderShown(IControlView* nodeWidget) {
+  InterfacePtr<IPanelControlData> children(nodeWidget, UseDefaultIID());
+  IControlView* expander = children ? children->FindWidget(kTreeNodeExpanderWidgetID) : nullptr;
+  return expander && expander->IsVisible();
 }
 
 TreeNodeView Read(IControlView* nodeWidget, const NodeID& node, ITreeViewMgr* rows) {
@@ -47,9 +85,7 @@ TreeNodeView Read(IControlView* nodeWidget, const NodeID& node, ITreeViewMgr* ro
       view.hiliteFontID = fonts->GetHiliteFontID();
     }
   }
-  InterfacePtr<IPanelControlData> children(nodeWidget, UseDefaultIID());
-  IControlView* expander = children ? children->FindWidget(kTreeNodeExpanderWidgetID) : nullptr;
-  view.expanderShown = expander && expander->IsVisible();
+  view.expanderShown = ExpanderShown(nodeWidget);
   return view;
 }
 
@@ -186,11 +222,15 @@ std::string TreeViewRendering::ShownText(IControlView* treeView) {
   InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
   std::string text;
   if (!rows) return text;
-  for (int32 row = 0; row < rows->GetRowCount(); ++row) {
-    TreeNodeView view = Read(rows->GetRowWidget(row), rows->GetRowNode(row), rows);
-    text += std::string(static_cast<std::size_t>(rows->GetRowLevel(row)) * 2, ' ');
-    text += view.expanderShown ? (view.expanded ? "- " : "+ ") : "  ";
-    text += view.label + "\n";
+  const int32 count = rows->GetRowCount();
+  for (int32 row = 0; row < count; ++row) {
+    if (row % kRowsLoadedAtOnce == 0) LoadRows(rows, row, std::min(kRowsLoadedAtOnce, count - row));
+    IControlView* widget = rows->GetRowWidget(row);
+    text.append(static_cast<std::size_t>(rows->GetRowLevel(row)) * 2, ' ');
+    text += ExpanderShown(widget) ? (rows->IsRowExpanded(row) ? "- " : "+ ") : "  ";
+    if (IControlView* label = FirstText(widget, 0))
+      text += InterfacePtr<ITextControlData>(label, UseDefaultIID())->GetString().GetUTF8();
+    text += '\n';
   }
   return text;
 }

@@ -169,6 +169,7 @@ class TreeViewRowsTest : public TreeViewFixture {
       ASSERT_EQ(panel->GetWidget(row), mgr->GetRowWidget(row)) << "row " << row;
       InterfacePtr<ITreeNodeIDData> data(mgr->GetRowWidget(row), UseDefaultIID());
       ASSERT_EQ(data->Get(), mgr->GetRowNode(row)) << "row " << row;
+      ASSERT_EQ(mgr->IsRowExpanded(row), mgr->IsNodeExpanded(mgr->GetRowNode(row))) << "row " << row;
     }
     for (uint32 id : ids) {
       EXPECT_EQ(mgr->IsNodeExpanded(N(id)) != kFalse, plain.IsExpanded(N(id))) << "node " << id;
@@ -424,7 +425,7 @@ TEST_F(TreeViewRowsTest, RandomGesturesShowWhatAPlainRebuildShows) {
     for (int step = 0; step < 120; ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
       const NodeID node = N(static_cast<uint32>(pick(static_cast<int>(count + 3))));
-      switch (pick(9)) {
+      switch (pick(10)) {
         case 0:
         case 1:
         case 2:
@@ -448,6 +449,19 @@ TEST_F(TreeViewRowsTest, RandomGesturesShowWhatAPlainRebuildShows) {
           Rows()->ExpandNodes(nodes);
           for (const NodeID& each : nodes)
             if (!plain.IsExpanded(each)) plain.Expand(each);
+          break;
+        }
+        case 9: {  // several closed at once: as one by one, each still expanded at its turn
+          NodeIDList nodes;
+          for (int i = pick(6); i > 0; --i) nodes.push_back(N(static_cast<uint32>(pick(static_cast<int>(count + 3)))));
+          // Now and then every shown open node in row order, as a panel
+          // being hidden closes them.
+          if (pick(3) == 0)
+            for (int32 row = 0; row < Rows()->GetRowCount(); ++row)
+              if (Rows()->IsRowExpanded(row)) nodes.push_back(Rows()->GetRowNode(row));
+          Rows()->CollapseNodes(nodes);
+          for (const NodeID& each : nodes)
+            if (plain.IsExpanded(each)) plain.Collapse(each);
           break;
         }
         case 5: {

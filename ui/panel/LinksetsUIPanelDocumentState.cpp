@@ -35,7 +35,7 @@ void Keep(IPanelControlData* panel, IDataBase* db) {
   if (!selection || !rows) return;
   NodeIDList open;
   for (int32 row = 0; row < rows->GetRowCount(); ++row)
-    if (rows->IsNodeExpanded(rows->GetRowNode(row))) open.push_back(rows->GetRowNode(row));
+    if (rows->IsRowExpanded(row)) open.push_back(rows->GetRowNode(row));
   if (db) {
     if (InterfacePtr<IUIDListData> kept = Kept(db, IID_ILINKSETSUIPANELSELECTEDNODES))
       kept->Set(UIDsOf(db, selection->GetSelectedItems()));
@@ -43,9 +43,9 @@ void Keep(IPanelControlData* panel, IDataBase* db) {
   }
   if (!selection->GetSelectedItems().empty()) selection->DeselectAll();
   // In row order: closing a node takes the rows below it away at once, and
-  // the open nodes among them are then only forgotten as open.
-  for (const NodeID& node : open)
-    if (rows->IsNodeExpanded(node)) rows->CollapseNode(node);
+  // the open nodes among them are then only forgotten as open. The rows are
+  // put in place once, after the last.
+  rows->CollapseNodes(open);
 }
 
 void Restore(IPanelControlData* panel, IDataBase* db) {

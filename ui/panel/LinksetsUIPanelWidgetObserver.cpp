@@ -16,6 +16,10 @@ namespace {
 
 bool IsSpreadClass(ClassID cls) { return cls == kSpreadBoss || cls == kMasterPagesBoss; }
 
+// The tree view and the buttons lie in the holders that are the panel's own
+// widgets: found within one level below those, never among the tree's rows.
+constexpr int32 kPanelWidgetLevels = 1;
+
 }  // namespace
 
 LinksetsUIPanelWidgetObserver::LinksetsUIPanelWidgetObserver(IPMUnknown* boss)
@@ -24,9 +28,9 @@ LinksetsUIPanelWidgetObserver::LinksetsUIPanelWidgetObserver(IPMUnknown* boss)
 void LinksetsUIPanelWidgetObserver::AutoAttach() {
   CWidgetObserver::AutoAttach();
   InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
-  AttachToWidget(kLinksetsUITreeViewWidgetID, IID_ITREEVIEWCONTROLLER, panel);
-  AttachToWidget(kLinksetsUICreateButtonWidgetID, IID_IBUTTONSTATEDATA, panel);
-  AttachToWidget(kLinksetsUIDeleteButtonWidgetID, IID_IBUTTONSTATEDATA, panel);
+  AttachToWidget(kLinksetsUITreeViewWidgetID, IID_ITREEVIEWCONTROLLER, panel, kPanelWidgetLevels);
+  AttachToWidget(kLinksetsUICreateButtonWidgetID, IID_IBUTTONSTATEDATA, panel, kPanelWidgetLevels);
+  AttachToWidget(kLinksetsUIDeleteButtonWidgetID, IID_IBUTTONSTATEDATA, panel, kPanelWidgetLevels);
   // The buttons start as the (empty) tree selection allows.
   UpdateButtonStates();
 }
@@ -34,9 +38,9 @@ void LinksetsUIPanelWidgetObserver::AutoAttach() {
 void LinksetsUIPanelWidgetObserver::AutoDetach() {
   CWidgetObserver::AutoDetach();
   InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
-  DetachFromWidget(kLinksetsUITreeViewWidgetID, IID_ITREEVIEWCONTROLLER, panel);
-  DetachFromWidget(kLinksetsUICreateButtonWidgetID, IID_IBUTTONSTATEDATA, panel);
-  DetachFromWidget(kLinksetsUIDeleteButtonWidgetID, IID_IBUTTONSTATEDATA, panel);
+  DetachFromWidget(kLinksetsUITreeViewWidgetID, IID_ITREEVIEWCONTROLLER, panel, kPanelWidgetLevels);
+  DetachFromWidget(kLinksetsUICreateButtonWidgetID, IID_IBUTTONSTATEDATA, panel, kPanelWidgetLevels);
+  DetachFromWidget(kLinksetsUIDeleteButtonWidgetID, IID_IBUTTONSTATEDATA, panel, kPanelWidgetLevels);
 }
 
 void LinksetsUIPanelWidgetObserver::Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol,
@@ -114,8 +118,8 @@ void LinksetsUIPanelWidgetObserver::UpdateButtonStates() const {
     deleteCanAct = manager && first && (manager->GetParentLinkset(first->GetUID()) != kInvalidUID || holdsLinkset);
   }
   // Without a document neither button has anything to act on.
-  if (IControlView* create = panel->FindWidget(kLinksetsUICreateButtonWidgetID))
+  if (IControlView* create = panel->FindWidget(kLinksetsUICreateButtonWidgetID, kPanelWidgetLevels))
     create->Enable(db && ((n == 1 && holdsLinksetOrSpread) || n == 0) ? kTrue : kFalse);
-  if (IControlView* remove = panel->FindWidget(kLinksetsUIDeleteButtonWidgetID))
+  if (IControlView* remove = panel->FindWidget(kLinksetsUIDeleteButtonWidgetID, kPanelWidgetLevels))
     remove->Enable(deleteCanAct ? kTrue : kFalse);
 }
