@@ -105,6 +105,23 @@ for (var step = 1; step <= 400; ++step) {
       });
       break;
   }
+  // The panel's own gestures now and then: a node opened or closed, every
+  // node opened, the panel hidden and shown again (it keeps the open nodes
+  // and the selection).
+  var view = random(12);
+  var nodes = doc.spreads.concat(doc.linksets);
+  if (view === 0)
+    tryIt("expand", function () { app.panel.expand(pick(nodes)); return app.panel.text(); });
+  else if (view === 1)
+    tryIt("collapse", function () { app.panel.collapse(pick(nodes)); return app.panel.text(); });
+  else if (view === 2)
+    tryIt("expand all", function () { nodes.forEach(function (n) { app.panel.expand(n); }); return app.panel.text(); });
+  else if (view === 3)
+    tryIt("hide and show", function () {
+      app.panel.hide();
+      app.panel.show();
+      return [app.panel.text(), uids(app.panel.selectedNodes)];
+    });
   // Now and then the linksets dissolve: the layout menu's Ungroup on a
   // selection, or every linkset at once from the panel menu.
   var dissolve = random(40);

@@ -91,6 +91,8 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     int32 row = -1;       // with a widget: its row, while the rows are in place
     std::size_t slot = 0;  // its index in its parent's children
     uint32 reading = 0;    // the re-read that placed it (or kept it)
+    // Its node's places in the look-up by node, while it is there.
+    std::vector<Place*>* ofNode = nullptr;
     // Whether its node is expanded: kept so by every change of the expanded
     // nodes while the place is in the look-up by node.
     bool expanded = false;
@@ -144,8 +146,10 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
             std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top);
   // The place of the last reading that `child` keeps below `parent`: the
   // node's only place then, below the same place, with a widget of `type`;
-  // taken out of `before` (the parent's children then).
-  std::unique_ptr<Place> Kept(Place* parent, const NodeID& child, WidgetID type,
+  // taken out of `before` (the parent's children then). `index` is the
+  // child's index among the parent's children now: in a tree that did not
+  // change there the place is found at the same index, without a look-up.
+  std::unique_ptr<Place> Kept(Place* parent, const NodeID& child, WidgetID type, std::size_t index,
                               std::vector<std::unique_ptr<Place>>* before);
   // A new place for `child` below `parent`, with a widget of `type` (in a
   // re-read, taken back from the node's first row of the last reading with
@@ -421,27 +425,32 @@ int32 TreeViewMgr::GetNodeDepth(const NodeID& node) const {
   if (!adapter) return 0;
   Climbed once;
   auto& depths = (climbed_ ? *climbed_ : once).depths;
+  if (auto known = depths.find(node); known != depths.end()) return known->second;
   const NodeID root = adapter->GetRoot();
-  NodeIDList chain;
-  std::unordered_map<NodeID, std::size_t, NodeIDHash> onChain;
+  NodeID parent = adapter->GetParentOf(node);
+  // Mostly there is no parent, or the parent's depth is known already.
+  if (!parent.IsValid() || parent == root || parent == node) return depths[node] = 0;
+  if (auto known = depths.find(parent); known != depths.end()) return depths[node] = known->second + 1;
+  NodeIDList chain{node};
+  std::unordered_map<NodeID, std::size_t, NodeIDHash> onChain{{node, 0}};
   int32 above = -1;            // depth of the node above the chain's last; -1: none above it
   std::size_t cycleFrom = 0;   // with a cycle, the chain's place where it starts
   bool cycle = false;
-  for (NodeID at = node;;) {
+  for (NodeID at = std::move(parent);;) {
     if (auto known = depths.find(at); known != depths.end()) {
       above = known->second;
       break;
     }
     onChain.emplace(at, chain.size());
     chain.push_back(at);
-    NodeID up = adapter->GetParentOf(at);
-    if (!up.IsValid() || up == root) break;
-    if (auto met = onChain.find(up); met != onChain.end()) {
+    NodeID next = adapter->GetParentOf(at);
+    if (!next.IsValid() || next == root) break;
+    if (auto met = onChain.find(next); met != onChain.end()) {
       cycle = true;
       cycleFrom = met->second;
       break;
     }
-    at = up;
+    at = std::move(next);
   }
   // Below a cycle each node counts the parents up to the cycle and the
   // cycle's other nodes; on the cycle each counts the cycle's other nodes.
@@ -466,10 +475,17 @@ TreeViewMgr::Place::~Place() {
 }
 
 std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Kept(Place* parent, const NodeID& child, WidgetID type,
+                                                       std::size_t index,
                                                        std::vector<std::unique_ptr<Place>>* before) {
-  auto found = places_.find(child);
-  if (found == places_.end() || found->second.size() != 1) return nullptr;
-  Place* const place = found->second.front();
+  const std::vector<Place*>* ofNode = nullptr;
+  if (const Place* same = index < before->size() ? (*before)[index].get() : nullptr; same && same->node == child) {
+    ofNode = same->ofNode;
+  } else {
+    auto found = places_.find(child);
+    if (found != places_.end()) ofNode = &found->second;
+  }
+  if (!ofNode || ofNode->size() != 1) return nullptr;
+  Place* const place = ofNode->front();
   if (place->reading == reading_ || place->parent != parent || !place->widget || place->type != type ||
       place->slot >= before->size() || (*before)[place->slot].get() != place)
     return nullptr;
@@ -529,7 +545,8 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     NodeID child = reading.adapter->GetChildAt(at->node, level.next++);
     if (!child.IsValid()) continue;
     const WidgetID type = reading.widgets->GetNodeWidgetType(child);
-    std::unique_ptr<Place> entry = gone ? Kept(at, child, type, &level.before) : nullptr;
+    std::unique_ptr<Place> entry =
+        gone ? Kept(at, child, type, static_cast<std::size_t>(level.next - 1), &level.before) : nullptr;
     const Place* const kept = entry.get();
     std::vector<std::unique_ptr<Place>> below;
     if (entry) {
@@ -540,7 +557,9 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
       entry->open = false;
     } else {
       entry = Make(reading, at, child, type, made, gone != nullptr);
-      places_[child].push_back(entry.get());
+      std::vector<Place*>& ofNode = places_[child];
+      ofNode.push_back(entry.get());
+      entry->ofNode = &ofNode;
     }
     Place* const placed = entry.get();
     placed->reading = reading_;
