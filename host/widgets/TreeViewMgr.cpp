@@ -35,6 +35,7 @@
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/ITreeViewWidgetMgr.h"
+#include "host/widgets/WidgetLoading.h"
 #include "host/widgets/WidgetObservers.h"
 
 namespace widget_detail {
@@ -44,6 +45,12 @@ ImplementationFactory TreeViewMgrFactory();
 namespace {
 
 using NodeSet = std::unordered_set<NodeID, NodeIDHash>;
+
+// A re-read loads the kept rows' widgets this many at a time, with the
+// widgets inside them to this many levels (a node widget, its parts and
+// theirs), ahead of filling them.
+constexpr std::size_t kPlacesLoadedAtOnce = 8;
+constexpr int32 kWidgetLevelsLoaded = 3;
 
 class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
  public:
@@ -156,6 +163,10 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // a widget of that type, else new and added to `made`).
   std::unique_ptr<Place> Make(Reading& reading, Place* parent, const NodeID& child, WidgetID type,
                               std::vector<IControlView*>* made, bool takeBack);
+  // Starts loading into the processor's caches the widgets of the places
+  // `before` holds from `from` on (a batch), which a re-read meets next and
+  // mostly keeps, and the places of the batch after.
+  static void LoadAhead(const std::vector<std::unique_ptr<Place>>& before, std::size_t from);
   // Takes the places below the roots of `gone` (and the roots) out of the
   // look-up by node.
   void ForgetGone(const std::vector<std::unique_ptr<Place>>& gone);
@@ -279,6 +290,16 @@ void TreeViewMgr::ReadRows() {
     places_.clear();
     top_ = Place();
   }
+}
+
+void TreeViewMgr::LoadAhead(const std::vector<std::unique_ptr<Place>>& before, std::size_t from) {
+  IControlView* widgets[kPlacesLoadedAtOnce];
+  std::size_t size = 0;
+  for (std::size_t i = from; i < std::min(before.size(), from + kPlacesLoadedAtOnce); ++i)
+    if (before[i] && before[i]->widget) widgets[size++] = before[i]->widget;
+  for (std::size_t i = from + kPlacesLoadedAtOnce; i < std::min(before.size(), from + 2 * kPlacesLoadedAtOnce); ++i)
+    __builtin_prefetch(before[i].get());
+  WidgetLoading::LoadAhead({widgets, size}, kWidgetLevelsLoaded);
 }
 
 void TreeViewMgr::ForgetGone(const std::vector<std::unique_ptr<Place>>& gone) {
@@ -542,6 +563,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
       at->parent->rowsBelow += at->RowCount();
       continue;
     }
+    if (gone && level.next % kPlacesLoadedAtOnce == 0) LoadAhead(level.before, static_cast<std::size_t>(level.next));
     NodeID child = reading.adapter->GetChildAt(at->node, level.next++);
     if (!child.IsValid()) continue;
     const WidgetID type = reading.widgets->GetNodeWidgetType(child);

@@ -16,6 +16,7 @@
 #include "host/widgets/ITreeViewWidgetMgr.h"
 #include "host/widgets/IUIFontSpec.h"
 #include "host/widgets/UIDNodeID.h"
+#include "host/widgets/WidgetLoading.h"
 
 namespace {
 
@@ -28,32 +29,15 @@ constexpr int32 kMaxWidgetNesting = 256;
 // row it loads (a node widget, its parts, and theirs).
 constexpr int32 kRowsLoadedAtOnce = 8;
 constexpr int32 kLevelsLoaded = 3;
-// Widgets loaded per level at most.
-constexpr int32 kWidgetsLoadedAtOnce = kRowsLoadedAtOnce * 8;
 
-// Starts loading into the processor's caches the node widgets of `count`
-// rows from `first` and the widgets inside them, one level at a time across
-// all the rows: the rows' widgets lie apart in memory, and the loads of a
-// level then wait for memory together instead of one after another. Changes
-// nothing.
+// Starts loading the node widgets of `count` rows from `first`, and the
+// widgets inside them.
 void LoadRows(ITreeViewMgr* rows, int32 first, int32 count) {
-  IControlView* level[2][kWidgetsLoadedAtOnce];
-  int32 size = 0;
-  for (int32 row = first; row < first + count; ++row)
-    if (IControlView* widget = rows->GetRowWidget(row)) level[0][size++] = widget;
-  for (int32 depth = 0; depth < kLevelsLoaded && size > 0; ++depth) {
-    IControlView** at = level[depth % 2];
-    IControlView** next = level[(depth + 1) % 2];
-    for (int32 i = 0; i < size; ++i)
-      if (const HostObject* object = GetHostObject(at[i])) object->Prefetch();
-    int32 nextSize = 0;
-    for (int32 i = 0; i < size && depth + 1 < kLevelsLoaded; ++i) {
-      InterfacePtr<IPanelControlData> children(at[i], UseDefaultIID());
-      for (int32 c = 0; children && c < children->Length() && nextSize < kWidgetsLoadedAtOnce; ++c)
-        if (IControlView* child = children->GetWidget(c)) next[nextSize++] = child;
-    }
-    size = nextSize;
-  }
+  IControlView* widgets[kRowsLoadedAtOnce];
+  std::size_t size = 0;
+  for (int32 row = first; row < first + count && size < kRowsLoadedAtOnce; ++row)
+    if (IControlView* widget = rows->GetRowWidget(row)) widgets[size++] = widget;
+  WidgetLoading::LoadAhead({widgets, size}, kLevelsLoaded);
 }
 
 // The first text widget at or below `widget`, depth first.
