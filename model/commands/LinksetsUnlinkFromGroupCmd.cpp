@@ -34,10 +34,11 @@ ErrorCode LinksetsUnlinkFromGroupCmd::Unlink() {
   if (!itemList || itemList->IsEmpty() || !itemList->GetDataBase()) return kFailure;
   const UIDList items = *itemList;
   IDataBase* db = items.GetDataBase();
+  // The document's manager is asked once: no member's move takes it away.
+  InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
+  if (!manager) return kSuccess;
 
   for (UID entry : items.UIDs()) {
-    InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
-    if (!manager) break;
     UID parent = manager->GetParentLinkset(entry);
     if (parent == kInvalidUID) break;
     InterfacePtr<ILinksetsItemListData> parentMembers(db, parent, UseDefaultIID());
