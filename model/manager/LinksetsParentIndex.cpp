@@ -26,48 +26,49 @@ LinksetsParentIndex* LinksetsParentIndex::Of(IDataBase* db) {
 
 UID LinksetsParentIndex::ParentOf(UID item) {
   if (stale_) Rebuild();
-  auto found = owners_.find(item);
-  if (found == owners_.end()) return kInvalidUID;
-  const Owners& owners = found->second;
-  if (owners.others.empty() && listless_.empty()) return owners.first;
+  const Owners* found = owners_.Find(item);
+  if (!found) return kInvalidUID;
+  const Owners& owners = *found;
+  if (!owners.others && listless_.empty()) return owners.first;
   UID parent = owners.first;
-  int64 first = entries_.at(parent).order;
-  for (UID owner : owners.others) {
-    const int64 order = entries_.at(owner).order;
-    if (order < first) {
-      first = order;
-      parent = owner;
+  int64 first = OrderOf(parent);
+  if (owners.others)
+    for (UID owner : *owners.others) {
+      const int64 order = OrderOf(owner);
+      if (order < first) {
+        first = order;
+        parent = owner;
+      }
     }
-  }
   // An entry without member list before the parent ends the search first.
   if (!listless_.empty() && *listless_.begin() < first) return kInvalidUID;
   return parent;
 }
 
 void LinksetsParentIndex::Rebuild() {
-  entries_.clear();
+  entries_.Clear();
   listless_.clear();
-  owners_.clear();
+  owners_.Clear();
   nextOrder_ = kOrderStep;
   stale_ = false;
   InterfacePtr<ILinksetsGroupListData> document(db_, kDocumentRootUID, UseDefaultIID());
   if (!document) return;
   const UIDList& linksets = *document->GetLinksets();
-  entries_.reserve(static_cast<std::size_t>(linksets.Length()));
+  entries_.Reserve(static_cast<std::size_t>(linksets.Length()));
   // Room for every member at once: growing the table as members come in
   // would move all of them again at each step.
   std::size_t members = 0;
   for (UID linkset : linksets.UIDs())
     if (InterfacePtr<ILinksetsItemListData> list(db_, linkset, UseDefaultIID()); list)
       members += static_cast<std::size_t>(list->GetCount());
-  owners_.reserve(members);
+  owners_.Reserve(members);
   for (UID linkset : linksets.UIDs()) LinksetAdded(linkset);
 }
 
 void LinksetsParentIndex::AddEntry(UID linkset, int64 order) {
   InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
   const Entry entry{order, 1, !members};
-  entries_.emplace(linkset, entry);
+  entries_.TryEmplace(linkset, entry);
   if (!members) {
     listless_.insert(entry.order);
     return;
@@ -76,25 +77,25 @@ void LinksetsParentIndex::AddEntry(UID linkset, int64 order) {
 }
 
 void LinksetsParentIndex::DropEntry(UID linkset) {
-  auto found = entries_.find(linkset);
-  if (found == entries_.end() || found->second.count != 1) {
+  const Entry* found = entries_.Find(linkset);
+  if (!found || found->count != 1) {
     stale_ = true;
     return;
   }
   // What Detach does, without marking the entry listless just before it goes.
-  if (!found->second.listless) {
+  if (!found->listless) {
     InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
     if (!members)  // the list went without the index being told
       stale_ = true;
     else
       for (int32 i = 0; i < members->GetCount(); ++i) Unlink(linkset, members->GetItem(i));
   }
-  listless_.erase(found->second.order);
-  entries_.erase(found);
+  listless_.erase(found->order);
+  entries_.Erase(linkset);
 }
 
 void LinksetsParentIndex::Detach(UID linkset) {
-  Entry& entry = entries_.at(linkset);
+  Entry& entry = *entries_.Find(linkset);
   if (entry.listless) return;
   InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
   if (!members) {  // the list went without the index being told
@@ -107,7 +108,7 @@ void LinksetsParentIndex::Detach(UID linkset) {
 }
 
 void LinksetsParentIndex::Attach(UID linkset) {
-  Entry& entry = entries_.at(linkset);
+  Entry& entry = *entries_.Find(linkset);
   InterfacePtr<ILinksetsItemListData> members(db_, linkset, UseDefaultIID());
   if (!members) {
     // Still without a list; one that was indexed should have been detached.
@@ -124,40 +125,44 @@ void LinksetsParentIndex::Attach(UID linkset) {
 }
 
 void LinksetsParentIndex::Link(UID owner, UID item) {
-  auto [found, fresh] = owners_.try_emplace(item, Owners{owner, {}});
-  if (!fresh) found->second.others.push_back(owner);
+  auto [found, fresh] = owners_.TryEmplace(item, Owners{nullptr, owner});
+  if (fresh) return;
+  if (!found->others) found->others = std::make_unique<std::vector<UID>>();
+  found->others->push_back(owner);
 }
 
 void LinksetsParentIndex::Unlink(UID owner, UID item) {
-  auto found = owners_.find(item);
-  if (found == owners_.end()) {
+  Owners* found = owners_.Find(item);
+  if (!found) {
     stale_ = true;
     return;
   }
-  Owners& owners = found->second;
+  Owners& owners = *found;
   if (owners.first == owner) {
-    if (owners.others.empty()) {
-      owners_.erase(found);
+    if (!owners.others) {
+      owners_.Erase(item);
       return;
     }
     // Which occurrence stays first does not matter: the parent is the owner
     // of the lowest order.
-    owners.first = owners.others.back();
-    owners.others.pop_back();
-    return;
+    owners.first = owners.others->back();
+    owners.others->pop_back();
+  } else {
+    auto at = owners.others ? std::find(owners.others->begin(), owners.others->end(), owner)
+                            : std::vector<UID>::iterator();
+    if (!owners.others || at == owners.others->end()) {
+      stale_ = true;
+      return;
+    }
+    owners.others->erase(at);
   }
-  auto at = std::find(owners.others.begin(), owners.others.end(), owner);
-  if (at == owners.others.end()) {
-    stale_ = true;
-    return;
-  }
-  owners.others.erase(at);
+  if (owners.others->empty()) owners.others.reset();
 }
 
 bool LinksetsParentIndex::Tracks(UID owner) const {
   if (stale_) return false;
-  auto found = entries_.find(owner);
-  return found != entries_.end() && !found->second.listless;
+  const Entry* found = entries_.Find(owner);
+  return found && !found->listless;
 }
 
 void LinksetsParentIndex::MembersAdded(UID owner, const UIDList& items) {
@@ -181,9 +186,8 @@ void LinksetsParentIndex::MembersReplaced(UID owner, const UIDList& before, cons
 
 void LinksetsParentIndex::LinksetAdded(UID linkset) {
   if (stale_) return;
-  auto found = entries_.find(linkset);
-  if (found != entries_.end()) {
-    ++found->second.count;
+  if (Entry* found = entries_.Find(linkset)) {
+    ++found->count;
     return;
   }
   AddEntry(linkset, nextOrder_);
@@ -192,16 +196,16 @@ void LinksetsParentIndex::LinksetAdded(UID linkset) {
 
 void LinksetsParentIndex::RemovingLinkset(UID linkset, bool first) {
   if (stale_) return;
-  auto found = entries_.find(linkset);
-  if (found == entries_.end()) {
+  Entry* found = entries_.Find(linkset);
+  if (!found) {
     stale_ = true;
-  } else if (found->second.count == 1) {
+  } else if (found->count == 1) {
     DropEntry(linkset);
   } else if (first) {
     // The first occurrence goes: the entry now counts at a later place.
     stale_ = true;
   } else {
-    --found->second.count;
+    --found->count;
   }
 }
 
@@ -213,7 +217,7 @@ void LinksetsParentIndex::FollowDocumentList(const std::vector<UID>& before, con
   if (stale_) return;
   // With repeated entries a change may move an entry's first place: such
   // (damaged or hand-made) lists are read again whole.
-  if (entries_.size() != before.size()) {
+  if (entries_.Size() != before.size()) {
     stale_ = true;
     return;
   }
@@ -227,11 +231,11 @@ void LinksetsParentIndex::FollowDocumentList(const std::vector<UID>& before, con
   const std::size_t added = after.size() - same - sameEnd;
   if (stale_ || added == 0) return;
 
-  const int64 low = same > 0 ? entries_.at(after[same - 1]).order : 0;
+  const int64 low = same > 0 ? OrderOf(after[same - 1]) : 0;
   int64 step = kOrderStep;
   int64 order = nextOrder_;
   if (sameEnd > 0) {
-    const int64 high = entries_.at(after[after.size() - sameEnd]).order;
+    const int64 high = OrderOf(after[after.size() - sameEnd]);
     step = (high - low) / static_cast<int64>(added + 1);
     order = low + step;
   }
@@ -240,7 +244,7 @@ void LinksetsParentIndex::FollowDocumentList(const std::vector<UID>& before, con
     return;
   }
   for (std::size_t i = same; i < after.size() - sameEnd; ++i, order += step) {
-    if (entries_.count(after[i])) {  // listed again
+    if (entries_.Contains(after[i])) {  // listed again
       stale_ = true;
       return;
     }
@@ -252,11 +256,11 @@ void LinksetsParentIndex::FollowDocumentList(const std::vector<UID>& before, con
 void LinksetsParentIndex::ObjectChanging(IDataBase*, UID uid) {
   if (stale_) return;
   if (uid != kDocumentRootUID) {
-    if (entries_.count(uid)) Detach(uid);
+    if (entries_.Contains(uid)) Detach(uid);
     return;
   }
   InterfacePtr<ILinksetsGroupListData> document(db_, uid, UseDefaultIID());
-  if (!document || entries_.count(uid)) {
+  if (!document || entries_.Contains(uid)) {
     stale_ = true;
     return;
   }
@@ -265,7 +269,7 @@ void LinksetsParentIndex::ObjectChanging(IDataBase*, UID uid) {
 
 void LinksetsParentIndex::ObjectChanged(IDataBase*, UID uid, Change) {
   if (uid != kDocumentRootUID) {
-    if (!stale_ && entries_.count(uid)) Attach(uid);
+    if (!stale_ && entries_.Contains(uid)) Attach(uid);
     return;
   }
   // The document's list put back (or the document made, when it is read).

@@ -16,13 +16,14 @@
 // question.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "host/db/DataBaseListener.h"
 #include "host/db/UIDList.h"
+#include "model/manager/LinksetsUIDTable.h"
 
 class LinksetsParentIndex final : public DataBaseListener {
  public:
@@ -78,6 +79,8 @@ class LinksetsParentIndex final : public DataBaseListener {
   void FollowDocumentList(const std::vector<UID>& before, const std::vector<UID>& after);
   // Whether `owner`'s member list is part of the current index.
   bool Tracks(UID owner) const;
+  // The order of `linkset`, an entry of the index.
+  int64 OrderOf(UID linkset) const { return entries_.Find(linkset)->order; }
 
   // Orders leave room between neighbours, so that entries put back between
   // two others (the undo of removing them) get orders without renumbering.
@@ -86,16 +89,17 @@ class LinksetsParentIndex final : public DataBaseListener {
   IDataBase* db_;
   bool stale_ = true;
   int64 nextOrder_ = kOrderStep;  // above every order given
-  std::unordered_map<UID, Entry> entries_;
+  LinksetsUIDTable<Entry> entries_;
   std::set<int64> listless_;  // orders of the entries without member list
   // The entries listing one member, once per occurrence; nearly every member
-  // has one, kept without an allocation of its own.
+  // has one, kept without an allocation of its own (`others` is null or
+  // holds at least one).
   struct Owners {
+    std::unique_ptr<std::vector<UID>> others;
     UID first;
-    std::vector<UID> others;
   };
   // Every member of an entry's list -> the entries listing it.
-  std::unordered_map<UID, Owners> owners_;
+  LinksetsUIDTable<Owners> owners_;
   // The document's list as it was before the database puts the document back.
   std::optional<std::vector<UID>> documentBefore_;
 };

@@ -1,0 +1,129 @@
+// UID -> value in one open-addressing array: no allocation per entry, one
+// probe per question where a node-based map takes two cache misses. UIDs
+// handed out one after another (the members of one linkset, mostly) land in
+// neighbouring slots: runs of eight UIDs keep their order, and only the runs
+// are scattered, so that a walk over a linkset's members reads a few cache
+// lines. Header-only.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "host/db/UID.h"
+
+template <class Value>
+class LinksetsUIDTable {
+ public:
+  // The value under `uid`, or nullptr.
+  Value* Find(UID uid) {
+    if (uid == kInvalidUID) return hasInvalid_ ? &invalid_ : nullptr;
+    if (slots_.empty()) return nullptr;
+    const std::size_t i = Place(uid);
+    return slots_[i].used ? &slots_[i].value : nullptr;
+  }
+  const Value* Find(UID uid) const { return const_cast<LinksetsUIDTable*>(this)->Find(uid); }
+  bool Contains(UID uid) const { return Find(uid) != nullptr; }
+
+  // Puts `value` under `uid` when nothing is there; answers the value under
+  // `uid` and whether it was put there now.
+  std::pair<Value*, bool> TryEmplace(UID uid, Value value) {
+    if (Value* found = Find(uid)) return {found, false};
+    ++size_;
+    if (uid == kInvalidUID) {
+      hasInvalid_ = true;
+      invalid_ = std::move(value);
+      return {&invalid_, true};
+    }
+    if (size_ * 2 > slots_.size()) Rehash(size_ * 2);
+    std::size_t i = Home(uid);
+    while (slots_[i].used) i = Next(i);
+    slots_[i] = Slot{uid, true, std::move(value)};
+    return {&slots_[i].value, true};
+  }
+
+  // Takes `uid` out; false when it was not there.
+  bool Erase(UID uid) {
+    if (uid == kInvalidUID) {
+      if (!hasInvalid_) return false;
+      hasInvalid_ = false;
+      invalid_ = Value();
+      --size_;
+      return true;
+    }
+    if (slots_.empty()) return false;
+    std::size_t hole = Place(uid);
+    if (!slots_[hole].used) return false;
+    // Moves back every later entry of the run that may sit in the hole (its
+    // home is not between the hole and its slot), so that no search stops
+    // early at a free slot.
+    for (std::size_t i = Next(hole); slots_[i].used; i = Next(i)) {
+      const std::size_t home = Home(slots_[i].key);
+      const bool movable = hole <= i ? (home <= hole || home > i) : (home <= hole && home > i);
+      if (!movable) continue;
+      slots_[hole] = std::move(slots_[i]);
+      hole = i;
+    }
+    slots_[hole] = Slot();
+    --size_;
+    return true;
+  }
+
+  void Clear() {
+    slots_.clear();
+    hasInvalid_ = false;
+    invalid_ = Value();
+    size_ = 0;
+  }
+  // Room for `count` entries without growing.
+  void Reserve(std::size_t count) {
+    if (count * 2 > slots_.size()) Rehash(count * 2);
+  }
+  std::size_t Size() const { return size_; }
+
+ private:
+  struct Slot {
+    UID key;
+    bool used = false;
+    Value value;
+  };
+
+  // The slot holding `uid`, or the free slot where its search ends; the
+  // table has slots.
+  std::size_t Place(UID uid) const {
+    std::size_t i = Home(uid);
+    while (slots_[i].used && slots_[i].key != uid) i = Next(i);
+    return i;
+  }
+
+  std::size_t Home(UID uid) const {
+    const std::uint64_t value = uid.Get();
+    const std::uint64_t run = ((value >> 3) * 0x9E3779B97F4A7C15ull) >> 29;
+    return static_cast<std::size_t>((run << 3) | (value & 7)) & (slots_.size() - 1);
+  }
+  std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+
+  // Puts the entries in at least `wanted` slots, a power of two.
+  void Rehash(std::size_t wanted) {
+    std::size_t size = 16;
+    while (size < wanted) size *= 2;
+    size = std::max(size, slots_.size());
+    std::vector<Slot> old = std::move(slots_);
+    slots_.clear();
+    slots_.resize(size);
+    for (Slot& slot : old) {
+      if (!slot.used) continue;
+      std::size_t i = Home(slot.key);
+      while (slots_[i].used) i = Next(i);
+      slots_[i] = std::move(slot);
+    }
+  }
+
+  std::vector<Slot> slots_;  // a power of two in size, at most half used
+  // kInvalidUID, which a damaged list may hold, is kept beside the slots.
+  bool hasInvalid_ = false;
+  Value invalid_{};
+  std::size_t size_ = 0;
+};
