@@ -56,10 +56,7 @@ IPMUnknown* IDataBase::Instantiate(UID uid, PMIID iid) const {
   return object ? object->Query(iid) : nullptr;
 }
 
-ClassID IDataBase::GetClass(UID uid) const {
-  HostObject* object = Object(uid);
-  return object ? object->GetClass() : kInvalidClass;
-}
+ClassID IDataBase::GetClass(UID uid) const { return objects_.ClassOf(uid); }
 
 bool16 IDataBase::IsValidUID(UID uid) const { return Object(uid) ? kTrue : kFalse; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/core/HostObject.h"
+
 namespace {
 
 // The array reaches at most this far beyond twice the number of objects, so
@@ -19,6 +21,13 @@ HostObject* ObjectTable::Find(UID uid) const {
   return found == sparse_.end() ? nullptr : found->second;
 }
 
+ClassID ObjectTable::ClassOf(UID uid) const {
+  const std::size_t index = uid.Get();
+  if (index < dense_.size() && dense_[index]) return classes_[index];
+  const HostObject* object = Find(uid);
+  return object ? object->GetClass() : kInvalidClass;
+}
+
 HostObject** ObjectTable::Slot(UID uid) {
   const std::size_t index = uid.Get();
   if (index < dense_.size() && dense_[index]) return &dense_[index];
@@ -31,15 +40,20 @@ void ObjectTable::Insert(UID uid, HostObject* object) {
   ++count_;
   if (index < dense_.size()) {
     dense_[index] = object;
+    classes_[index] = object->GetClass();
   } else if (index < 2 * count_ + kDenseReserve) {
     dense_.resize(index + 1, nullptr);
+    classes_.resize(index + 1);
     dense_[index] = object;
+    classes_[index] = object->GetClass();
   } else {
     sparse_.emplace(uid, object);
   }
 }
 
 HostObject* ObjectTable::Replace(UID uid, HostObject* object) {
+  const std::size_t index = uid.Get();
+  if (index < dense_.size() && dense_[index]) classes_[index] = object->GetClass();
   if (HostObject** slot = Slot(uid)) return std::exchange(*slot, object);
   Insert(uid, object);
   return nullptr;

@@ -2,13 +2,16 @@
 // another, so nearly every UID is kept in an array indexed by its value: one
 // load finds an object, and objects made one after another lie side by side.
 // A UID far beyond the number of objects (only a file can hold one) is kept in
-// a hash table instead, so that a stray large UID costs no memory.
+// a hash table instead, so that a stray large UID costs no memory. Beside the
+// array, each object's class: asking the class of many objects (is it a
+// linkset?) reads one array and touches no object.
 #pragma once
 
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
 
+#include "host/core/IDs.h"
 #include "host/db/UID.h"
 
 class HostObject;
@@ -17,6 +20,8 @@ class ObjectTable {
  public:
   // The object under `uid`, or nullptr.
   HostObject* Find(UID uid) const;
+  // The class of the object under `uid`, or kInvalidClass.
+  ClassID ClassOf(UID uid) const;
   // Puts `object` under `uid`, where there is none.
   void Insert(UID uid, HostObject* object);
   // Puts `object` under `uid` and answers the object that was there (nullptr
@@ -33,6 +38,8 @@ class ObjectTable {
 
   // Index = UID value; nullptr where there is no object.
   std::vector<HostObject*> dense_;
+  // Index = UID value; the class of the object in `dense_` there.
+  std::vector<ClassID> classes_;
   // UIDs that were beyond the array's reach when their object came; they stay
   // here even when the array grows past them.
   std::unordered_map<UID, HostObject*> sparse_;

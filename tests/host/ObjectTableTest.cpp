@@ -36,6 +36,7 @@ class ObjectTableTest : public HostFixture {
     for (uint32 absent : {0u, 2u, 4095u, 4096u, 100000u, 0x7FFFFFFFu, kLastUID.Get() - 1, kNoUIDLeft.Get()})
       if (!expected.count(absent)) {
         EXPECT_FALSE(db->IsValidUID(UID(absent))) << name << ": " << absent;
+        EXPECT_EQ(db->GetClass(UID(absent)), kInvalidClass) << name << ": " << absent;
       }
   }
 };
