@@ -49,6 +49,8 @@ class BufferReadStream final : public IPMStream {
 
   std::size_t Position() const { return position_; }
   bool AtEnd() const { return position_ == size_; }
+  // Passes over `count` bytes, which CanRead has found there.
+  void Skip(std::size_t count) { position_ += count; }
 
  protected:
   void XferUInt64(uint64_t& value) override;

@@ -15,6 +15,7 @@
 #include "host/db/BufferStream.h"
 #include "host/db/FileReplacement.h"
 #include "host/db/IDataBase.h"
+#include "host/db/RestoreOrder.h"
 #include "host/text/StringUtils.h"
 
 namespace {
@@ -162,8 +163,123 @@ void DocumentFile::RepairChecksum(std::vector<uchar>& bytes) {
   for (std::size_t i = 0; i < kChecksumSize; ++i) bytes[body + i] = static_cast<uchar>(crc >> (8 * i));
 }
 
+namespace {
+
+// An object as a file stores it: where it lies and where its implementations'
+// bytes lie.
+struct StoredObject {
+  UID uid;
+  ClassID classID;
+  std::size_t offset;
+  std::size_t firstPart;
+  std::size_t partCount;
+};
+
+struct StoredPart {
+  ImplementationID implementation;
+  std::size_t offset;
+  std::size_t length;
+};
+
+// The UIDs met so far, to find one met again. Files hold their objects in
+// ascending UID order, which needs no set; a file out of that order fills one.
+class SeenUIDs {
+ public:
+  // False when `uid` was met before.
+  bool Add(UID uid) {
+    if (seen_.empty() && uid > last_) {
+      last_ = uid;
+      ascending_.push_back(uid);
+      return true;
+    }
+    if (seen_.empty()) seen_.insert(ascending_.begin(), ascending_.end());
+    return seen_.insert(uid).second;
+  }
+
+ private:
+  UID last_ = kInvalidUID;
+  std::vector<UID> ascending_;
+  std::set<UID> seen_;
+};
+
+// The objects of a file and their bytes, put back into a database.
+class StoredObjects {
+ public:
+  StoredObjects(const std::vector<uchar>& bytes, const std::vector<StoredObject>& objects,
+                const std::vector<StoredPart>& parts)
+      : bytes_(bytes), objects_(objects), parts_(parts) {}
+
+  // Puts back the object at `index`; on a failure `error` tells why and
+  // where, as the file's reader reports it.
+  bool Restore(IDataBase* db, std::size_t index, std::string* error) const {
+    const StoredObject& object = objects_[index];
+    ObjectSnapshot snapshot;
+    snapshot.exists = true;
+    snapshot.classID = object.classID;
+    snapshot.data.reserve(object.partCount);
+    for (std::size_t k = object.firstPart; k < object.firstPart + object.partCount; ++k) {
+      const StoredPart& part = parts_[k];
+      const auto* begin = bytes_.data() + part.offset;
+      snapshot.data.emplace_back(part.implementation, std::vector<uchar>(begin, begin + part.length));
+    }
+    std::string why;
+    if (db->Restore(object.uid, snapshot, &why)) return true;
+    *error = "damaged document: " + why + Where(index);
+    return false;
+  }
+
+  // In the file's order.
+  bool RestoreAll(IDataBase* db, std::string* error) const {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+      if (!Restore(db, i, error)) return false;
+    return true;
+  }
+
+  // The document first, then what `order` names after each object put back,
+  // depth first; the objects it never names in the file's order.
+  bool RestoreInOrder(IDataBase* db, const RestoreOrder& order, std::string* error) const {
+    std::vector<std::pair<UID, std::size_t>> byUID;
+    byUID.reserve(objects_.size());
+    for (std::size_t i = 0; i < objects_.size(); ++i) byUID.emplace_back(objects_[i].uid, i);
+    if (!std::is_sorted(byUID.begin(), byUID.end())) std::sort(byUID.begin(), byUID.end());
+    if (byUID.empty()) return true;
+    db->ReserveObjects(byUID.size(), byUID.back().first);
+    std::vector<bool> done(objects_.size(), false);
+    std::vector<UID> pending{kDocumentRootUID};
+    std::vector<UID> next;
+    while (!pending.empty()) {
+      const UID uid = pending.back();
+      pending.pop_back();
+      auto found = std::lower_bound(byUID.begin(), byUID.end(), std::make_pair(uid, std::size_t{0}));
+      if (found == byUID.end() || found->first != uid || done[found->second]) continue;
+      if (!Restore(db, found->second, error)) return false;
+      done[found->second] = true;
+      next.clear();
+      order.Following(db, uid, &next);
+      pending.insert(pending.end(), next.rbegin(), next.rend());
+    }
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+      if (!done[i] && !Restore(db, i, error)) return false;
+    return true;
+  }
+
+  std::string Where(std::size_t index) const { return WhereObject(objects_[index].uid.Get(), objects_[index].offset); }
+
+  static std::string WhereObject(uint32 uid, std::size_t offset) {
+    return " (object " + std::to_string(uid) + " at offset " + std::to_string(offset) + ")";
+  }
+
+ private:
+  const std::vector<uchar>& bytes_;
+  const std::vector<StoredObject>& objects_;
+  const std::vector<StoredPart>& parts_;
+};
+
+}  // namespace
+
 std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes, const ObjectModel& model,
-                                                ChangeRecorder* recorder, std::string* error) {
+                                                ChangeRecorder* recorder, std::string* error,
+                                                const RestoreOrder* order) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<IDataBase> {
     if (error) *error = why;
     return nullptr;
@@ -186,48 +302,74 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
   if (!stream.CanRead(static_cast<uint64_t>(count) * 12))
     return fail("damaged document: object count " + std::to_string(count) + " exceeds the data at offset 16");
 
-  auto db = std::make_unique<IDataBase>(model, nullptr);
-  std::set<UID> seen;
-  for (uint32 i = 0; i < count; ++i) {
+  // First where every object lies, checking the structure; then the objects
+  // are put back. Objects before the first fault of structure are put back in
+  // the file's order, so that the first fault in that order is the one told.
+  std::vector<StoredObject> objects;
+  std::vector<StoredPart> parts;
+  objects.reserve(count);
+  std::string structureFault;
+  SeenUIDs seen;
+  for (uint32 i = 0; i < count && structureFault.empty(); ++i) {
     const std::size_t objectOffset = stream.Position();
     uint32 uidValue = 0, classValue = 0, implementationCount = 0;
     stream.XferUInt32(uidValue);
     stream.XferUInt32(classValue);
     stream.XferUInt32(implementationCount);
-    if (stream.IsBad()) return fail("truncated document: " + stream.BadReason());
+    if (stream.IsBad()) {
+      structureFault = "truncated document: " + stream.BadReason();
+      break;
+    }
     const UID uid(uidValue);
-    const std::string where =
-        " (object " + std::to_string(uidValue) + " at offset " + std::to_string(objectOffset) + ")";
-    if (uid == kInvalidUID || uidValue >= nextUID || !seen.insert(uid).second)
-      return fail("damaged document: bad or repeated UID" + where);
+    auto where = [&] { return StoredObjects::WhereObject(uidValue, objectOffset); };
+    if (uid == kInvalidUID || uidValue >= nextUID || !seen.Add(uid)) {
+      structureFault = "damaged document: bad or repeated UID" + where();
+      break;
+    }
     const ResolvedClass* cls = model.Classes().Resolve(ClassID(classValue));
-    if (!cls || !cls->Find(IID_IPERSISTENCE)) return fail("unknown class " + StringUtils::HexID(classValue) + where);
-    if (!stream.CanRead(static_cast<uint64_t>(implementationCount) * 8))
-      return fail("damaged document: implementation count exceeds the data" + where);
-
-    ObjectSnapshot snapshot;
-    snapshot.exists = true;
-    snapshot.classID = ClassID(classValue);
+    if (!cls || !cls->Find(IID_IPERSISTENCE)) {
+      structureFault = "unknown class " + StringUtils::HexID(classValue) + where();
+      break;
+    }
+    if (!stream.CanRead(static_cast<uint64_t>(implementationCount) * 8)) {
+      structureFault = "damaged document: implementation count exceeds the data" + where();
+      break;
+    }
+    const StoredObject object{uid, ClassID(classValue), objectOffset, parts.size(), implementationCount};
     for (uint32 k = 0; k < implementationCount; ++k) {
       uint32 implementation = 0, length = 0;
       stream.XferUInt32(implementation);
       stream.XferUInt32(length);
-      if (stream.IsBad() || !stream.CanRead(length))
-        return fail("damaged document: implementation data runs past the end" + where);
+      if (stream.IsBad() || !stream.CanRead(length)) {
+        structureFault = "damaged document: implementation data runs past the end" + where();
+        break;
+      }
       bool stored_here = false;
       for (const InterfaceEntry& entry : cls->interfaces) {
         const ImplementationFactory* factory = model.Implementations().Find(entry.implementation);
         if (entry.implementation == ImplementationID(implementation) && factory && factory->IsPersistent())
           stored_here = true;
       }
-      if (!stored_here)
-        return fail("implementation " + StringUtils::HexID(implementation) + " is not stored by its class" + where);
-      std::vector<uchar> data(length);
-      for (uchar& byte : data) stream.XferByte(byte);
-      snapshot.data.emplace_back(ImplementationID(implementation), std::move(data));
+      if (!stored_here) {
+        structureFault = "implementation " + StringUtils::HexID(implementation) + " is not stored by its class" + where();
+        break;
+      }
+      parts.push_back({ImplementationID(implementation), stream.Position(), length});
+      stream.Skip(length);
     }
-    if (!db->Restore(uid, snapshot, &why)) return fail("damaged document: " + why + where);
+    if (structureFault.empty()) objects.push_back(object);
   }
+
+  const StoredObjects all(bytes, objects, parts);
+  auto db = std::make_unique<IDataBase>(model, nullptr);
+  bool restored = false;
+  if (order && structureFault.empty()) {
+    restored = all.RestoreInOrder(db.get(), *order, &why);
+    // A fault is told as reading in the file's order finds it first.
+    if (!restored) db = std::make_unique<IDataBase>(model, nullptr);
+  }
+  if (!restored && !all.RestoreAll(db.get(), &why)) return fail(why);
+  if (!structureFault.empty()) return fail(structureFault);
   if (!stream.AtEnd()) return fail("damaged document: trailing data at offset " + std::to_string(stream.Position()));
   if (db->GetClass(kDocumentRootUID) != kDocBoss) return fail("damaged document: no document object at UID 1");
   db->SetNextUID(UID(nextUID));
@@ -249,11 +391,12 @@ bool DocumentFile::Save(const IDataBase& db, const std::string& path, std::strin
 }
 
 std::unique_ptr<IDataBase> DocumentFile::Open(const std::string& path, const ObjectModel& model,
-                                              ChangeRecorder* recorder, std::string* error) {
+                                              ChangeRecorder* recorder, std::string* error,
+                                              const RestoreOrder* order) {
   std::vector<uchar> bytes;
   std::string why;
   std::unique_ptr<IDataBase> db;
-  if (ReadDocumentBytes(path, &bytes, &why)) db = Decode(bytes, model, recorder, &why);
+  if (ReadDocumentBytes(path, &bytes, &why)) db = Decode(bytes, model, recorder, &why, order);
   if (!db && error) *error = StringUtils::ShownPath(path) + ": " + why;
   return db;
 }

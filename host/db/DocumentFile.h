@@ -14,6 +14,7 @@
 class ChangeRecorder;
 class IDataBase;
 class ObjectModel;
+class RestoreOrder;
 
 namespace DocumentFile {
 
@@ -25,9 +26,11 @@ std::vector<uchar> Encode(const IDataBase& db);
 
 // Builds a database from file bytes. Everything structural is checked (magic,
 // version, lengths, checksum, known classes and implementations, the document
-// at UID 1); a failure answers nullptr with a message naming the offset.
+// at UID 1); a failure answers nullptr with a message naming the offset (the
+// first fault in the file's order). With `order` the objects are put back in
+// that order, else in the file's.
 std::unique_ptr<IDataBase> Decode(const std::vector<uchar>& bytes, const ObjectModel& model, ChangeRecorder* recorder,
-                                  std::string* error);
+                                  std::string* error, const RestoreOrder* order = nullptr);
 
 // Saves as FileReplacement::Replace does (a temporary file beside the
 // document, renamed over it; links followed, read-only files refused), so
@@ -37,7 +40,7 @@ bool Save(const IDataBase& db, const std::string& path, std::string* error);
 // its header checked before the rest is read, then decoded. Messages name
 // `path`.
 std::unique_ptr<IDataBase> Open(const std::string& path, const ObjectModel& model, ChangeRecorder* recorder,
-                                std::string* error);
+                                std::string* error, const RestoreOrder* order = nullptr);
 
 // Rewrites the checksum of file bytes so that they pass the checksum test
 // (for fuzzing the decoding behind it).

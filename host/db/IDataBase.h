@@ -61,6 +61,9 @@ class IDataBase {
   // snapshot names an unknown class or its data can't be read.
   bool Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error = nullptr);
 
+  // Makes room for `count` objects with UIDs up to `highest` (a file about to
+  // be read), so that they are found as fast in whatever order they come.
+  void ReserveObjects(std::size_t count, UID highest) { objects_.Reserve(count, highest); }
   // Every object's UID, in ascending order.
   std::vector<UID> AllUIDs() const;
   UID NextUID() const { return nextUID_; }

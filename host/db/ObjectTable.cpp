@@ -51,6 +51,13 @@ void ObjectTable::Insert(UID uid, HostObject* object) {
   }
 }
 
+void ObjectTable::Reserve(std::size_t count, UID highest) {
+  const std::size_t reach = std::min<std::size_t>(std::size_t{highest.Get()} + 1, 2 * count + kDenseReserve);
+  if (reach <= dense_.size()) return;
+  dense_.resize(reach, nullptr);
+  classes_.resize(reach);
+}
+
 HostObject* ObjectTable::Replace(UID uid, HostObject* object) {
   const std::size_t index = uid.Get();
   if (index < dense_.size() && dense_[index]) classes_[index] = object->GetClass();

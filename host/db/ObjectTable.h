@@ -29,6 +29,10 @@ class ObjectTable {
   HostObject* Replace(UID uid, HostObject* object);
   // Takes the object under `uid` out of the table and answers it, or nullptr.
   HostObject* Remove(UID uid);
+  // Makes room in the array for `count` objects with UIDs up to `highest`,
+  // as far as the array may reach for that many objects, so that they stay in
+  // the array in whatever order they come.
+  void Reserve(std::size_t count, UID highest);
   std::size_t Size() const { return count_; }
   // Every UID with an object, in ascending order.
   std::vector<UID> AscendingUIDs() const;

@@ -9,6 +9,7 @@
 #include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/HierarchyMending.h"
+#include "host/layout/HierarchyRestoreOrder.h"
 #include "host/layout/LayoutBuilder.h"
 #include "host/selection/ActiveContext.h"
 #include "host/service/DocumentSignals.h"
@@ -149,7 +150,9 @@ IDataBase* Session::NewDocument(const NewDocumentOptions& options) {
 }
 
 IDataBase* Session::OpenDocument(const std::string& path, std::string* error) {
-  auto read = DocumentFile::Open(path, model_, nullptr, error);
+  // A spread's items put back together, as the walks over a spread meet them.
+  const HierarchyRestoreOrder order;
+  auto read = DocumentFile::Open(path, model_, nullptr, error, &order);
   if (!read) return nullptr;
   // A damaged file's hierarchy is mended before anyone reads it; the mended
   // document is modified, as after the plug-ins' repairs.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "host/core/HostIDs.h"
 #include "host/db/DocumentFile.h"
 #include "host/layout/IHierarchy.h"
 #include "tests/support/DocumentExercise.h"
@@ -105,6 +106,49 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAClearError) {
     c.damage(bytes);
     std::string error = OpenBytes(bytes);
     EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+// Sets the page count stored for the spread or master spread `uid` in file
+// bytes (the checksum is left as it is).
+void SetStoredPageCount(std::vector<uchar>& bytes, UID uid, uint32 pages) {
+  auto u32 = [&](std::size_t at) {
+    uint32 value = 0;
+    for (int i = 0; i < 4; ++i) value |= static_cast<uint32>(bytes[at + i]) << (8 * i);
+    return value;
+  };
+  std::size_t at = 20;  // after the magic, version, next UID and count
+  for (uint32 object = 0, count = u32(16); object < count; ++object) {
+    const uint32 objectUID = u32(at), parts = u32(at + 8);
+    at += 12;
+    for (uint32 part = 0; part < parts; ++part) {
+      const uint32 implementation = u32(at), length = u32(at + 4);
+      at += 8;
+      if (objectUID == uid.Get() && implementation == kSpreadImpl.Get())  // origin x, y, then the count
+        for (int i = 0; i < 4; ++i) bytes[at + 16 + i] = static_cast<uchar>(pages >> (8 * i));
+      at += length;
+    }
+  }
+}
+
+// Whatever order the objects are put back in, the fault told is the first in
+// the file's order: a master spread's UID comes before the spreads', and it
+// is put back after them.
+TEST_F(DocumentFileTest, TheFirstDamagedObjectInTheFileIsTold) {
+  const UID master = MasterSpreadUID(db_, 0), spread = SpreadUID(db_, 0);
+  ASSERT_LT(master, spread);
+  struct Case {
+    std::vector<UID> damaged;
+    UID told;
+  };
+  const Case cases[] = {{{spread}, spread}, {{master}, master}, {{spread, master}, master}};
+  for (const Case& c : cases) {
+    std::vector<uchar> bytes = bytes_;
+    for (UID uid : c.damaged) SetStoredPageCount(bytes, uid, 5000);
+    DocumentFile::RepairChecksum(bytes);
+    const std::string error = OpenBytes(bytes);
+    EXPECT_NE(error.find("absurd page count"), std::string::npos) << error;
+    EXPECT_NE(error.find("(object " + std::to_string(c.told.Get()) + " at offset"), std::string::npos) << error;
   }
 }
 
