@@ -172,13 +172,13 @@ struct StoredObject {
   ClassID classID;
   std::size_t offset;
   std::size_t firstPart;
-  std::size_t partCount;
+  uint32 partCount;
 };
 
 struct StoredPart {
   ImplementationID implementation;
+  uint32 length;
   std::size_t offset;
-  std::size_t length;
 };
 
 // The UIDs met so far, to find one met again. Files hold their objects in
@@ -354,7 +354,7 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
         structureFault = "implementation " + StringUtils::HexID(implementation) + " is not stored by its class" + where();
         break;
       }
-      parts.push_back({ImplementationID(implementation), stream.Position(), length});
+      parts.push_back({ImplementationID(implementation), length, stream.Position()});
       stream.Skip(length);
     }
     if (structureFault.empty()) objects.push_back(object);
