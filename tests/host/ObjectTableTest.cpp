@@ -6,6 +6,7 @@
 #include <map>
 
 #include "host/db/DocumentFile.h"
+#include "host/layout/HierarchyRestoreOrder.h"
 #include "tests/support/HostFixture.h"
 
 namespace {
@@ -43,8 +44,11 @@ class ObjectTableTest : public HostFixture {
 
 TEST_F(ObjectTableTest, ObjectsAreFoundWhereverTheirUIDsLie) {
   struct Step {
-    enum { kPlace, kRemove, kFill, kMake } what;
-    uint32 uid;  // kFill: every free UID from 2 to this; kMake: this many new objects
+    enum { kPlace, kRemove, kFill, kFillDown, kMake, kReserve } what;
+    // kFill, kFillDown: every free UID from 2 up to this, or from this down to
+    // 2; kMake: this many new objects; kReserve: room for this many objects
+    // with UIDs up to this one, as reading a file makes before it puts them back
+    uint32 uid;
   };
   struct Case {
     const char* name;
@@ -62,6 +66,9 @@ TEST_F(ObjectTableTest, ObjectsAreFoundWhereverTheirUIDsLie) {
        {{Step::kPlace, 9000}, {Step::kFill, 12000}, {Step::kRemove, 9000}, {Step::kPlace, 9000}, {Step::kRemove, 5}}},
       {"removed in the middle and at both ends",
        {{Step::kMake, 100}, {Step::kRemove, 2}, {Step::kRemove, 50}, {Step::kRemove, 101}, {Step::kPlace, 50}}},
+      {"room made for many, then placed from the highest down", {{Step::kReserve, 20000}, {Step::kFillDown, 20000}}},
+      {"room made, then one far beyond it and the near ones",
+       {{Step::kReserve, 100}, {Step::kPlace, 0x7FFFFFFF}, {Step::kFillDown, 100}, {Step::kMake, 10}}},
   };
   for (const Case& c : cases) {
     IDataBase db(session_->Model(), nullptr);
@@ -82,6 +89,13 @@ TEST_F(ObjectTableTest, ObjectsAreFoundWhereverTheirUIDsLie) {
           for (uint32 uid = 2; uid <= step.uid; ++uid)
             if (expected.emplace(uid, kDocumentLayerBoss).second) Place(&db, UID(uid));
           break;
+        case Step::kFillDown:
+          for (uint32 uid = step.uid; uid >= 2; --uid)
+            if (expected.emplace(uid, kDocumentLayerBoss).second) Place(&db, UID(uid));
+          break;
+        case Step::kReserve:
+          db.ReserveObjects(step.uid, UID(step.uid));
+          break;
         case Step::kMake:
           for (uint32 i = 0; i < step.uid; ++i)
             if (const UID made = db.NewObject(kDocumentLayerBoss); made != kInvalidUID)
@@ -90,12 +104,17 @@ TEST_F(ObjectTableTest, ObjectsAreFoundWhereverTheirUIDsLie) {
       }
     }
     ExpectHolds(&db, expected, c.name);
-    // The file lists the same objects, and reading it finds them again.
-    std::string error;
-    std::unique_ptr<IDataBase> read =
-        DocumentFile::Decode(DocumentFile::Encode(db), session_->Model(), nullptr, &error);
-    ASSERT_NE(read, nullptr) << c.name << ": " << error;
-    ExpectHolds(read.get(), expected, c.name);
+    // The file lists the same objects, and reading it finds them again,
+    // whether they are put back in the file's order or the document first.
+    const HierarchyRestoreOrder order;
+    const RestoreOrder* readings[] = {nullptr, &order};
+    for (const RestoreOrder* reading : readings) {
+      std::string error;
+      std::unique_ptr<IDataBase> read =
+          DocumentFile::Decode(DocumentFile::Encode(db), session_->Model(), nullptr, &error, reading);
+      ASSERT_NE(read, nullptr) << c.name << ": " << error;
+      ExpectHolds(read.get(), expected, c.name);
+    }
   }
 }
 
