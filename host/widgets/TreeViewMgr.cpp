@@ -449,9 +449,10 @@ int32 TreeViewMgr::GetNodeDepth(const NodeID& node) const {
   if (auto known = depths.find(node); known != depths.end()) return known->second;
   const NodeID root = adapter->GetRoot();
   NodeID parent = adapter->GetParentOf(node);
-  // Mostly there is no parent, or the parent's depth is known already.
-  if (!parent.IsValid() || parent == root || parent == node) return depths[node] = 0;
-  if (auto known = depths.find(parent); known != depths.end()) return depths[node] = known->second + 1;
+  // Mostly there is no parent, or the parent's depth is known already. The
+  // answer is not kept: asked again, this step gives it again.
+  if (!parent.IsValid() || parent == root || parent == node) return 0;
+  if (auto known = depths.find(parent); known != depths.end()) return known->second + 1;
   NodeIDList chain{node};
   std::unordered_map<NodeID, std::size_t, NodeIDHash> onChain{{node, 0}};
   int32 above = -1;            // depth of the node above the chain's last; -1: none above it
