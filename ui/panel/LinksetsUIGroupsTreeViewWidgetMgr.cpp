@@ -109,9 +109,10 @@ bool16 LinksetsUIGroupsTreeViewWidgetMgr::FillNodeWidget(const NodeID& node, ICo
   } else if (cls == kLinksetBoss) {
     if (InterfacePtr<IStringData> linksetName(db, uid, IID_ISTRINGDATA); linksetName) name = linksetName->GetString();
   } else if (cls == kGroupItemBoss || cls == kSplineItemBoss) {
-    name = DescribePageItem(db, uid);
-    name.Translate();
-    name.Insert(PMString("<"), 0);
+    PMString description = DescribePageItem(db, uid);
+    description.Translate();
+    name = PMString("<");
+    name.Append(description);
     name.Append(">");
   }
   name.SetTranslatable(kFalse);
