@@ -244,23 +244,46 @@ class StoredObjects {
     if (!std::is_sorted(byUID.begin(), byUID.end())) std::sort(byUID.begin(), byUID.end());
     if (byUID.empty()) return true;
     db->ReserveObjects(byUID.size(), byUID.back().first);
+    constexpr std::size_t kNone = ~std::size_t{0};
+    auto indexOf = [&](UID uid) {
+      auto found = std::lower_bound(byUID.begin(), byUID.end(), std::make_pair(uid, std::size_t{0}));
+      return found == byUID.end() || found->first != uid ? kNone : found->second;
+    };
     std::vector<bool> done(objects_.size(), false);
-    std::vector<UID> pending{kDocumentRootUID};
+    // Indices of the objects to put back next, the next one last.
+    std::vector<std::size_t> pending{indexOf(kDocumentRootUID)};
     std::vector<UID> next;
     while (!pending.empty()) {
-      const UID uid = pending.back();
+      const std::size_t index = pending.back();
       pending.pop_back();
-      auto found = std::lower_bound(byUID.begin(), byUID.end(), std::make_pair(uid, std::size_t{0}));
-      if (found == byUID.end() || found->first != uid || done[found->second]) continue;
-      if (!Restore(db, found->second, error)) return false;
-      done[found->second] = true;
+      if (index == kNone || done[index]) continue;
+      if (!Restore(db, index, error)) return false;
+      done[index] = true;
       next.clear();
-      order.Following(db, uid, &next);
-      pending.insert(pending.end(), next.rbegin(), next.rend());
+      order.Following(db, objects_[index].uid, &next);
+      for (auto uid = next.rbegin(); uid != next.rend(); ++uid) pending.push_back(indexOf(*uid));
+      // This order jumps about the file: the next object's bytes start
+      // loading while this one's implementations are made.
+      if (!pending.empty() && pending.back() != kNone) LoadBytesOf(pending.back());
     }
     for (std::size_t i = 0; i < objects_.size(); ++i)
       if (!done[i] && !Restore(db, i, error)) return false;
     return true;
+  }
+
+  // Starts loading the file bytes of the object at `index` into the
+  // processor's caches (reading nothing); of a large object, its first
+  // kilobyte, after which copying it streams.
+  void LoadBytesOf(std::size_t index) const {
+    constexpr std::size_t kLine = 64, kMost = 1024;
+    const StoredObject& object = objects_[index];
+    std::size_t end = object.offset + 12;
+    if (object.partCount > 0) {
+      const StoredPart& last = parts_[object.firstPart + object.partCount - 1];
+      end = last.offset + last.length;
+    }
+    end = std::min(end, object.offset + kMost);
+    for (std::size_t at = object.offset; at < end; at += kLine) __builtin_prefetch(bytes_.data() + at);
   }
 
   std::string Where(std::size_t index) const { return WhereObject(objects_[index].uid.Get(), objects_[index].offset); }

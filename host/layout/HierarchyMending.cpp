@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "host/core/HostIDs.h"
+#include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
 
 namespace {
+
+// How many objects ahead of the one read the walks in UID order start loading
+// objects (their headers at twice the distance): objects lie apart in memory
+// in that order, since a file's are put back a spread at a time.
+constexpr std::size_t kLoadAhead = 8;
 
 // Every object of the document with a hierarchy (a node), in UID order, and
 // a look-up from UID to node: a table by UID when the UIDs are dense enough,
@@ -27,7 +33,12 @@ class Nodes {
     const uint64_t highest = uids.empty() ? 0 : uids.back().Get();
     dense_ = highest <= 4 * static_cast<uint64_t>(uids.size()) + 1024;
     if (dense_) byUID_.assign(highest + 1, -1);
-    for (UID uid : uids) {
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+      if (i + 2 * kLoadAhead < uids.size())
+        if (const HostObject* ahead = db->Object(uids[i + 2 * kLoadAhead])) ahead->PrefetchHeader();
+      if (i + kLoadAhead < uids.size())
+        if (const HostObject* ahead = db->Object(uids[i + kLoadAhead])) ahead->Prefetch();
+      const UID uid = uids[i];
       const ClassID cls = db->GetClass(uid);
       auto kind = kinds.find(cls);
       if (kind == kinds.end()) {
@@ -96,8 +107,11 @@ bool IsSound(const Nodes& nodes) {
     }
   }
   int32 recordedCount = 0;
-  for (int32 index = 0; index < nodes.Count(); ++index)
+  for (int32 index = 0; index < nodes.Count(); ++index) {
+    if (index + static_cast<int32>(kLoadAhead) < nodes.Count())
+      __builtin_prefetch(nodes.Hierarchy(index + static_cast<int32>(kLoadAhead)));
     if (nodes.IsChild(index) && nodes.RecordedParent(index) >= 0) ++recordedCount;
+  }
   return listedCount == recordedCount;
 }
 
