@@ -50,12 +50,20 @@ void LinksetsUIDrwEvtHandler::Unregister(DrawEventDispatcher* dispatcher) {
   if (dispatcher) dispatcher->UnregisterHandler(kDrawPageItemEvent, this);
 }
 
+void LinksetsUIDrwEvtHandler::Walk::Begin(int64 walkPass, IDataBase* walkDb) {
+  pass = walkPass;
+  db = walkDb;
+  roots.Clear();
+  outlines.Clear();
+  colour.reset();
+}
+
 LinksetsUIDrwEvtHandler::Walk& LinksetsUIDrwEvtHandler::WalkOf(int64 pass, IDataBase* db) {
   if (pass == 0) {
-    unnumbered_ = Walk{};
+    unnumbered_.Begin(0, nullptr);
     return unnumbered_;
   }
-  if (walk_.pass != pass || walk_.db != db) walk_ = Walk{pass, db, {}, {}, {}};
+  if (walk_.pass != pass || walk_.db != db) walk_.Begin(pass, db);
   return walk_;
 }
 
@@ -67,17 +75,17 @@ UID LinksetsUIDrwEvtHandler::RootOf(Walk& walk, ILinksetsManager* manager, IShap
     return manager->GetRootLinkset(item);
   const UID parent = manager->GetParentLinkset(item);
   if (parent == kInvalidUID) return kInvalidUID;
-  auto climbed = walk.roots.find(parent);
-  if (climbed == walk.roots.end()) climbed = walk.roots.emplace(parent, manager->GetRootLinkset(parent)).first;
+  const UID* known = walk.roots.Find(parent);
+  const UID root = known ? *known : walk.roots.Insert(parent, manager->GetRootLinkset(parent));
   if constexpr (kShadowChecks) {
     // Debug and sanitizer builds: the walk's answer is the manager's own.
-    if (const UID plain = manager->GetRootLinkset(item); plain != climbed->second) {
+    if (const UID plain = manager->GetRootLinkset(item); plain != root) {
       std::fprintf(stderr, "outline handler: the outermost linkset of %u is %u, the walk kept %u\n", item.Get(),
-                   plain.Get(), climbed->second.Get());
+                   plain.Get(), root.Get());
       std::abort();
     }
   }
-  return climbed->second;
+  return root;
 }
 
 bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventData) {
@@ -95,9 +103,8 @@ bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventD
   const UID root = RootOf(walk, manager, shape);
   if (root == kInvalidUID) return kFalse;
 
-  auto known = walk.outlines.find(root);
-  if (known == walk.outlines.end()) known = walk.outlines.emplace(root, manager->GetLinksetBounds(root)).first;
-  PMRect outline = known->second;
+  const PMRect* known = walk.outlines.Find(root);
+  PMRect outline = known ? *known : walk.outlines.Insert(root, manager->GetLinksetBounds(root));
   TransformPasteboardRectToInner(shape, &outline);
 
   if (!walk.colour) {

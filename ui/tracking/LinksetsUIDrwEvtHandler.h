@@ -12,13 +12,13 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
 #include "host/db/UID.h"
 #include "host/drawing/IDrawEventHandler.h"
 #include "host/layout/PMRect.h"
+#include "ui/tracking/LinksetsUIUIDTable.h"
 
 class IDataBase;
 class ILinksetsManager;
@@ -37,9 +37,12 @@ class LinksetsUIDrwEvtHandler final : public CPMUnknown<IDrawEventHandler> {
   struct Walk {
     int64 pass = 0;
     IDataBase* db = nullptr;
-    std::unordered_map<UID, UID> roots;        // parent of a drawn item -> its outermost linkset
-    std::unordered_map<UID, PMRect> outlines;  // outermost linkset -> its bounds
+    LinksetsUIUIDTable<UID> roots;        // parent of a drawn item -> its outermost linkset
+    LinksetsUIUIDTable<PMRect> outlines;  // outermost linkset -> its bounds
     std::optional<std::vector<PMReal>> colour;
+
+    // Begins the walk of `pass` in `db`, keeping the tables' room.
+    void Begin(int64 walkPass, IDataBase* walkDb);
   };
   // The walk of `pass` (0: none, nothing kept) in `db`, begun afresh when it
   // is another than the last.
