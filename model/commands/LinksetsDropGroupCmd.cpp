@@ -1,13 +1,12 @@
 #include "model/commands/LinksetsDropGroupCmd.h"
 
-#include <unordered_set>
-
 #include "host/command/CmdUtils.h"
 #include "host/data/IUIDData.h"
 #include "host/db/IDataBase.h"
 #include "model/commands/LinksetsCommandFrame.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
+#include "model/manager/LinksetsUIDTable.h"
 #include "model/resources/LinksetsStringKeys.h"
 
 using namespace LinksetsCommandFrame;
@@ -20,26 +19,28 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
   IDataBase* db = itemList->GetDataBase();
   InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
   if (!manager) return kFailure;
-  const UIDList items = *itemList;
+  const UIDList& items = *itemList;
   InterfacePtr<ILinksetsGroupListData> document(db, kDocumentRootUID, UseDefaultIID());
   if (!document || !document->GetLinksets()) return kFailure;
 
   // Deleting anything the walk did not dissolve would lose a page item or
   // leave a list naming a deleted linkset.
   UIDList dissolved(db);
-  std::unordered_set<UID> done;  // what `dissolved` holds
+  LinksetsUIDTable<bool> done;  // what `dissolved` holds
+  done.Reserve(static_cast<std::size_t>(items.Length()));
   for (UID entry : items.UIDs()) {
-    if (done.count(entry)) continue;
+    if (done.Contains(entry)) continue;
     if (!IsLinkset(db, entry)) break;
     InterfacePtr<ILinksetsItemListData> members(db, entry, UseDefaultIID());
     if (!members) break;
     if (members->GetCount() > 0) {
-      UIDList freed(db);
-      freed.Reserve(members->GetCount());
-      for (int32 i = 0; i < members->GetCount(); ++i) freed.Append(members->GetItem(i));
       InterfacePtr<ICommand> unlink(CmdUtils::CreateCommand(kLinksetsUnlinkFromGroupCmdBoss));
       if (!unlink) break;
-      unlink->SetItemList(freed);
+      // The members go straight into the command's own list.
+      UIDList& freed = unlink->GetItemListReference();
+      freed = UIDList(db);
+      freed.Reserve(members->GetCount());
+      for (int32 i = 0; i < members->GetCount(); ++i) freed.Append(members->GetItem(i));
       if (CmdUtils::ProcessCommand(unlink) != kSuccess) break;
       // The unlink walk ends early at a member listed by another linkset
       // first; a linkset that keeps members is not dissolved.
@@ -71,13 +72,13 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
     const bool first = document->GetLinksetRef(0).GetUID() == entry;
     document->RemoveLinksetAt(first ? 0 : document->GetLinksets()->Location(entry));
     dissolved.Append(entry);
-    done.insert(entry);
+    done.TryEmplace(entry, true);
   }
 
   // A walk that stopped early dissolved less than it was asked: the step is
   // rolled back, and no one is told it worked.
   for (UID entry : items.UIDs())
-    if (!done.count(entry)) return kFailure;
+    if (!done.Contains(entry)) return kFailure;
   InterfacePtr<ICommand> erase(CmdUtils::CreateCommand(kDeleteCmdBoss));
   if (!erase) return kFailure;
   erase->SetItemList(dissolved);

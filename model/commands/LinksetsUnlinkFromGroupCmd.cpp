@@ -32,7 +32,7 @@ void LinksetsUnlinkFromGroupCmd::Do() { Report(Unlink()); }
 ErrorCode LinksetsUnlinkFromGroupCmd::Unlink() {
   const UIDList* itemList = GetItemList();
   if (!itemList || itemList->IsEmpty() || !itemList->GetDataBase()) return kFailure;
-  const UIDList items = *itemList;
+  const UIDList& items = *itemList;
   IDataBase* db = items.GetDataBase();
   // The document's manager is asked once: no member's move takes it away.
   InterfacePtr<ILinksetsManager> manager = DocumentManager(db);
