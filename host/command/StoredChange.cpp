@@ -2,22 +2,15 @@
 
 #include <zstd.h>
 
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 
 namespace {
 
 // Smaller bytes are kept as they are: a difference would save little.
 constexpr std::size_t kSmallestDifferenced = 256;
-// Bytes kept whole are taken as they are when they have at most this much
-// room to spare.
-constexpr std::size_t kSpareKept = 32;
-
-std::vector<unsigned char>* FindIn(ObjectSnapshot* snapshot, ImplementationID implementation) {
-  for (auto& [id, bytes] : snapshot->data)
-    if (id == implementation) return &bytes;
-  return nullptr;
-}
 
 std::size_t HashOf(const std::vector<unsigned char>& bytes) {
   return std::hash<std::string_view>()(
@@ -47,116 +40,139 @@ std::vector<unsigned char> Difference(const std::vector<unsigned char>& base, co
   const std::size_t size = ZSTD_compress2(context, out.data(), out.size(), target.data(), target.size());
   if (ZSTD_isError(size) || size >= target.size()) return {};
   out.resize(size);
-  out.shrink_to_fit();
   return out;
 }
 
-bool Apply(const std::vector<unsigned char>& base, const std::vector<unsigned char>& difference, std::size_t size,
-           std::vector<unsigned char>* out) {
+bool Apply(const std::vector<unsigned char>& base, const unsigned char* difference, std::size_t length,
+           std::size_t size, std::vector<unsigned char>* out) {
   ZSTD_DCtx* context = Decompressor();
   out->resize(size);
   if (!context || ZSTD_isError(ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters)) ||
       ZSTD_isError(ZSTD_DCtx_refPrefix(context, base.data(), base.size())))
     return false;
-  const std::size_t made = ZSTD_decompressDCtx(context, out->data(), out->size(), difference.data(), difference.size());
+  const std::size_t made = ZSTD_decompressDCtx(context, out->data(), out->size(), difference, length);
   return !ZSTD_isError(made) && made == size;
 }
 
 }  // namespace
 
-StoredChange::StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSnapshot& after)
-    : StoredChange(uid, ObjectSnapshot(before), ObjectSnapshot(after)) {}
-
 StoredChange::StoredChange(UID uid, ObjectSnapshot&& before, ObjectSnapshot&& after)
+    : StoredChange(uid, static_cast<const ObjectSnapshot&>(before), static_cast<const ObjectSnapshot&>(after)) {
+  before = ObjectSnapshot();
+  after = ObjectSnapshot();
+}
+
+StoredChange::StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSnapshot& after)
     : uid_(uid),
       before_{before.exists, before.classID, before.whole},
       after_{after.exists, after.classID, after.whole} {
-  // A side kept whole takes its bytes after both sides of the part are made,
-  // as a difference is made from the other side's bytes.
+  // What one side keeps before it goes into the block: the snapshot's bytes,
+  // or a difference made from the other side's bytes.
+  struct Pending {
+    Side side;
+    const std::vector<unsigned char>* bytes = nullptr;
+    std::vector<unsigned char> difference;
+  };
   auto side = [](const std::vector<unsigned char>* bytes, const std::vector<unsigned char>* other) {
-    Side kept;
-    if (!bytes) return kept;
-    kept.size = static_cast<uint32_t>(bytes->size());
+    Pending pending;
+    if (!bytes) return pending;
+    pending.side.size = static_cast<uint32_t>(bytes->size());
     if (other && bytes->size() >= kSmallestDifferenced && other->size() >= kSmallestDifferenced) {
-      std::vector<unsigned char> difference = Difference(*other, *bytes);
-      if (!difference.empty()) {
-        kept.kind = Side::Kind::kDifference;
-        kept.bytes = std::move(difference);
-        kept.baseSize = static_cast<uint32_t>(other->size());
-        kept.baseHash = HashOf(*other);
-        return kept;
+      pending.difference = Difference(*other, *bytes);
+      if (!pending.difference.empty()) {
+        pending.side.kind = Side::Kind::kDifference;
+        pending.side.length = static_cast<uint32_t>(pending.difference.size());
+        pending.side.baseSize = static_cast<uint32_t>(other->size());
+        pending.side.baseHash = HashOf(*other);
+        return pending;
       }
     }
-    kept.kind = Side::Kind::kBytes;
-    return kept;
+    pending.side.kind = Side::Kind::kBytes;
+    pending.side.length = pending.side.size;
+    pending.bytes = bytes;
+    return pending;
   };
-  auto keep = [](Side* kept, std::vector<unsigned char>* bytes) {
-    if (kept->kind != Side::Kind::kBytes) return;
-    // The history holds what it keeps for long: bytes with much room to spare
-    // are copied to their size instead.
-    if (bytes->capacity() - bytes->size() <= kSpareKept)
-      kept->bytes = std::move(*bytes);
-    else
-      kept->bytes.assign(bytes->begin(), bytes->end());
+  struct PendingPart {
+    ImplementationID id;
+    Pending before;
+    Pending after;
   };
-  std::size_t parts = before.data.size();
-  for (const auto& [id, bytes] : after.data)
-    if (!before.Find(id)) ++parts;
-  parts_.reserve(parts);
-  for (auto& [id, bytes] : before.data) {
-    std::vector<unsigned char>* later = FindIn(&after, id);
-    Part part{id, side(&bytes, later), side(later, &bytes)};
-    keep(&part.before, &bytes);
-    if (later) keep(&part.after, later);
-    parts_.push_back(std::move(part));
+  std::vector<PendingPart> parts;
+  parts.reserve(before.data.size() + after.data.size());
+  for (const auto& [id, bytes] : before.data) {
+    const std::vector<unsigned char>* later = after.Find(id);
+    parts.push_back({id, side(&bytes, later), side(later, &bytes)});
   }
-  for (auto& [id, bytes] : after.data)
-    if (!before.Find(id)) {
-      Part part{id, Side(), side(&bytes, nullptr)};
-      keep(&part.after, &bytes);
-      parts_.push_back(std::move(part));
-    }
+  for (const auto& [id, bytes] : after.data)
+    if (!before.Find(id)) parts.push_back({id, Pending(), side(&bytes, nullptr)});
+
+  std::size_t size = parts.size() * sizeof(Part);
+  for (const PendingPart& part : parts) size += part.before.side.length + part.after.side.length;
+  partCount_ = static_cast<uint32_t>(parts.size());
+  blockSize_ = static_cast<uint32_t>(size);
+  if (size == 0) return;
+  block_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+  std::size_t offset = parts.size() * sizeof(Part);
+  auto place = [&](Pending* pending) {
+    if (pending->side.kind == Side::Kind::kAbsent) return;
+    const unsigned char* from = pending->bytes ? pending->bytes->data() : pending->difference.data();
+    if (pending->side.length > 0) std::memcpy(block_.get() + offset, from, pending->side.length);
+    pending->side.offset = static_cast<uint32_t>(offset);
+    offset += pending->side.length;
+  };
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    place(&parts[i].before);
+    place(&parts[i].after);
+    new (block_.get() + i * sizeof(Part)) Part{parts[i].id, parts[i].before.side, parts[i].after.side};
+  }
+}
+
+std::span<const StoredChange::Part> StoredChange::Parts() const {
+  if (partCount_ == 0) return {};
+  return {std::launder(reinterpret_cast<const Part*>(block_.get())), partCount_};
 }
 
 std::vector<ImplementationID> StoredChange::Implementations() const {
   std::vector<ImplementationID> ids;
-  for (const Part& part : parts_) ids.push_back(part.id);
+  ids.reserve(partCount_);
+  for (const Part& part : Parts()) ids.push_back(part.id);
   return ids;
 }
 
 bool StoredChange::HasDifference() const {
-  for (const Part& part : parts_)
+  for (const Part& part : Parts())
     if (part.before.kind == Side::Kind::kDifference || part.after.kind == Side::Kind::kDifference) return true;
   return false;
 }
 
 bool StoredChange::Before(const ObjectSnapshot& now, ObjectSnapshot* out) const {
-  return Rebuild(before_, parts_, &Part::before, now, out);
+  return Rebuild(before_, &Part::before, now, out);
 }
 
 bool StoredChange::After(const ObjectSnapshot& now, ObjectSnapshot* out) const {
-  return Rebuild(after_, parts_, &Part::after, now, out);
+  return Rebuild(after_, &Part::after, now, out);
 }
 
-bool StoredChange::Rebuild(const Meta& meta, const std::vector<Part>& parts, Side Part::*which,
-                           const ObjectSnapshot& now, ObjectSnapshot* out) {
+bool StoredChange::Rebuild(const Meta& meta, Side Part::*which, const ObjectSnapshot& now,
+                           ObjectSnapshot* out) const {
   ObjectSnapshot state;
   state.exists = meta.exists;
   state.classID = meta.classID;
   state.whole = meta.whole;
-  for (const Part& part : parts) {
+  state.data.reserve(partCount_);
+  for (const Part& part : Parts()) {
     const Side& side = part.*which;
     switch (side.kind) {
       case Side::Kind::kAbsent:
         break;
       case Side::Kind::kBytes:
-        state.data.emplace_back(part.id, side.bytes);
+        state.data.emplace_back(part.id, std::vector<unsigned char>(Kept(side), Kept(side) + side.length));
         break;
       case Side::Kind::kDifference: {
         const std::vector<unsigned char>* base = now.Find(part.id);
         if (!base || base->size() != side.baseSize || HashOf(*base) != side.baseHash) return false;
         std::vector<unsigned char> bytes;
-        if (!Apply(*base, side.bytes, side.size, &bytes)) return false;
+        if (!Apply(*base, Kept(side), side.length, side.size, &bytes)) return false;
         state.data.emplace_back(part.id, std::move(bytes));
         break;
       }
@@ -166,8 +182,4 @@ bool StoredChange::Rebuild(const Meta& meta, const std::vector<Part>& parts, Sid
   return true;
 }
 
-std::size_t StoredChange::ByteSize() const {
-  std::size_t size = sizeof(*this) + parts_.capacity() * sizeof(Part);
-  for (const Part& part : parts_) size += part.before.bytes.capacity() + part.after.bytes.capacity();
-  return size;
-}
+std::size_t StoredChange::ByteSize() const { return sizeof(*this) + blockSize_; }

@@ -5,11 +5,15 @@
 // twice. Undo rebuilds the state before from the object as it stands (the
 // state after), redo the state after from the state before; each difference
 // remembers the size and hash of the bytes it was made against and refuses
-// any other.
+// any other. All a change keeps (its parts and their bytes) lies in one
+// allocation, so that making and freeing a large step costs one allocation per
+// object it changed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "host/db/ObjectSnapshot.h"
@@ -18,7 +22,7 @@
 class StoredChange {
  public:
   StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSnapshot& after);
-  // The same, taking the bytes it keeps whole from the two states.
+  // The same, then releases the two states' bytes.
   StoredChange(UID uid, ObjectSnapshot&& before, ObjectSnapshot&& after);
 
   UID GetUID() const { return uid_; }
@@ -42,10 +46,11 @@ class StoredChange {
 
  private:
   // One side of one implementation: absent, its bytes, or the difference
-  // from the other side's bytes.
+  // from the other side's bytes; what it keeps lies in the change's block.
   struct Side {
     enum class Kind : uint8_t { kAbsent, kBytes, kDifference } kind = Kind::kAbsent;
-    std::vector<unsigned char> bytes;
+    uint32_t offset = 0;       // of what it keeps, in the block
+    uint32_t length = 0;       // of what it keeps
     uint32_t size = 0;         // of the bytes the side stands for
     uint32_t baseSize = 0;     // of the other side's bytes (a difference)
     std::size_t baseHash = 0;  // of the other side's bytes (a difference)
@@ -61,11 +66,16 @@ class StoredChange {
     bool whole = true;
   };
 
-  static bool Rebuild(const Meta& meta, const std::vector<Part>& parts, Side Part::*side, const ObjectSnapshot& now,
-                      ObjectSnapshot* out);
+  std::span<const Part> Parts() const;
+  const unsigned char* Kept(const Side& side) const { return block_.get() + side.offset; }
+  bool Rebuild(const Meta& meta, Side Part::*side, const ObjectSnapshot& now, ObjectSnapshot* out) const;
 
   UID uid_;
   Meta before_;
   Meta after_;
-  std::vector<Part> parts_;  // in the order of the state before, then those only after
+  // One allocation per change: the parts (in the order of the state before,
+  // then those only after), then the bytes their sides keep.
+  std::unique_ptr<unsigned char[]> block_;
+  uint32_t partCount_ = 0;
+  uint32_t blockSize_ = 0;
 };
