@@ -5,6 +5,7 @@
 #include "host/core/HostIDs.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
+#include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
@@ -57,6 +58,19 @@ ErrorCode HostEdits::Ungroup(const UIDList& items) {
 
 ErrorCode HostEdits::Delete(const UIDList& items) {
   return items.IsEmpty() ? kFailure : Run(kDeletePageItemCmdBoss, items);
+}
+
+ErrorCode HostEdits::Arrange(const UIDList& items, StackingOrder::Arrangement how) {
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kArrangePageItemsCmdBoss));
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!command || !data || !CanArrange(items, how)) return kFailure;
+  data->Set(static_cast<int32>(how));
+  command->SetItemList(items);
+  return CmdUtils::ProcessCommand(command);
+}
+
+bool HostEdits::CanArrange(const UIDList& items, StackingOrder::Arrangement how) {
+  return !StackingOrder::Arranged(items, how).empty();
 }
 
 ErrorCode HostEdits::MoveBy(const UIDList& items, PMPoint offset) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/studio/ArrangeMenu.h"
 #include "app/studio/ChangedSpread.h"
 #include "app/studio/ClosedFilePanels.h"
 #include "app/studio/FileDialogs.h"
@@ -65,11 +66,13 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   setCentralWidget(new LayoutPane(canvas_));
   connect(canvas_, &LayoutCanvas::HostChanged, this, &StudioWindow::Refresh);
   connect(canvas_, &LayoutCanvas::ContextMenuRequested, this, [this](QPoint globalPos) {
-    // The Edit menu's entries for the layout selection, then the host's
-    // layout context menu with the plug-ins' entries.
+    // The Edit menu's entries for the layout selection (Bring to Front and
+    // Send to Back too), then the host's layout context menu with the
+    // plug-ins' entries.
     Refresh();
     QList<QAction*> edits;
-    for (const char* name : {"editCut", "editCopy", "editPaste", "editDuplicate", "editDelete"})
+    for (const char* name : {"editCut", "editCopy", "editPaste", "editDuplicate", "editDelete", "arrangeBringToFront",
+                             "arrangeSendToBack"})
       if (QAction* action = Action(name)) edits << action;
     HostMenu::ShowContextMenu(session_, kLayoutContextMenu, nullptr, globalPos, this, edits);
     Refresh();
@@ -154,6 +157,10 @@ void StudioWindow::BuildEditMenu() {
   ungroup->setObjectName("editUngroup");
   ungroup->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
   connect(ungroup, &QAction::triggered, this, [this] { EditSelection(&HostEdits::Ungroup, tr("Ungroup")); });
+  auto* arrange = new ArrangeMenu(
+      session_, edit, [this](const QString& message) { status_->ShowMessage(message); }, this);
+  connect(arrange, &ArrangeMenu::HostChanged, this, &StudioWindow::Refresh);
+  connect(this, &StudioWindow::Refreshed, arrange, &ArrangeMenu::Refresh);
   QAction* remove = edit->addAction(tr("&Delete"));
   remove->setObjectName("editDelete");
   remove->setShortcuts({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)});

@@ -52,6 +52,7 @@ constexpr ClassID kResizePageItemsCmdBoss{0x2DC1};     // moves and scales page 
 constexpr ClassID kEditTextCmdBoss{0x2DC2};            // gives a text frame a new text
 constexpr ClassID kDuplicatePageItemsCmdBoss{0x2DC3};  // copies page items at an offset
 constexpr ClassID kPastePageItemsCmdBoss{0x2DC4};      // copies the clipboard's page items onto a spread
+constexpr ClassID kArrangePageItemsCmdBoss{0x2DC7};    // moves page items up or down the stacking order
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -264,6 +265,7 @@ constexpr ImplementationID kEditTextCmdImpl{0x2DD1};
 constexpr ImplementationID kDuplicatePageItemsCmdImpl{0x2DD2};
 constexpr ImplementationID kPastePageItemsCmdImpl{0x2DD3};
 constexpr ImplementationID kRectDataImpl{0x2DD4};
+constexpr ImplementationID kArrangePageItemsCmdImpl{0x2DD5};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

@@ -113,6 +113,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       EditTextCmdFactory(),
       DuplicatePageItemsCmdFactory(),
       PastePageItemsCmdFactory(),
+      ArrangePageItemsCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

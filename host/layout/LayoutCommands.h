@@ -46,6 +46,10 @@
 //                                      PageItemClipboard::Copy) onto the spread
 //                                      of its item list, moved by
 //                                      IID_IPOINTDATA; afterwards the copies
+//   kArrangePageItemsCmdBoss (0x2DC7)  moves page items up or down the
+//                                      stacking order among their parent's
+//                                      children on their layer, as
+//                                      IID_IINTDATA says (StackingOrder.h)
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

@@ -141,6 +141,10 @@ const ClassTableEntry kHostClasses[] = {
       {IID_IPOINTDATA, kPointDataImpl},
       {IID_ICOPIEDORIGINALSDATA, kUIDListDataImpl},
       {IID_ICOPIESDATA, kUIDListDataImpl}}},
+    {Kind::kNew,
+     kArrangePageItemsCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kArrangePageItemsCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

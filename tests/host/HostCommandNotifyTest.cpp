@@ -128,6 +128,13 @@ std::vector<CommandCase> Cases() {
          EXPECT_TRUE(Session::Get().Clipboard().Copy(copied));
          return t.Make(kPastePageItemsCmdBoss, {t.Spread(1)});
        }},
+      {"arrange", kArrangePageItemsCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kArrangePageItemsCmdBoss, {t.a_});
+         InterfacePtr<IIntData> how(command, UseDefaultIID());
+         how->Set(0);  // to the front
+         return command;
+       }},
   };
 }
 
@@ -222,6 +229,9 @@ TEST_F(HostCommandNotifyTest, BadInputFailsBeforeAnyoneIsTold) {
       {"duplicate of a spread", kDuplicatePageItemsCmdBoss, {spread0}},
       {"paste onto a page item", kPastePageItemsCmdBoss, {a_}},
       {"paste onto two spreads", kPastePageItemsCmdBoss, {spread0, spread1}},
+      {"arrange of nothing", kArrangePageItemsCmdBoss, {}},
+      {"arrange of a spread", kArrangePageItemsCmdBoss, {spread0}},
+      {"arrange naming an item twice", kArrangePageItemsCmdBoss, {a_, a_}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);

@@ -350,4 +350,60 @@ TEST_F(LayoutCommandTest, DeletingEveryMemberOfAGroupDeletesTheGroupAndSaysSo) {
   EXPECT_TRUE(Children(s).empty());
 }
 
+// Arranging moves items among their parent's children on their layer: a, b,
+// c, d on the back layer with x (front layer) between b and c, which keeps its
+// place in the list.
+TEST_F(LayoutCommandTest, ArrangeMovesItemsAmongTheChildrenOnTheirLayer) {
+  struct Case {
+    const char* name;
+    int32 how;
+    std::vector<int> moving;    // indices into a, b, c, d
+    std::vector<int> expected;  // the spread's children afterwards; 4 is x
+  };
+  const Case cases[] = {
+      {"bring to front", 0, {0}, {1, 2, 4, 3, 0}},
+      {"bring two to front, in their order", 0, {2, 0}, {1, 3, 4, 0, 2}},
+      {"bring forward", 1, {1}, {0, 2, 4, 1, 3}},
+      {"bring forward a block", 1, {0, 1}, {2, 0, 4, 1, 3}},
+      {"bring forward the top one", 1, {3}, {0, 1, 4, 2, 3}},
+      {"send backward", 2, {2}, {0, 2, 4, 1, 3}},
+      {"send to back", 3, {3, 2}, {2, 3, 4, 0, 1}},
+      {"send the bottom one to back", 3, {0}, {0, 1, 4, 2, 3}},
+  };
+  UID s = Spread(0);
+  UID a = Item(s, {0, 0, 10, 10}), b = Item(s, {20, 0, 30, 10});
+  UID x = Item(s, {0, 40, 10, 50}, 1);
+  UID c = Item(s, {40, 0, 50, 10}), d = Item(s, {60, 0, 70, 10});
+  const UID items[] = {a, b, c, d, x};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    std::vector<uchar> before = Content(db_);
+    std::vector<UID> moving, expected;
+    for (int i : t.moving) moving.push_back(items[i]);
+    for (int i : t.expected) expected.push_back(items[i]);
+    InterfacePtr<ICommand> arrange = Make(kArrangePageItemsCmdBoss, moving);
+    InterfacePtr<IIntData> how(arrange, UseDefaultIID());
+    how->Set(t.how);
+    ASSERT_EQ(CmdUtils::ProcessCommand(arrange), kSuccess);
+    EXPECT_EQ(Children(s), expected);
+    if (Content(db_) != before) {
+      ASSERT_TRUE(session_->Processor().Undo(db_));
+    }
+    EXPECT_EQ(Content(db_), before);
+  }
+
+  // Members of a group move among the group's members; an arrangement the
+  // command doesn't know is refused.
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {a, b});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID made = group->GetItemList()->At(0);
+  InterfacePtr<ICommand> forward = Make(kArrangePageItemsCmdBoss, {a});
+  InterfacePtr<IIntData>(forward, UseDefaultIID())->Set(1);
+  ASSERT_EQ(CmdUtils::ProcessCommand(forward), kSuccess);
+  EXPECT_EQ(Children(made), (std::vector<UID>{b, a}));
+  InterfacePtr<ICommand> unknown = Make(kArrangePageItemsCmdBoss, {c});
+  InterfacePtr<IIntData>(unknown, UseDefaultIID())->Set(4);
+  EXPECT_EQ(CmdUtils::ProcessCommand(unknown), kFailure);
+}
+
 }  // namespace

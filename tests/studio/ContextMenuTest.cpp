@@ -51,14 +51,15 @@ TEST_F(ContextMenuTest, CreateNewLinksetFromTheLayoutsContextMenu) {
   UID a = Item({60, 60, 180, 140}), b = Item({200, 60, 320, 140});
   Click(On(a));
   Click(On(b), Qt::ShiftModifier);
-  QStringList shown;
+  QStringList shown;  // the two items are every item of the spread: none of them can go further up or down
   WhenMenuShows([&](QMenu* menu) {
     shown = Entries(menu);
     return QString("Create New Linkset");
   });
   RightClickCanvas(On(b));
-  EXPECT_EQ(shown, (QStringList{"Cu&t on", "&Copy on", "&Paste off", "Dup&licate on", "&Delete on", "-",
-                                "Create New Linkset on", "Link to Linkset off", "Unlink Objects off", "Ungroup off"}));
+  EXPECT_EQ(shown, (QStringList{"Cu&t on", "&Copy on", "&Paste off", "Dup&licate on", "&Delete on",
+                                "Bring to &Front off", "Send to Bac&k off", "-", "Create New Linkset on",
+                                "Link to Linkset off", "Unlink Objects off", "Ungroup off"}));
   UID linkset = RootLinksetOf(a);
   ASSERT_NE(linkset, kInvalidUID);
   EXPECT_EQ(RootLinksetOf(b), linkset);

@@ -1,4 +1,4 @@
-// The Edit menu: Group, Ungroup and Delete run the host's commands on the
+// The Edit menu: Group, Ungroup, Arrange and Delete run the host's commands on the
 // layout selection, are enabled only where they can run, and Undo and Redo
 // name the steps as the host's undo history does.
 #include <QAction>
@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 
+#include "app/studio/LayoutCanvas.h"
 #include "app/studio/StudioWindow.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/InterfacePtr.h"
@@ -124,6 +126,36 @@ TEST_F(EditMenuTest, EveryMenuEntryHasALetterOfItsOwn) {
   expectDistinct("the menu bar", Window().menuBar()->actions());
   for (QAction* entry : Window().menuBar()->actions())
     if (QMenu* menu = entry->menu()) expectDistinct(menu->title(), menu->actions());
+}
+
+// Edit > Arrange: the item brought to the front is drawn, and clicked,
+// above the one it lay under; each entry is enabled only where it moves
+// something, is one undo step, and has its key.
+TEST_F(EditMenuTest, ArrangeChangesWhichItemLiesOnTop) {
+  UID below = Item({60, 60, 200, 200}), above = Item({140, 140, 280, 280});
+  const QPoint overlap = On(PMPoint{170, 170});
+  Click(overlap);
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+  EXPECT_FALSE(Window().Action("arrangeBringToFront")->isEnabled());
+  EXPECT_FALSE(Window().Action("arrangeBringForward")->isEnabled());
+  EXPECT_TRUE(Window().Action("arrangeSendToBack")->isEnabled());
+
+  Click(On(PMPoint{80, 80}));
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+  QTest::keyClick(&Canvas(), Qt::Key_BracketRight, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Bring to Front");
+  EXPECT_FALSE(Window().Action("arrangeBringToFront")->isEnabled());
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+
+  Choose("arrangeSendBackward");
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+  Choose("editUndo");
+  Choose("editUndo");
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+  EXPECT_FALSE(Window().Action("arrangeBringToFront")->isEnabled());
 }
 
 }  // namespace

@@ -21,4 +21,5 @@ ImplementationFactory ResizePageItemsCmdFactory();
 ImplementationFactory EditTextCmdFactory();
 ImplementationFactory DuplicatePageItemsCmdFactory();
 ImplementationFactory PastePageItemsCmdFactory();
+ImplementationFactory ArrangePageItemsCmdFactory();
 }  // namespace layout_commands
