@@ -162,6 +162,14 @@ void StudioTools::DuplicateSelection() {
   canvas.RevealSelection();
 }
 
+void StudioTools::FinishTextEditing() {
+  if (!editor_->IsOpen()) return;
+  if (editor_->IsStale())
+    editor_->Cancel();
+  else
+    editor_->Commit();
+}
+
 void StudioTools::Refresh() {
   IDataBase* db = session_.FrontDocument();
   // Its frame belongs to the other document, or has gone (cut, deleted, undone).

@@ -40,6 +40,10 @@ class StudioTools : public QObject {
   InPlaceTextEditor& TextEditor() const { return *editor_; }
   // The status bar's text naming the linkset under the pointer.
   QLabel& HoverStatus() const { return *hoverStatus_; }
+  // Ends an open text edit with the text typed so far (nothing when its
+  // frame has gone), so that a command on the document (saving, closing,
+  // going to another document) finds the text in it.
+  void FinishTextEditing();
 
  public slots:
   // After the window read the host again.

@@ -232,6 +232,7 @@ void StudioWindow::FillWindowMenu() {
     entry->setCheckable(true);
     entry->setChecked(db == Front());
     connect(entry, &QAction::triggered, this, [this, number = session_.NumberOf(db)] {
+      tools_->FinishTextEditing();
       if (IDataBase* chosen = session_.ByNumber(number)) session_.SetFrontDocument(chosen);
       Refresh();
     });
@@ -381,6 +382,7 @@ void StudioWindow::ShowRefusal(const QString& why) {
 void StudioWindow::ForgetRefusals() { watch_->ForgetRefusals(); }
 
 bool StudioWindow::NewDocument() {
+  tools_->FinishTextEditing();
   session_.NewDocument();
   Refresh();
   return true;
@@ -407,6 +409,7 @@ QString StudioWindow::FolderForDialogs() const {
 }
 
 bool StudioWindow::OpenDocument(QString path) {
+  tools_->FinishTextEditing();
   if (path.isEmpty()) path = FileDialogs::AskOpenPath(this, FolderForDialogs());
   if (path.isEmpty()) return false;
   if (IDataBase* open = OpenAt(path)) {  // already open: to the front
@@ -443,6 +446,7 @@ void StudioWindow::FillRecentMenu() {
 }
 
 bool StudioWindow::SaveDocument() {
+  tools_->FinishTextEditing();
   IDataBase* db = Front();
   if (!db) return false;
   std::string path = session_.PathOf(db);
@@ -450,6 +454,7 @@ bool StudioWindow::SaveDocument() {
 }
 
 bool StudioWindow::SaveDocumentAs(QString path) {
+  tools_->FinishTextEditing();
   IDataBase* db = Front();
   if (!db) return false;
   if (path.isEmpty()) {
@@ -476,6 +481,7 @@ bool StudioWindow::SaveTo(const QString& path) {
 }
 
 bool StudioWindow::RevertDocument() {
+  tools_->FinishTextEditing();
   IDataBase* db = Front();
   if (!db || session_.PathOf(db).empty()) return false;
   if (!FileDialogs::AskRevert(this, names_.Of(db))) return false;
@@ -501,6 +507,7 @@ bool StudioWindow::RevertDocument() {
 }
 
 bool StudioWindow::CloseDocument() {
+  tools_->FinishTextEditing();  // typed text is a change to save or discard
   IDataBase* db = Front();
   if (!db) return false;
   if (db->IsModified()) {

@@ -19,9 +19,13 @@
 
 #include <memory>
 
+#include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/RecentFiles.h"
+#include "app/studio/StudioTools.h"
 #include "app/studio/StudioWindow.h"
+#include "host/layout/ITextFrame.h"
+#include "host/layout/TextModel.h"
 #include "tests/studio/StudioFixture.h"
 
 namespace {
@@ -153,6 +157,45 @@ TEST_F(FileCommandsTest, RevertGoesBackToTheSavedFileAfterAsking) {
   EXPECT_EQ(session_->Documents().size(), 1u);
   EXPECT_EQ(session_->PathOf(Front()), TempPath("revert.linksets"));
   EXPECT_FALSE(Window().isWindowModified());
+}
+
+// Text typed into the in-place editor and not yet ended is part of the
+// document the user saves or closes: Save writes it (the window then shows
+// no unsaved change), and Close asks about it before the document goes.
+TEST_F(FileCommandsTest, TextBeingTypedIsSavedAndClosedWithTheDocument) {
+  for (const char* command : {"fileSave", "fileClose"}) {
+    SCOPED_TRACE(command);
+    if (!Front()) Window().NewDocument();
+    UID frame = Item({60, 60, 300, 120}, 0, PageItemKind::kTextFrame);
+    const QString path = Path((std::string(command) + ".linksets").c_str());
+    ASSERT_TRUE(Window().SaveDocumentAs(path));
+    Click(On(frame));
+    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+    InPlaceTextEditor& editor = Window().Tools().TextEditor();
+    ASSERT_TRUE(editor.IsOpen());
+    QTest::keyClicks(&editor, "Kept words");
+    bool asked = false;
+    WhenDialogShows([&](QMessageBox* box) {
+      asked = true;
+      Press(box, "Save");
+    });
+    Choose(command);
+    EXPECT_FALSE(editor.IsOpen());
+    EXPECT_EQ(asked, std::string(command) == "fileClose");
+    if (Front()) {
+      EXPECT_FALSE(Front()->IsModified());
+      EXPECT_FALSE(Window().isWindowModified());
+      Window().CloseDocument();
+    }
+    std::string error;
+    IDataBase* saved = session_->OpenDocument(path.toStdString(), &error);
+    ASSERT_NE(saved, nullptr) << error;
+    InterfacePtr<ITextFrame> text(saved, frame, UseDefaultIID());
+    ASSERT_TRUE(text && text->GetTextModel());
+    EXPECT_EQ(text->GetTextModel()->UTF8(), "Kept words");
+    session_->CloseDocument(saved);
+    Window().Refresh();
+  }
 }
 
 // After Revert the file shows as the document did: its spread, zoom and
