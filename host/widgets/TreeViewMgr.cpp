@@ -80,6 +80,40 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   }
 
  private:
+  struct Place;
+  // The places of one node, in the order they were placed: mostly one, held
+  // without a block of its own; several (a damaged tree) in a vector.
+  class PlaceList {
+   public:
+    Place* const* begin() const { return many_.empty() ? &one_ : many_.data(); }
+    Place* const* end() const { return begin() + size(); }
+    std::size_t size() const { return many_.empty() ? (one_ ? 1 : 0) : many_.size(); }
+    bool empty() const { return size() == 0; }
+    Place* front() const { return *begin(); }
+    void push_back(Place* place) {
+      if (many_.empty() && !one_) {
+        one_ = place;
+        return;
+      }
+      if (many_.empty()) many_.push_back(one_);
+      many_.push_back(place);
+    }
+    void erase(const Place* place) {
+      if (many_.empty()) {
+        if (one_ == place) one_ = nullptr;
+        return;
+      }
+      std::erase(many_, place);
+      if (many_.size() == 1) {
+        one_ = many_.front();
+        many_.clear();
+      }
+    }
+
+   private:
+    Place* one_ = nullptr;  // while there are not several
+    std::vector<Place*> many_;
+  };
   // One place of the walk: a node shown below the place it was walked from.
   struct Place {
     Place() = default;
@@ -99,7 +133,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     std::size_t slot = 0;  // its index in its parent's children
     uint32 reading = 0;    // the re-read that placed it (or kept it)
     // Its node's places in the look-up by node, while it is there.
-    std::vector<Place*>* ofNode = nullptr;
+    PlaceList* ofNode = nullptr;
     // Whether its node is expanded: kept so by every change of the expanded
     // nodes while the place is in the look-up by node.
     bool expanded = false;
@@ -107,7 +141,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
   // The places of each node shown (or walked without a widget).
-  using PlaceMap = std::unordered_map<NodeID, std::vector<Place*>, NodeIDHash>;
+  using PlaceMap = std::unordered_map<NodeID, PlaceList, NodeIDHash>;
   // The interfaces one reading needs.
   struct Reading {
     InterfacePtr<ITreeViewHierarchyAdapter> adapter;
@@ -209,7 +243,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
 
   Place top_;
   std::vector<Place*> rows_;
-  std::unordered_map<NodeID, std::vector<Place*>, NodeIDHash> places_;
+  PlaceMap places_;
   std::unordered_set<NodeID, NodeIDHash> expanded_;
   NodeIDList forgottenOpen_;
   // While ExpandNodes or CollapseNodes runs: the rows are left as they were,
@@ -309,7 +343,7 @@ void TreeViewMgr::ForgetGone(const std::vector<std::unique_ptr<Place>>& gone) {
     const Place* at = stack.back();
     stack.pop_back();
     if (auto found = places_.find(at->node); found != places_.end()) {
-      std::erase(found->second, at);
+      found->second.erase(at);
       if (found->second.empty()) places_.erase(found);
     }
     for (const auto& child : at->children) stack.push_back(child.get());
@@ -349,14 +383,14 @@ void TreeViewMgr::ExpandNode(const NodeID& node) {
   for (auto up = opened.rbegin(); up != opened.rend(); ++up) {
     auto found = places_.find(*up);
     if (found == places_.end()) continue;
-    const std::vector<Place*> places = found->second;
+    const std::vector<Place*> places(found->second.begin(), found->second.end());
     for (Place* place : places)
       if (!place->open && MayOpen(place)) Open(reading, place);
   }
   // The node's own rows and what is below them are read afresh, also when
   // it was open already.
   if (auto found = places_.find(node); found != places_.end()) {
-    const std::vector<Place*> places = found->second;
+    const std::vector<Place*> places(found->second.begin(), found->second.end());
     for (Place* place : places) {
       if (!StillPlaced(node, place)) continue;  // below another place of the node, closed just now
       if (place->widget) reading.widgets->ApplyNodeIDToWidget(place->node, place->widget, 0);
@@ -401,7 +435,7 @@ void TreeViewMgr::CollapseNode(const NodeID& node) {
   NodeIDList lost;
   CloseForgotten(reading, &lost);
   if (auto found = places_.find(node); found != places_.end()) {
-    const std::vector<Place*> places = found->second;
+    const std::vector<Place*> places(found->second.begin(), found->second.end());
     for (Place* place : places) {
       if (!StillPlaced(node, place)) continue;  // below another place of the node, closed just now
       if (place->open) Close(reading, place, &lost);
@@ -499,7 +533,7 @@ TreeViewMgr::Place::~Place() {
 std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Kept(Place* parent, const NodeID& child, WidgetID type,
                                                        std::size_t index,
                                                        std::vector<std::unique_ptr<Place>>* before) {
-  const std::vector<Place*>* ofNode = nullptr;
+  const PlaceList* ofNode = nullptr;
   if (const Place* same = index < before->size() ? (*before)[index].get() : nullptr; same && same->node == child) {
     ofNode = same->ofNode;
   } else {
@@ -580,7 +614,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
       entry->open = false;
     } else {
       entry = Make(reading, at, child, type, made, gone != nullptr);
-      std::vector<Place*>& ofNode = places_[child];
+      PlaceList& ofNode = places_[child];
       ofNode.push_back(entry.get());
       entry->ofNode = &ofNode;
     }
@@ -679,7 +713,7 @@ void TreeViewMgr::Forget(const Place* place, NodeIDList* lost) {
     stack.pop_back();
     lost->push_back(at->node);
     if (auto found = places_.find(at->node); found != places_.end()) {
-      std::erase(found->second, at);
+      found->second.erase(at);
       if (found->second.empty()) places_.erase(found);
     }
     for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) stack.push_back(child->get());
@@ -766,7 +800,7 @@ void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {
     if (expanded_.count(node)) continue;
     auto found = places_.find(node);
     if (found == places_.end()) continue;
-    const std::vector<Place*> places = found->second;
+    const std::vector<Place*> places(found->second.begin(), found->second.end());
     for (Place* place : places)
       if (StillPlaced(node, place) && place->open) Close(reading, place, lost);
   }
