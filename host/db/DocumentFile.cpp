@@ -245,6 +245,7 @@ class StoredObjects {
     if (byUID.empty()) return true;
     db->ReserveObjects(byUID.size(), byUID.back().first);
     constexpr std::size_t kNone = ~std::size_t{0};
+    constexpr std::size_t kLoadAhead = 8;
     auto indexOf = [&](UID uid) {
       auto found = std::lower_bound(byUID.begin(), byUID.end(), std::make_pair(uid, std::size_t{0}));
       return found == byUID.end() || found->first != uid ? kNone : found->second;
@@ -262,9 +263,10 @@ class StoredObjects {
       next.clear();
       order.Following(db, objects_[index].uid, &next);
       for (auto uid = next.rbegin(); uid != next.rend(); ++uid) pending.push_back(indexOf(*uid));
-      // This order jumps about the file: the next object's bytes start
-      // loading while this one's implementations are made.
-      if (!pending.empty() && pending.back() != kNone) LoadBytesOf(pending.back());
+      // This order jumps about the file: the bytes of an object a few turns
+      // ahead start loading while this one's implementations are made.
+      if (pending.size() > kLoadAhead)
+        if (const std::size_t ahead = pending[pending.size() - 1 - kLoadAhead]; ahead != kNone) LoadBytesOf(ahead);
     }
     for (std::size_t i = 0; i < objects_.size(); ++i)
       if (!done[i] && !Restore(db, i, error)) return false;
