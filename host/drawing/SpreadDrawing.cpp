@@ -1,13 +1,13 @@
 #include "host/drawing/SpreadDrawing.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "host/core/HostIDs.h"
 #include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
+#include "host/db/UIDSet.h"
 #include "host/drawing/DrawEventData.h"
 #include "host/drawing/DrawEventDispatcher.h"
 #include "host/drawing/GraphicsContext.h"
@@ -39,35 +39,9 @@ void LoadAhead(std::size_t index, std::size_t count, ObjectAt&& objectAt) {
     if (const HostObject* object = objectAt(index + kLoadAhead)) object->Prefetch();
 }
 
-// The items a walk has reached: a bit per UID for the UIDs the database
-// handed out one after another, a hash set for any UID far beyond them (only
-// a file can hold one).
-class ReachedItems {
- public:
-  ReachedItems(IDataBase* db, std::size_t spreadItems) {
-    const std::size_t next = db->NextUID().Get();
-    if (next <= kBitsPerItem * spreadItems + kBitsAlways) dense_.resize(next);
-  }
-  // False when `item` was reached before.
-  bool Reach(UID item) {
-    const std::size_t index = item.Get();
-    if (index >= dense_.size()) return sparse_.insert(item).second;
-    if (dense_[index]) return false;
-    dense_[index] = true;
-    return true;
-  }
-
- private:
-  // The bits stay proportional to the spread drawn.
-  static constexpr std::size_t kBitsPerItem = 64;
-  static constexpr std::size_t kBitsAlways = 1 << 16;
-  std::vector<bool> dense_;
-  std::unordered_set<UID> sparse_;
-};
-
 template <class Visit>
-void AddWithMembers(IDataBase* db, UID item, int depth, ReachedItems* reached, Visit& visit) {
-  if (depth > kMaxDepth || !db->IsValidUID(item) || !reached->Reach(item)) return;
+void AddWithMembers(IDataBase* db, UID item, int depth, UIDSet* reached, Visit& visit) {
+  if (depth > kMaxDepth || !db->IsValidUID(item) || !reached->Insert(item)) return;
   visit(item);
   InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
   if (!node) return;
@@ -111,8 +85,8 @@ void VisitInDrawingOrder(IDataBase* db, UID spread, Visit&& visit) {
   for (std::size_t i = 0; i < layers.size(); ++i) turnOfLayer.emplace(layers[i], i);
 
   const int32 count = node->GetChildCount();
-  ReachedItems reached(db, static_cast<std::size_t>(count));
-  reached.Reach(spread);
+  UIDSet reached(db, static_cast<std::size_t>(count));
+  reached.Insert(spread);
   // Index layers.size(): items on a layer the document doesn't list.
   std::vector<std::vector<UID>> later(layers.size() + 1);
   for (int32 i = 0; i < count; ++i) {

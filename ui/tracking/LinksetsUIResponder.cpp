@@ -6,6 +6,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/data/IUIDData.h"
 #include "host/db/IDataBase.h"
+#include "host/db/UIDSet.h"
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ISpreadList.h"
 #include "host/notify/IObserver.h"
@@ -81,12 +82,11 @@ void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {
   // A page item belongs to one linkset: a damaged file listing it again (in a
   // later linkset, or twice in one) keeps only its first entry, so that the
   // repair's later steps act on the linkset that holds it.
-  std::unordered_set<UID> listedItems;
   std::size_t entries = 0;
   for (int32 i = 0; i < linksets->GetCount(); ++i)
     if (InterfacePtr<ILinksetsItemListData> members(linksets->GetLinksetRef(i), UseDefaultIID()); members)
       entries += static_cast<std::size_t>(members->GetCount());
-  listedItems.reserve(entries);
+  UIDSet listedItems(db, entries);
   for (int32 i = 0; i < linksets->GetCount(); ++i) {
     InterfacePtr<ILinksetsItemListData> members(linksets->GetLinksetRef(i), UseDefaultIID());
     if (!members) return;
@@ -100,7 +100,7 @@ void LinksetsUIResponder::RepairMemberLists(IDataBase* db) {
         ++j;
         continue;
       }
-      if (!listedItems.insert(member).second) {
+      if (!listedItems.Insert(member)) {
         // Removes the first occurrence in this list, at j or before it:
         // either way the next entry to look at is now at j.
         members->RemoveItem(member);
