@@ -33,13 +33,13 @@ void CommandProcessor::WillChange(IDataBase* db, UID uid, ImplementationID imple
   const bool whole = implementation == kInvalidImpl || !db->IsValidUID(uid);
   const std::size_t known = Recorded(level, db, uid);
   if (known == kNotRecorded) {
-    Record(&level, {db, uid, whole ? db->Snapshot(uid) : db->Snapshot(uid, {implementation})});
+    Record(&level, {db, uid, whole ? db->Snapshot(uid) : db->Snapshot(uid, std::span(&implementation, 1))});
     return;
   }
   ObjectSnapshot& before = level.changes[known].before;
   if (before.whole || (!whole && before.Find(implementation))) return;
   // What the level did not record yet is as it was when the level began.
-  Merge(&before, whole ? db->Snapshot(uid) : db->Snapshot(uid, {implementation}));
+  Merge(&before, whole ? db->Snapshot(uid) : db->Snapshot(uid, std::span(&implementation, 1)));
 }
 
 std::size_t CommandProcessor::Recorded(const Level& level, IDataBase* db, UID uid) {

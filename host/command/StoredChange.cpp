@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -97,14 +98,21 @@ StoredChange::StoredChange(UID uid, const ObjectSnapshot& before, const ObjectSn
     Pending before;
     Pending after;
   };
-  std::vector<PendingPart> parts;
-  parts.reserve(before.data.size() + after.data.size());
+  // Most objects have a few implementations: their parts are gathered
+  // without an allocation.
+  std::size_t count = before.data.size();
+  for (const auto& [id, bytes] : after.data)
+    if (!before.Find(id)) ++count;
+  std::array<PendingPart, 8> few;
+  std::vector<PendingPart> many(count > few.size() ? count : 0);
+  const std::span<PendingPart> parts = count > few.size() ? std::span<PendingPart>(many) : std::span(few).first(count);
+  std::size_t next = 0;
   for (const auto& [id, bytes] : before.data) {
     const std::vector<unsigned char>* later = after.Find(id);
-    parts.push_back({id, side(&bytes, later), side(later, &bytes)});
+    parts[next++] = {id, side(&bytes, later), side(later, &bytes)};
   }
   for (const auto& [id, bytes] : after.data)
-    if (!before.Find(id)) parts.push_back({id, Pending(), side(&bytes, nullptr)});
+    if (!before.Find(id)) parts[next++] = {id, Pending(), side(&bytes, nullptr)};
 
   std::size_t size = parts.size() * sizeof(Part);
   for (const PendingPart& part : parts) size += part.before.side.length + part.after.side.length;

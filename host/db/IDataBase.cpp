@@ -129,7 +129,7 @@ ObjectSnapshot IDataBase::Snapshot(UID uid) const {
   return snapshot;
 }
 
-ObjectSnapshot IDataBase::Snapshot(UID uid, const std::vector<ImplementationID>& implementations) const {
+ObjectSnapshot IDataBase::Snapshot(UID uid, std::span<const ImplementationID> implementations) const {
   ObjectSnapshot snapshot;
   snapshot.whole = false;
   HostObject* object = Object(uid);

@@ -4,6 +4,7 @@
 // as files store it) means that no object can be made any more.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ class IDataBase {
   ObjectSnapshot Snapshot(UID uid) const;
   // The bytes of the persistent implementations `implementations` only (a
   // snapshot that is not whole); an object that does not exist has none.
-  ObjectSnapshot Snapshot(UID uid, const std::vector<ImplementationID>& implementations) const;
+  ObjectSnapshot Snapshot(UID uid, std::span<const ImplementationID> implementations) const;
   // A snapshot that is not whole puts back only the implementations it
   // holds. Answers false (changing nothing) when the
   // snapshot names an unknown class or its data can't be read.
