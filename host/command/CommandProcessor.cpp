@@ -105,7 +105,7 @@ ErrorCode CommandProcessor::Process(ICommand* command) {
   globalError_ = kSuccess;
   globalMessage_.clear();
 
-  Level level;
+  Level level = NewLevel();
   level.undoability = command->GetUndoability();
   command->AddRef();
   level.commands.emplace_back(command);
@@ -123,7 +123,8 @@ ErrorCode CommandProcessor::Process(ICommand* command) {
 
   Level finished = std::move(levels_.back());
   levels_.pop_back();
-  Finish(std::move(finished), result != kSuccess);
+  Finish(finished, result != kSuccess);
+  Recycle(std::move(finished));
   globalError_ = callers;
   globalMessage_ = std::move(callersMessage);
   if (levels_.empty()) Settle();
@@ -131,7 +132,7 @@ ErrorCode CommandProcessor::Process(ICommand* command) {
 }
 
 ICommandSequence* CommandProcessor::BeginSequence() {
-  Level level;
+  Level level = NewLevel();
   level.sequence = std::make_unique<CommandSequence>();
   level.callersError = globalError_;
   level.callersMessage = std::move(globalMessage_);
@@ -152,12 +153,32 @@ ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence) {
     globalError_ = finished.callersError;
     globalMessage_ = std::move(finished.callersMessage);
   }
-  Finish(std::move(finished), result != kSuccess);
+  Finish(finished, result != kSuccess);
+  Recycle(std::move(finished));
   if (levels_.empty()) Settle();
   return result;
 }
 
-void CommandProcessor::Finish(Level level, bool failed) {
+CommandProcessor::Level CommandProcessor::NewLevel() {
+  if (spareLevels_.empty()) return Level();
+  Level level = std::move(spareLevels_.back());
+  spareLevels_.pop_back();
+  return level;
+}
+
+void CommandProcessor::Recycle(Level&& level) {
+  if (spareLevels_.size() >= kSpareLevels || level.changes.capacity() > kSpareChanges) return;
+  level.changes.clear();
+  level.recorded.Clear();
+  level.commands.clear();
+  level.sequence.reset();
+  level.callersError = kSuccess;
+  level.callersMessage.clear();
+  level.undoability = ICommand::kRegularUndo;
+  spareLevels_.push_back(std::move(level));
+}
+
+void CommandProcessor::Finish(Level& level, bool failed) {
   if (failed) {
     Rollback(level);
     ShowModified(level);

@@ -109,13 +109,22 @@ class CommandProcessor final : public ChangeRecorder {
   };
 
   static constexpr std::size_t kSearchedChanges = 8;
+  // Spare levels hold room for at most this many changes, and there are at
+  // most kSpareLevels of them.
+  static constexpr std::size_t kSpareChanges = 64;
+  static constexpr std::size_t kSpareLevels = 16;
   static constexpr std::size_t kNotRecorded = ChangeIndex::kNone;
   // Where `level.changes` holds the object's change, or kNotRecorded.
   static std::size_t Recorded(const Level& level, IDataBase* db, UID uid);
   // Appends a change of an object the level has not recorded.
   static void Record(Level* level, Change change);
 
-  void Finish(Level level, bool failed);
+  void Finish(Level& level, bool failed);
+  // A level for a new command or sequence: an ended one kept with its room
+  // when there is one, so that a nested command allocates nothing for it.
+  Level NewLevel();
+  // Keeps an ended level, emptied, for the next; a large one is let go.
+  void Recycle(Level&& level);
   // Adds to `older` what `newer`, recorded later, holds and it lacks
   // (taking it from `newer`).
   static void Merge(ObjectSnapshot* older, ObjectSnapshot&& newer);
@@ -143,6 +152,7 @@ class CommandProcessor final : public ChangeRecorder {
 
   HistoryLookup historyFor_;
   std::vector<Level> levels_;
+  std::vector<Level> spareLevels_;
   ErrorCode globalError_ = kSuccess;
   std::uint64_t committedSteps_ = 0;
   std::string globalMessage_;
