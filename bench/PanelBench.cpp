@@ -3,8 +3,8 @@
 // clicking the expanders does, the whole expanded tree read again from the
 // adapter with every row made and filled by the widget manager (what the
 // panel does after each change of the document), the shown rows rendered as
-// text, hiding and showing it again, and a create and its undo while the
-// panel is shown.
+// text, hiding and showing it again, a create and its undo while the panel is
+// shown, and a second node added to the panel's selection.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -17,6 +17,7 @@
 #include "host/session/Session.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IPanelControlData.h"
+#include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/TreeViewRendering.h"
@@ -182,6 +183,32 @@ void BM_UndoCreateLinksetPanelFullyOpen(benchmark::State& state) {
   state.counters["rows"] = panel.Rows()->GetRowCount();
 }
 
+// A second linkset added to the panel's selection, as a user does with a
+// modifier click: the panel's buttons follow the selection, which they read
+// in tree order. The two linksets end the first and the last spread, so
+// putting them in order walks the whole tree.
+void BM_PanelSelectSecondNode(benchmark::State& state) {
+  ShownPanel panel(static_cast<int32>(state.range(0)));
+  ExpandSpreads(panel);
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(panel.Tree(), UseDefaultIID());
+  const NodeID root = adapter->GetRoot();
+  const auto lastChildOf = [&](const NodeID& node) { return adapter->GetChildAt(node, adapter->CountChildren(node) - 1); };
+  const NodeID firstSpread = adapter->GetChildAt(root, 0);
+  const NodeID lastSpread = lastChildOf(root);
+  if (firstSpread == lastSpread || adapter->CountChildren(firstSpread) == 0 || adapter->CountChildren(lastSpread) == 0)
+    return state.SkipWithError("the document needs two spreads with linksets");
+  const NodeID first = lastChildOf(firstSpread);
+  const NodeID second = lastChildOf(lastSpread);
+  InterfacePtr<ITreeViewController> selection(panel.Tree(), UseDefaultIID());
+  selection->Select(first, kTrue);
+  for (auto _ : state) {
+    selection->Select(second, kTrue);
+    state.PauseTiming();
+    selection->Deselect(second, kTrue);
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_PanelExpandEveryNode)->Apply(AllSizes);
 BENCHMARK(BM_PanelRereadExpandedTree)->Apply(AllSizes);
 BENCHMARK(BM_PanelRenderExpandedRows)->Apply(AllSizes);
@@ -189,5 +216,6 @@ BENCHMARK(BM_PanelHideAndShowExpandedTree)->Apply(AllSizes);
 BENCHMARK(BM_CreateLinksetPanelShown)->Apply(AllSizes);
 BENCHMARK(BM_UndoCreateLinksetPanelShown)->Apply(AllSizes);
 BENCHMARK(BM_UndoCreateLinksetPanelFullyOpen)->Apply(AllSizes);
+BENCHMARK(BM_PanelSelectSecondNode)->Apply(AllSizes);
 
 }  // namespace
