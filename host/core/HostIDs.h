@@ -53,6 +53,8 @@ constexpr ClassID kEditTextCmdBoss{0x2DC2};            // gives a text frame a n
 constexpr ClassID kDuplicatePageItemsCmdBoss{0x2DC3};  // copies page items at an offset
 constexpr ClassID kPastePageItemsCmdBoss{0x2DC4};      // copies the clipboard's page items onto a spread
 constexpr ClassID kArrangePageItemsCmdBoss{0x2DC7};    // moves page items up or down the stacking order
+constexpr ClassID kMoveToLayerCmdBoss{0x2DC8};         // puts top-level page items on another layer
+constexpr ClassID kRenameLayerCmdBoss{0x2DC9};         // gives a layer a new name
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -266,6 +268,8 @@ constexpr ImplementationID kDuplicatePageItemsCmdImpl{0x2DD2};
 constexpr ImplementationID kPastePageItemsCmdImpl{0x2DD3};
 constexpr ImplementationID kRectDataImpl{0x2DD4};
 constexpr ImplementationID kArrangePageItemsCmdImpl{0x2DD5};
+constexpr ImplementationID kMoveToLayerCmdImpl{0x2DD6};
+constexpr ImplementationID kRenameLayerCmdImpl{0x2DD7};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

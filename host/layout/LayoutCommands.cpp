@@ -114,6 +114,8 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       DuplicatePageItemsCmdFactory(),
       PastePageItemsCmdFactory(),
       ArrangePageItemsCmdFactory(),
+      MoveToLayerCmdFactory(),
+      RenameLayerCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

@@ -50,6 +50,11 @@
 //                                      stacking order among their parent's
 //                                      children on their layer, as
 //                                      IID_IINTDATA says (StackingOrder.h)
+//   kMoveToLayerCmdBoss (0x2DC8)       puts top-level page items, with what
+//                                      lies below them, on the layer of
+//                                      IID_IUIDDATA
+//   kRenameLayerCmdBoss (0x2DC9)       names the one layer of its item list
+//                                      with IID_ISTRINGDATA
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

@@ -145,6 +145,11 @@ const ClassTableEntry kHostClasses[] = {
      kArrangePageItemsCmdBoss,
      kInvalidClass,
      {{IID_ICOMMAND, kArrangePageItemsCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew, kMoveToLayerCmdBoss, kInvalidClass, {{IID_ICOMMAND, kMoveToLayerCmdImpl}, {IID_IUIDDATA, kUIDDataImpl}}},
+    {Kind::kNew,
+     kRenameLayerCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kRenameLayerCmdImpl}, {IID_ISTRINGDATA, kStringDataImpl}}},
 };
 
 }  // namespace

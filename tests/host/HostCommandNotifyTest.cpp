@@ -7,8 +7,10 @@
 #include "host/data/IPointData.h"
 #include "host/data/IRectData.h"
 #include "host/data/IStringData.h"
+#include "host/data/IUIDData.h"
 #include "host/data/IUIDRefData.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
 #include "host/notify/ISubject.h"
 #include "tests/support/CommandRecorder.h"
 #include "tests/support/HostFixture.h"
@@ -29,6 +31,7 @@ class HostCommandNotifyTest : public HostFixture {
     NewDocumentOptions options;
     options.spreads = 2;
     options.masterSpreads = 2;
+    options.layers = {"Layer 1", "Layer 2"};
     db_ = NewDocument(options);
     a_ = AddItem(db_, SpreadUID(db_, 0));
     b_ = AddItem(db_, SpreadUID(db_, 0), PageItemKind::kOval, {200, 10, 300, 110});
@@ -46,6 +49,10 @@ class HostCommandNotifyTest : public HostFixture {
   }
   UID Spread(int32 index) const { return SpreadUID(db_, index); }
   UID Master(int32 index) const { return MasterSpreadUID(db_, index); }
+  UID Layer(int32 index) const {
+    InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+    return layers->GetNthLayerUID(index);
+  }
   UID Group(std::initializer_list<UID> items) {
     InterfacePtr<ICommand> group(Make(kGroupCmdBoss, items));
     EXPECT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
@@ -133,6 +140,21 @@ std::vector<CommandCase> Cases() {
          ICommand* command = t.Make(kArrangePageItemsCmdBoss, {t.a_});
          InterfacePtr<IIntData> how(command, UseDefaultIID());
          how->Set(0);  // to the front
+         return command;
+       }},
+      {"move to layer", kMoveToLayerCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kMoveToLayerCmdBoss, {t.a_, t.group_});
+         InterfacePtr<IUIDData> layer(command, UseDefaultIID());
+         InterfacePtr<IPageItemLayer> now(t.db_, t.a_, UseDefaultIID());
+         layer->Set(now->GetLayerUID() == t.Layer(0) ? t.Layer(1) : t.Layer(0));  // the other layer
+         return command;
+       }},
+      {"rename layer", kRenameLayerCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kRenameLayerCmdBoss, {t.Layer(0)});
+         InterfacePtr<IStringData> name(command, UseDefaultIID());
+         name->Set(PMString("Pictures"));
          return command;
        }},
   };
@@ -232,6 +254,9 @@ TEST_F(HostCommandNotifyTest, BadInputFailsBeforeAnyoneIsTold) {
       {"arrange of nothing", kArrangePageItemsCmdBoss, {}},
       {"arrange of a spread", kArrangePageItemsCmdBoss, {spread0}},
       {"arrange naming an item twice", kArrangePageItemsCmdBoss, {a_, a_}},
+      {"move to layer without a layer", kMoveToLayerCmdBoss, {a_}},
+      {"rename of a page item", kRenameLayerCmdBoss, {a_}},
+      {"rename of two layers", kRenameLayerCmdBoss, {Layer(0), Layer(1)}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);

@@ -3,6 +3,8 @@
 #include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
 #include "host/data/IUIDListData.h"
+#include "host/data/IStringData.h"
+#include "host/data/IUIDData.h"
 #include "host/data/IUIDRefData.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
@@ -404,6 +406,48 @@ TEST_F(LayoutCommandTest, ArrangeMovesItemsAmongTheChildrenOnTheirLayer) {
   InterfacePtr<ICommand> unknown = Make(kArrangePageItemsCmdBoss, {c});
   InterfacePtr<IIntData>(unknown, UseDefaultIID())->Set(4);
   EXPECT_EQ(CmdUtils::ProcessCommand(unknown), kFailure);
+}
+
+// Move to Layer takes top-level items with what lies below them to a layer,
+// which changes the drawing order; Rename Layer names a layer. Both refuse
+// what they can't do.
+TEST_F(LayoutCommandTest, MoveToLayerAndRenameLayer) {
+  UID s = Spread(0);
+  UID a = Item(s, {0, 0, 10, 10}, 1), b = Item(s, {20, 0, 30, 10}), c = Item(s, {40, 0, 50, 10});
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {b, c});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID made = group->GetItemList()->At(0);
+  ASSERT_EQ(Layer(made), LayerAt(0));
+
+  InterfacePtr<ICommand> move = Make(kMoveToLayerCmdBoss, {made});
+  InterfacePtr<IUIDData>(move, UseDefaultIID())->Set(LayerAt(1));
+  ASSERT_EQ(CmdUtils::ProcessCommand(move), kSuccess);
+  for (UID uid : {made, b, c}) EXPECT_EQ(Layer(uid), LayerAt(1));
+  EXPECT_EQ(Children(s), (std::vector<UID>{a, made}));  // its place in the list kept
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  for (UID uid : {made, b, c}) EXPECT_EQ(Layer(uid), LayerAt(0));
+
+  InterfacePtr<ICommand> member = Make(kMoveToLayerCmdBoss, {b});  // not top-level
+  InterfacePtr<IUIDData>(member, UseDefaultIID())->Set(LayerAt(1));
+  EXPECT_EQ(CmdUtils::ProcessCommand(member), kFailure);
+  InterfacePtr<ICommand> nowhere = Make(kMoveToLayerCmdBoss, {a});
+  InterfacePtr<IUIDData>(nowhere, UseDefaultIID())->Set(a);  // not a layer
+  EXPECT_EQ(CmdUtils::ProcessCommand(nowhere), kFailure);
+
+  auto rename = [&](const std::string& name) {
+    InterfacePtr<ICommand> command = Make(kRenameLayerCmdBoss, {LayerAt(1)});
+    InterfacePtr<IStringData>(command, UseDefaultIID())->Set(PMString(name));
+    return CmdUtils::ProcessCommand(command);
+  };
+  auto nameOf = [&](IDataBase* db, UID layer) {
+    InterfacePtr<IStringData> name(db, layer, UseDefaultIID());
+    return name ? name->GetString().GetUTF8() : std::string();
+  };
+  ASSERT_EQ(rename("Pictures #1"), kSuccess);
+  EXPECT_EQ(nameOf(db_, LayerAt(1)), "Pictures #1");
+  EXPECT_EQ(nameOf(SaveAndReopen(db_), LayerAt(1)), "Pictures #1");
+  EXPECT_EQ(rename("  "), kFailure);
+  EXPECT_EQ(nameOf(db_, LayerAt(1)), "Pictures #1");
 }
 
 }  // namespace

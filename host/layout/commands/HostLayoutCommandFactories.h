@@ -22,4 +22,6 @@ ImplementationFactory EditTextCmdFactory();
 ImplementationFactory DuplicatePageItemsCmdFactory();
 ImplementationFactory PastePageItemsCmdFactory();
 ImplementationFactory ArrangePageItemsCmdFactory();
+ImplementationFactory MoveToLayerCmdFactory();
+ImplementationFactory RenameLayerCmdFactory();
 }  // namespace layout_commands
