@@ -1,6 +1,7 @@
 #include "app/studio/HostItemCommands.h"
 
 #include "app/studio/HostStep.h"
+#include "app/studio/LinksetSelection.h"
 
 #include "host/command/CmdUtils.h"
 #include "host/command/ICommand.h"
@@ -9,8 +10,10 @@
 #include "host/data/IPointData.h"
 #include "host/data/IRectData.h"
 #include "host/data/IStringData.h"
+#include "host/data/IUIDData.h"
 #include "host/data/IUIDListData.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/ILayerList.h"
 #include "host/layout/INewPageItemData.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/LayoutEditing.h"
@@ -59,6 +62,43 @@ UID HostItemCommands::NewLayer(IDataBase* db, const std::string& name) {
   command->SetItemList(UIDList(UIDRef(db, kDocumentRootUID)));
   return RunMaking(command, db);
 }
+
+ErrorCode HostItemCommands::RenameLayer(IDataBase* db, UID layer, const std::string& name) {
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kRenameLayerCmdBoss));
+  InterfacePtr<IStringData> text(command, UseDefaultIID());
+  if (!db || !command || !text) return kFailure;
+  PMString layerName(name);
+  layerName.SetTranslatable(kFalse);
+  text->Set(layerName);
+  command->SetItemList(UIDList(UIDRef(db, layer)));
+  return CmdUtils::ProcessCommand(command);
+}
+
+namespace {
+// The top-level items among `items` that lie on another layer than `layer`.
+UIDList OffLayer(const UIDList& items, UID layer) {
+  IDataBase* db = items.GetDataBase();
+  UIDList moving(db);
+  const UIDList topLevel = LinksetSelection::TopLevelItems(items);
+  for (UID item : topLevel.UIDs()) {
+    InterfacePtr<IPageItemLayer> on(db, item, UseDefaultIID());
+    if (on && on->GetLayerUID() != layer && moving.Location(item) < 0) moving.Append(item);
+  }
+  return moving;
+}
+}  // namespace
+
+ErrorCode HostItemCommands::MoveToLayer(const UIDList& items, UID layer) {
+  UIDList moving = OffLayer(items, layer);
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kMoveToLayerCmdBoss));
+  InterfacePtr<IUIDData> target(command, UseDefaultIID());
+  if (moving.IsEmpty() || !command || !target) return kFailure;
+  target->Set(layer);
+  command->SetItemList(moving);
+  return CmdUtils::ProcessCommand(command);
+}
+
+bool HostItemCommands::CanMoveToLayer(const UIDList& items, UID layer) { return !OffLayer(items, layer).IsEmpty(); }
 
 ErrorCode HostItemCommands::Resize(const UIDList& items, const PMRect& bounds) {
   InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kResizePageItemsCmdBoss));

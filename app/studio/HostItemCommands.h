@@ -20,6 +20,15 @@ UID NewItem(IDataBase* db, UID parent, const PageItemSpec& item);
 // Adds a layer named `name` on top of the document's layers; the new layer or
 // kInvalidUID.
 UID NewLayer(IDataBase* db, const std::string& name);
+// Names `layer` ("Rename Layer"); 1 (nothing changed) for a name of only
+// spaces.
+ErrorCode RenameLayer(IDataBase* db, UID layer, const std::string& name);
+// Puts the top-level items among `items` (a member inside a group goes with
+// its group's top-level item) on `layer` ("Move to Layer"); 1 when there is
+// nothing to move there.
+ErrorCode MoveToLayer(const UIDList& items, UID layer);
+// Whether MoveToLayer would put anything on `layer`.
+bool CanMoveToLayer(const UIDList& items, UID layer);
 
 // Moves and scales `items` so that their combined bounds become `bounds`
 // ("Resize"); 1 without running anything for an empty list.

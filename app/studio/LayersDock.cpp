@@ -1,10 +1,14 @@
 #include "app/studio/LayersDock.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +19,8 @@
 #include "host/db/IDataBase.h"
 #include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
+#include "host/selection/IActiveContext.h"
+#include "host/selection/ISelectionManager.h"
 #include "host/session/Session.h"
 
 namespace {
@@ -44,6 +50,13 @@ LayersDock::LayersDock(Session& session, QWidget* parent)
   list_->setObjectName("layerList");
   list_->setMinimumWidth(100);
   connect(list_, &QListWidget::currentRowChanged, this, &LayersDock::RowChosen);
+  list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  connect(list_, &QListWidget::itemChanged, this, &LayersDock::RowEdited);
+  // What came while a name was edited shows once the editor is closed.
+  connect(list_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this] { QTimer::singleShot(0, this, &LayersDock::Refresh); });
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_, &QListWidget::customContextMenuRequested, this, &LayersDock::ShowContextMenu);
   newLayer_->setObjectName("newLayerButton");
   newLayer_->setAutoRaise(true);
   newLayer_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
@@ -63,23 +76,36 @@ LayersDock::LayersDock(Session& session, QWidget* parent)
   setWidget(body);
 }
 
+bool LayersDock::IsEditingRow() const {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && focus != list_ && list_->isAncestorOf(focus);
+}
+
 void LayersDock::Refresh() {
+  if (IsEditingRow()) return;  // the rows stay while their editor is open
   refreshing_ = true;
-  list_->clear();
   IDataBase* db = session_.FrontDocument();
   InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
   UID active = db ? ActiveLayer::Of(db) : kInvalidUID;
-  for (int32 i = layers ? layers->GetLayerCount() - 1 : -1; i >= 0; --i) {  // the top layer first
-    UID layer = layers->GetNthLayerUID(i);
-    auto* row = new QListWidgetItem(Swatch(db, layer), LayerName(db, layer), list_);
+  const int count = layers ? layers->GetLayerCount() : 0;
+  // The rows are filled again in place while there are as many: a row the
+  // pointer pressed stays that row (its double-click edits the name).
+  if (list_->count() != count) {
+    list_->clear();
+    for (int i = 0; i < count; ++i) new QListWidgetItem(list_);
+  }
+  for (int i = 0; i < count; ++i) {
+    UID layer = layers->GetNthLayerUID(count - 1 - i);  // the top layer first
+    QListWidgetItem* row = list_->item(i);
+    row->setIcon(Swatch(db, layer));
+    row->setText(LayerName(db, layer));
     row->setData(Qt::UserRole, static_cast<qulonglong>(layer.Get()));
-    if (layer == active) {
-      QFont bold = row->font();
-      bold.setBold(true);
-      row->setFont(bold);
-      row->setToolTip(tr("The active layer: new items go here"));
-      list_->setCurrentItem(row);
-    }
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    QFont font = row->font();
+    font.setBold(layer == active);
+    row->setFont(font);
+    row->setToolTip(layer == active ? tr("The active layer: new items go here") : QString());
+    if (layer == active) list_->setCurrentItem(row);
   }
   newLayer_->setEnabled(db != nullptr);
   refreshing_ = false;
@@ -104,5 +130,54 @@ void LayersDock::AddLayer() {
   while (names.contains(tr("Layer %1").arg(number))) ++number;
   UID layer = HostItemCommands::NewLayer(db, tr("Layer %1").arg(number).toStdString());
   if (layer != kInvalidUID) ActiveLayer::Set(db, layer);  // a new layer is drawn on next
+  emit HostChanged();
+}
+
+void LayersDock::RowEdited(QListWidgetItem* item) {
+  IDataBase* db = session_.FrontDocument();
+  if (refreshing_ || !item || !db) return;
+  UID layer(static_cast<uint32>(item->data(Qt::UserRole).toULongLong()));
+  std::string name = item->text().toStdString();
+  // The list still holds its editor on this row: the host's rename (and the
+  // rows read again after it) wait until the editor has closed.
+  QTimer::singleShot(0, this, [this, db, layer, name] {
+    if (db == session_.FrontDocument() && LayerName(db, layer).toStdString() != name)
+      HostItemCommands::RenameLayer(db, layer, name);
+    emit HostChanged();  // shows what the host kept, the old name after a refusal
+  });
+}
+
+namespace {
+UIDList SelectedItems(Session& session) {
+  IActiveContext* context = session.ActiveContextInterface();
+  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+  return session.FrontDocument() && selection ? selection->GetSelectedPageItems() : UIDList();
+}
+}  // namespace
+
+void LayersDock::ShowContextMenu(const QPoint& at) {
+  QListWidgetItem* row = list_->itemAt(at);
+  IDataBase* db = session_.FrontDocument();
+  if (!db) return;
+  QMenu menu(this);
+  if (row) {
+    UID layer(static_cast<uint32>(row->data(Qt::UserRole).toULongLong()));
+    QAction* move = menu.addAction(tr("&Move Selection to %1").arg(row->text()));
+    move->setObjectName("layerMoveSelection");
+    move->setEnabled(HostItemCommands::CanMoveToLayer(SelectedItems(session_), layer));
+    connect(move, &QAction::triggered, this, [this, layer] { MoveSelectionTo(layer); });
+    QAction* rename = menu.addAction(tr("&Rename Layer"));
+    rename->setObjectName("layerRename");
+    connect(rename, &QAction::triggered, this, [this, row] { list_->editItem(row); });
+    menu.addSeparator();
+  }
+  QAction* add = menu.addAction(tr("&New Layer"));
+  add->setObjectName("layerNew");
+  connect(add, &QAction::triggered, this, &LayersDock::AddLayer);
+  menu.exec(list_->viewport()->mapToGlobal(at));
+}
+
+void LayersDock::MoveSelectionTo(UID layer) {
+  HostItemCommands::MoveToLayer(SelectedItems(session_), layer);
   emit HostChanged();
 }

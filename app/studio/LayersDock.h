@@ -2,13 +2,22 @@
 // its colour and name; the active layer (where the drawing tools put new
 // page items) is marked and bold. Choosing a row makes that layer active in
 // the document's layout view; the button under the list adds a layer
-// through the host's new-layer command.
+// through the host's new-layer command. A double-click or F2 on a row edits
+// the layer's name (the host's rename-layer command: a name of only spaces is
+// refused and the old one shows again); the row's context menu moves the
+// layout selection onto that layer (the host's move-to-layer command),
+// renames it or adds a layer. The context menu's entries' object names:
+// "layerMoveSelection", "layerRename", "layerNew".
 #pragma once
 
 #include <QDockWidget>
 
+#include "host/db/UID.h"
+
 class IDataBase;
 class QListWidget;
+class QListWidgetItem;
+class QPoint;
 class QToolButton;
 class Session;
 
@@ -32,6 +41,11 @@ class LayersDock : public QDockWidget {
  private:
   void RowChosen(int row);
   void AddLayer();
+  void RowEdited(QListWidgetItem* item);
+  void ShowContextMenu(const QPoint& at);
+  void MoveSelectionTo(UID layer);
+  // Whether a row's name editor is open.
+  bool IsEditingRow() const;
 
   Session& session_;
   QListWidget* list_;

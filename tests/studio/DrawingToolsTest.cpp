@@ -4,7 +4,10 @@
 // list, as one undo step, and selects it.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -225,6 +228,52 @@ TEST_F(DrawingToolsTest, NewItemsGoOnTheActiveLayerOfTheLayersList) {
   Choose("editUndo");  // the new layer
   ASSERT_EQ(list.count(), 1);
   EXPECT_TRUE(list.item(0)->font().bold());
+}
+
+// A double-click on a layer's row (one not active yet: the click that makes
+// it active must not take its row away) edits the layer's name; the row's
+// context menu moves the layout selection onto that layer. Each is one undo
+// step; a name of spaces is refused and the old one shows again.
+TEST_F(DrawingToolsTest, LayersAreRenamedAndTakeTheSelectionFromTheList) {
+  LayersDock& layers = Window().Tools().Layers();
+  QListWidget& list = *layers.List();
+  UID item = Item({60, 60, 160, 160});
+  QTest::mouseClick(layers.NewLayerButton(), Qt::LeftButton);
+  ASSERT_EQ(list.count(), 2);
+  ASSERT_EQ(LayerOf(item), Layer(0));
+
+  auto rename = [&](int row, const QString& typed) {
+    QPoint at = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    auto* editor = list.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "no name editor";
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(50);  // the rename waits for the editor to close
+  };
+  rename(1, "Pictures");
+  EXPECT_EQ(list.item(1)->text(), "Pictures");
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Rename Layer");
+  rename(1, "   ");
+  EXPECT_EQ(list.item(1)->text(), "Pictures");
+
+  Click(On(item));
+  bool enabled = false;
+  WhenMenuShows([&](QMenu* menu) {
+    for (QAction* action : menu->actions())
+      if (action->objectName() == "layerMoveSelection") enabled = action->isEnabled();
+    return QString("&Move Selection to Layer 2");
+  });
+  QPoint top = list.visualItemRect(list.item(0)).center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, top, list.viewport()->mapToGlobal(top));
+  QApplication::sendEvent(list.viewport(), &event);
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(LayerOf(item), Layer(1));
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Move to Layer");
+  Choose("editUndo");
+  EXPECT_EQ(LayerOf(item), Layer(0));
 }
 
 }  // namespace
