@@ -79,8 +79,11 @@ void ShapeTool::Release(QMouseEvent* event) {
   constrained_ = event->modifiers() & Qt::ShiftModifier;
   dragging_ = false;
   QPointF span = pointer_ - pressAt_;
-  if (std::max(std::fabs(span.x()), std::fabs(span.y())) < kMinDrag) return;
-  PageItemSpec item = Drawn(canvas_.ToPasteboard(pressAt_), canvas_.ToPasteboard(pointer_), constrained_);
+  const bool clicked = std::max(std::fabs(span.x()), std::fabs(span.y())) < kMinDrag;
+  if (clicked && tools_.Current() != Tool::kTextFrame) return;
+  PMPoint from = canvas_.ToPasteboard(pressAt_);
+  PMPoint to = clicked ? PMPoint{from.x + kClickedFrameWidth, from.y + kClickedFrameHeight} : canvas_.ToPasteboard(pointer_);
+  PageItemSpec item = Drawn(from, to, constrained_ && !clicked);
   bool flat = item.bounds.Width() <= 0 || item.bounds.Height() <= 0;
   if (flat && item.kind != PageItemKind::kLine) return;
   if (item.kind != PageItemKind::kTextFrame) return Make(item);

@@ -4,7 +4,9 @@
 // new-page-item command, and selects it. Shift keeps squares, circles and
 // regular polygons, and lines at multiples of 45 degrees. The Text Frame tool
 // opens the in-place editor over the drawn frame; its text goes into the new
-// frame (Escape makes none). A press without a drag makes nothing.
+// frame (Escape makes none); a click with it (no drag) puts a frame of
+// kClickedFrameSize with its top left corner where it was clicked. A press
+// without a drag makes nothing with the other tools.
 #pragma once
 
 #include <QPointF>
@@ -18,6 +20,10 @@ class ToolBar;
 
 class ShapeTool : public CanvasController {
  public:
+  // Width and height, in points, of a text frame made by a click.
+  static constexpr PMReal kClickedFrameWidth = 200;
+  static constexpr PMReal kClickedFrameHeight = 40;
+
   ShapeTool(LayoutCanvas& canvas, ToolBar& tools, InPlaceTextEditor& editor);
 
   bool Press(QMouseEvent* event) override;

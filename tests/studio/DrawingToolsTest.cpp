@@ -17,6 +17,7 @@
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayersDock.h"
 #include "app/studio/LayoutCanvas.h"
+#include "app/studio/ShapeTool.h"
 #include "app/studio/StudioTools.h"
 #include "app/studio/StudioWindow.h"
 #include "app/studio/ToolBar.h"
@@ -197,6 +198,38 @@ TEST_F(DrawingToolsTest, TheTextFrameToolTakesItsTextInPlace) {
   QTest::keyClick(&editor, Qt::Key_Escape);
   EXPECT_FALSE(editor.IsOpen());
   EXPECT_EQ(ItemCount(), before + 1) << "Escape makes no frame";
+}
+
+// A click with the Text Frame tool, as a new user tries first, puts a frame
+// where it was clicked and opens its editor; a double-click makes one frame.
+TEST_F(DrawingToolsTest, AClickWithTheTextFrameToolMakesAFrameThere) {
+  Type(Qt::Key_T);
+  InPlaceTextEditor& editor = Window().Tools().TextEditor();
+  for (bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "double-click" : "click");
+    int32 before = ItemCount();
+    const PMPoint at{120, 300};
+    // A double-click's first click opens the editor there; its second lands
+    // on the editor.
+    Click(On(at));
+    const QPoint second = On(at) + QPoint(3, 3);  // a hand's jitter
+    QWidget* under = Canvas().childAt(second);
+    if (twice && under) QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&Canvas(), second));
+    ASSERT_TRUE(editor.IsOpen());
+    QTest::keyClicks(&editor, "Clicked");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    ASSERT_EQ(ItemCount(), before + 1);
+    EXPECT_EQ(FrameCode(LastItem()), IFrameType::kTextFrame);
+    EXPECT_EQ(TextOf(LastItem()), "Clicked");
+    PMRect bounds = BoundsOf(LastItem());
+    EXPECT_NEAR(bounds.left, at.x, 1);
+    EXPECT_NEAR(bounds.top, at.y, 1);
+    EXPECT_DOUBLE_EQ(bounds.Width(), ShapeTool::kClickedFrameWidth);
+  }
+  Type(Qt::Key_M);
+  int32 before = ItemCount();
+  Click(On(PMPoint{300, 500}));
+  EXPECT_EQ(ItemCount(), before) << "the other tools draw by dragging";
 }
 
 TEST_F(DrawingToolsTest, NewItemsGoOnTheActiveLayerOfTheLayersList) {
