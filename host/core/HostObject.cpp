@@ -1,5 +1,6 @@
 #include "host/core/HostObject.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr std::size_t kCacheLine = 64;
+// Classes of up to this many interfaces find their factories without a list
+// on the heap.
+constexpr std::size_t kInlineFactories = 32;
 
 constexpr std::size_t RoundUp(std::size_t offset, std::size_t alignment) {
   return (offset + alignment - 1) / alignment * alignment;
@@ -30,27 +34,32 @@ HostObject::HostObject(ClassID cls, IDataBase* db, UID uid, Slot* slots, std::si
 HostObject* HostObject::Create(const ResolvedClass& cls, const ImplementationRegistry& registry, IDataBase* db,
                                UID uid) {
   // The block: the object, its slots, then each implementation at its
-  // alignment.
-  std::vector<const ImplementationFactory*> factories;
-  factories.reserve(cls.interfaces.size());
-  std::size_t size = RoundUp(sizeof(HostObject), alignof(Slot)) + cls.interfaces.size() * sizeof(Slot);
-  std::vector<std::size_t> offsets;
-  offsets.reserve(cls.interfaces.size());
-  for (const InterfaceEntry& entry : cls.interfaces) {
-    const ImplementationFactory* factory = registry.Find(entry.implementation);
-    if (!factory) return nullptr;
-    size = RoundUp(size, factory->alignment);
-    offsets.push_back(size);
-    size += factory->size;
-    factories.push_back(factory);
+  // alignment. Each factory is found once; the list of them lives on the
+  // stack unless the class has many interfaces.
+  const std::size_t count = cls.interfaces.size();
+  std::array<const ImplementationFactory*, kInlineFactories> inlineFactories;
+  std::vector<const ImplementationFactory*> manyFactories;
+  if (count > kInlineFactories) manyFactories.resize(count);
+  const ImplementationFactory** factories = count > kInlineFactories ? manyFactories.data() : inlineFactories.data();
+  const std::size_t slotsEnd = RoundUp(sizeof(HostObject), alignof(Slot)) + count * sizeof(Slot);
+  std::size_t size = slotsEnd;
+  for (std::size_t i = 0; i < count; ++i) {
+    factories[i] = registry.Find(cls.interfaces[i].implementation);
+    if (!factories[i]) return nullptr;
+    size = RoundUp(size, factories[i]->alignment) + factories[i]->size;
   }
   auto* block = static_cast<std::byte*>(::operator new(size));
   auto* slots = reinterpret_cast<Slot*>(block + RoundUp(sizeof(HostObject), alignof(Slot)));
-  auto* object = new (block) HostObject(cls.classID, db, uid, slots, cls.interfaces.size(), size);
-  for (std::size_t i = 0; i < factories.size(); ++i)
+  auto* object = new (block) HostObject(cls.classID, db, uid, slots, count, size);
+  for (std::size_t i = 0; i < count; ++i)
     new (&slots[i]) Slot{cls.interfaces[i].interfaceID, cls.interfaces[i].implementation, factories[i], nullptr};
-  for (std::size_t i = 0; i < factories.size(); ++i)
-    slots[i].instance = factories[i]->construct(block + offsets[i], &object->identity_);
+  // The implementations at the places the size was counted with.
+  std::size_t offset = slotsEnd;
+  for (std::size_t i = 0; i < count; ++i) {
+    offset = RoundUp(offset, factories[i]->alignment);
+    slots[i].instance = factories[i]->construct(block + offset, &object->identity_);
+    offset += factories[i]->size;
+  }
   return object;
 }
 
