@@ -4,20 +4,8 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "app/studio/FrontSelection.h"
 #include "app/studio/HostEdits.h"
-#include "host/selection/IActiveContext.h"
-#include "host/selection/ISelectionManager.h"
-#include "host/session/Session.h"
-
-namespace {
-
-UIDList SelectedItems(Session& session) {
-  IActiveContext* context = session.ActiveContextInterface();
-  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-  return session.FrontDocument() && selection ? selection->GetSelectedPageItems() : UIDList();
-}
-
-}  // namespace
 
 ArrangeMenu::ArrangeMenu(Session& session, QMenu* edit, std::function<void(const QString&)> tell, QObject* parent)
     : QObject(parent), session_(session), tell_(std::move(tell)) {
@@ -43,11 +31,11 @@ ArrangeMenu::ArrangeMenu(Session& session, QMenu* edit, std::function<void(const
 }
 
 void ArrangeMenu::Refresh() {
-  UIDList selected = SelectedItems(session_);
+  UIDList selected = FrontSelection::Items(session_);
   for (auto& [action, how] : entries_) action->setEnabled(HostEdits::CanArrange(selected, how));
 }
 
 void ArrangeMenu::Arrange(StackingOrder::Arrangement how, const QString& what) {
-  if (HostEdits::Arrange(SelectedItems(session_), how) != kSuccess) tell_(tr("%1 was not done").arg(what));
+  if (HostEdits::Arrange(FrontSelection::Items(session_), how) != kSuccess) tell_(tr("%1 was not done").arg(what));
   emit HostChanged();
 }

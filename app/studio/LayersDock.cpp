@@ -13,14 +13,13 @@
 #include <QVBoxLayout>
 
 #include "app/studio/ActiveLayer.h"
+#include "app/studio/FrontSelection.h"
 #include "app/studio/HostItemCommands.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
-#include "host/selection/IActiveContext.h"
-#include "host/selection/ISelectionManager.h"
 #include "host/session/Session.h"
 
 namespace {
@@ -147,14 +146,6 @@ void LayersDock::RowEdited(QListWidgetItem* item) {
   });
 }
 
-namespace {
-UIDList SelectedItems(Session& session) {
-  IActiveContext* context = session.ActiveContextInterface();
-  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-  return session.FrontDocument() && selection ? selection->GetSelectedPageItems() : UIDList();
-}
-}  // namespace
-
 void LayersDock::ShowContextMenu(const QPoint& at) {
   QListWidgetItem* row = list_->itemAt(at);
   IDataBase* db = session_.FrontDocument();
@@ -164,7 +155,7 @@ void LayersDock::ShowContextMenu(const QPoint& at) {
     UID layer(static_cast<uint32>(row->data(Qt::UserRole).toULongLong()));
     QAction* move = menu.addAction(tr("&Move Selection to %1").arg(row->text()));
     move->setObjectName("layerMoveSelection");
-    move->setEnabled(HostItemCommands::CanMoveToLayer(SelectedItems(session_), layer));
+    move->setEnabled(HostItemCommands::CanMoveToLayer(FrontSelection::Items(session_), layer));
     connect(move, &QAction::triggered, this, [this, layer] { MoveSelectionTo(layer); });
     QAction* rename = menu.addAction(tr("&Rename Layer"));
     rename->setObjectName("layerRename");
@@ -178,6 +169,6 @@ void LayersDock::ShowContextMenu(const QPoint& at) {
 }
 
 void LayersDock::MoveSelectionTo(UID layer) {
-  HostItemCommands::MoveToLayer(SelectedItems(session_), layer);
+  HostItemCommands::MoveToLayer(FrontSelection::Items(session_), layer);
   emit HostChanged();
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/studio/CanvasController.h"
+#include "app/studio/FrontSelection.h"
 #include "app/studio/HostDrag.h"
 #include "app/studio/HostEdits.h"
 #include "app/studio/LinksetSelection.h"
@@ -314,15 +315,13 @@ UIDList LayoutCanvas::ItemsIn(const PMRect& area) const {
 }
 
 UIDList LayoutCanvas::Selection() const {
-  IActiveContext* context = session_.ActiveContextInterface();
-  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+  ISelectionManager* selection = FrontSelection::Of(session_);
   if (!selection || !db_ || selection->GetDocumentDataBase() != db_) return UIDList(db_);
   return selection->GetSelectedPageItems();
 }
 
 void LayoutCanvas::Select(const UIDList& items, bool add) {
-  IActiveContext* context = session_.ActiveContextInterface();
-  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+  ISelectionManager* selection = FrontSelection::Of(session_);
   if (!selection || !db_) return;
   if (!add && items.IsEmpty())
     selection->DeselectAll();

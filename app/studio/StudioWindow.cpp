@@ -17,6 +17,7 @@
 #include "app/studio/ChangedSpread.h"
 #include "app/studio/ClosedFilePanels.h"
 #include "app/studio/FileDialogs.h"
+#include "app/studio/FrontSelection.h"
 #include "app/studio/HostEdits.h"
 #include "app/studio/HostMenu.h"
 #include "app/studio/HostWatch.h"
@@ -49,12 +50,6 @@ const char* kLayoutContextMenu = "RtMouseLayout";
 
 QString StepName(const PMString* name) {
   return name ? QString::fromStdString(name->Translated().GetUTF8()) : QString();
-}
-
-UIDList SelectedItems(Session& session) {
-  IActiveContext* context = session.ActiveContextInterface();
-  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
-  return selection ? selection->GetSelectedPageItems() : UIDList();
 }
 
 }  // namespace
@@ -174,8 +169,7 @@ void StudioWindow::BuildEditMenu() {
   all->setObjectName("editSelectAll");
   all->setShortcut(QKeySequence::SelectAll);
   connect(all, &QAction::triggered, this, [this] {
-    IActiveContext* context = session_.ActiveContextInterface();
-    ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+    ISelectionManager* selection = FrontSelection::Of(session_);
     if (!selection || canvas_->ShownSpread() == kInvalidUID) return;
     selection->SelectPageItems(canvas_->TopLevelItems(), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
     Refresh();
@@ -253,7 +247,7 @@ void StudioWindow::Refresh() {
   redo_->setText(history && history->CanRedo() ? tr("&Redo %1").arg(redoName) : tr("&Redo"));
   redo_->setEnabled(history && history->CanRedo());
 
-  UIDList selected = db ? SelectedItems(session_) : UIDList();
+  UIDList selected = db ? FrontSelection::Items(session_) : UIDList();
   Action("editGroup")->setEnabled(HostEdits::CanGroup(selected));
   Action("editUngroup")->setEnabled(!HostEdits::GroupsAmong(selected).IsEmpty());
   Action("editDelete")->setEnabled(!selected.IsEmpty());
@@ -273,12 +267,11 @@ void StudioWindow::Refresh() {
 void StudioWindow::HostNews(bool documentChanged) {
   if (documentChanged) FollowDocument();
   Refresh();
-  intent_.Note(SelectedItems(session_));
+  intent_.Note(FrontSelection::Items(session_));
 }
 
 void StudioWindow::FollowDocument() {
-  IActiveContext* context = session_.ActiveContextInterface();
-  ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+  ISelectionManager* selection = FrontSelection::Of(session_);
   UIDList selected = selection ? selection->GetSelectedPageItems() : UIDList();
   if (selected.IsEmpty()) return;
   // A change may have put selected items into a group or a linkset: the
@@ -359,7 +352,7 @@ void StudioWindow::Replay(bool (CommandProcessor::*step)(IDataBase*)) {
 
 void StudioWindow::EditSelection(ErrorCode (*edit)(const UIDList&), const QString& what) {
   if (!Front()) return;
-  if (edit(SelectedItems(session_)) != kSuccess) status_->ShowMessage(tr("%1 was not done").arg(what));
+  if (edit(FrontSelection::Items(session_)) != kSuccess) status_->ShowMessage(tr("%1 was not done").arg(what));
   Refresh();
 }
 
