@@ -14,7 +14,8 @@ def load(path):
     for run in runs:
         if run.get("run_type") == "aggregate" or run.get("error_occurred"):
             continue
-        name, _, size = run["name"].partition("/")
+        # "BM_Name/SIZE", or "BM_Name/SIZE/iterations:N" for a fixed count.
+        name, size = run["name"].split("/")[:2]
         table.setdefault(name, {})[int(size)] = run["real_time"]
     return table
 
