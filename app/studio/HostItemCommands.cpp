@@ -21,6 +21,19 @@
 
 namespace {
 
+// A command of `cls` on `target` carrying a layer's name as typed (never
+// translated), or null.
+InterfacePtr<ICommand> LayerNameCommand(ClassID cls, IDataBase* db, UID target, const std::string& name) {
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(cls));
+  InterfacePtr<IStringData> text(command, UseDefaultIID());
+  if (!db || !command || !text) return InterfacePtr<ICommand>();
+  PMString layerName(name);
+  layerName.SetTranslatable(kFalse);
+  text->Set(layerName);
+  command->SetItemList(UIDList(UIDRef(db, target)));
+  return command;
+}
+
 // Runs a command that leaves what it made as its item list.
 UID RunMaking(ICommand* command, IDataBase* db) {
   if (CmdUtils::ProcessCommand(command) != kSuccess) return kInvalidUID;
@@ -53,25 +66,13 @@ UID HostItemCommands::NewItem(IDataBase* db, UID parent, const PageItemSpec& ite
 }
 
 UID HostItemCommands::NewLayer(IDataBase* db, const std::string& name) {
-  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewLayerCmdBoss));
-  InterfacePtr<IStringData> text(command, UseDefaultIID());
-  if (!db || !command || !text) return kInvalidUID;
-  PMString layerName(name);
-  layerName.SetTranslatable(kFalse);
-  text->Set(layerName);
-  command->SetItemList(UIDList(UIDRef(db, kDocumentRootUID)));
-  return RunMaking(command, db);
+  InterfacePtr<ICommand> command = LayerNameCommand(kNewLayerCmdBoss, db, kDocumentRootUID, name);
+  return command ? RunMaking(command, db) : kInvalidUID;
 }
 
 ErrorCode HostItemCommands::RenameLayer(IDataBase* db, UID layer, const std::string& name) {
-  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kRenameLayerCmdBoss));
-  InterfacePtr<IStringData> text(command, UseDefaultIID());
-  if (!db || !command || !text) return kFailure;
-  PMString layerName(name);
-  layerName.SetTranslatable(kFalse);
-  text->Set(layerName);
-  command->SetItemList(UIDList(UIDRef(db, layer)));
-  return CmdUtils::ProcessCommand(command);
+  InterfacePtr<ICommand> command = LayerNameCommand(kRenameLayerCmdBoss, db, layer, name);
+  return command ? CmdUtils::ProcessCommand(command) : kFailure;
 }
 
 namespace {
