@@ -14,6 +14,7 @@
 #include "host/db/DocumentFile.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/HierarchyMending.h"
+#include "host/layout/HierarchyRestoreOrder.h"
 #include "host/session/Session.h"
 #include "model/resources/LinksetsID.h"
 
@@ -45,7 +46,8 @@ void BM_OpenDocumentWithoutRepair(benchmark::State& state) {
   const std::string path = WriteScratchFile(DocumentBytes(ShapeFor(static_cast<int32>(state.range(0)))));
   for (auto _ : state) {
     std::string error;
-    std::unique_ptr<IDataBase> db = DocumentFile::Open(path, BenchSession().Model(), nullptr, &error);
+    const HierarchyRestoreOrder order;  // the order the session opens files in
+    std::unique_ptr<IDataBase> db = DocumentFile::Open(path, BenchSession().Model(), nullptr, &error, &order);
     if (!db) state.SkipWithError(error.c_str());
     if (db && HierarchyMending::Mend(db.get())) state.SkipWithError("the host mended a generated document");
     state.PauseTiming();

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <boost/crc.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "host/core/HostIDs.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/BufferStream.h"
+#include "host/db/Crc32.h"
 #include "host/db/FileReplacement.h"
 #include "host/db/IDataBase.h"
 #include "host/db/RestoreOrder.h"
@@ -22,12 +22,6 @@ namespace {
 
 constexpr char kMagic[8] = {'L', 'N', 'K', 'S', 'D', 'O', 'C', '\0'};
 constexpr std::size_t kChecksumSize = 4;
-
-uint32 Checksum(const uchar* data, std::size_t size) {
-  boost::crc_32_type crc;
-  crc.process_bytes(data, size);
-  return crc.checksum();
-}
 
 void PutU32(std::vector<uchar>& out, uint32 value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uchar>(value >> shift));
@@ -152,14 +146,14 @@ std::vector<uchar> DocumentFile::Encode(const IDataBase& db) {
       out.insert(out.end(), bytes.begin(), bytes.end());
     }
   }
-  PutU32(out, Checksum(out.data(), out.size()));
+  PutU32(out, Crc32(out.data(), out.size()));
   return out;
 }
 
 void DocumentFile::RepairChecksum(std::vector<uchar>& bytes) {
   if (bytes.size() < kChecksumSize) return;
   std::size_t body = bytes.size() - kChecksumSize;
-  uint32 crc = Checksum(bytes.data(), body);
+  uint32 crc = Crc32(bytes.data(), body);
   for (std::size_t i = 0; i < kChecksumSize; ++i) bytes[body + i] = static_cast<uchar>(crc >> (8 * i));
 }
 
@@ -319,7 +313,7 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
   stream.XferUInt32(version);
   uint32 stored = 0;
   for (std::size_t i = 0; i < kChecksumSize; ++i) stored |= static_cast<uint32>(bytes[body + i]) << (8 * i);
-  if (stored != Checksum(bytes.data(), body))
+  if (stored != Crc32(bytes.data(), body))
     return fail("damaged document: checksum mismatch at offset " + std::to_string(body));
   stream.XferUInt32(nextUID);
   stream.XferUInt32(count);
