@@ -365,9 +365,12 @@ std::unique_ptr<IDataBase> DocumentFile::Decode(const std::vector<uchar>& bytes,
       }
       bool stored_here = false;
       for (const InterfaceEntry& entry : cls->interfaces) {
+        if (entry.implementation != ImplementationID(implementation)) continue;
         const ImplementationFactory* factory = model.Implementations().Find(entry.implementation);
-        if (entry.implementation == ImplementationID(implementation) && factory && factory->IsPersistent())
+        if (factory && factory->IsPersistent()) {
           stored_here = true;
+          break;
+        }
       }
       if (!stored_here) {
         structureFault = "implementation " + StringUtils::HexID(implementation) + " is not stored by its class" + where();
