@@ -11,6 +11,7 @@ void InstallBindings(duk_context* ctx) {
   InstallSpreadBindings(ctx);
   InstallEditingBindings(ctx);
   InstallShapingBindings(ctx);
+  InstallLayerBindings(ctx);
   InstallLinksetBindings(ctx);
   InstallSelectionBindings(ctx);
   InstallAlertBindings(ctx);

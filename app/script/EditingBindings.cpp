@@ -9,6 +9,7 @@
 #include "app/script/Binding.h"
 #include "app/script/Bindings.h"
 #include "app/script/Commands.h"
+#include "app/script/PageItemLists.h"
 #include "app/script/Views.h"
 #include "host/command/CmdUtils.h"
 #include "host/command/ErrorUtils.h"
@@ -48,14 +49,6 @@ UID ParentOf(IDataBase* db, UID item) {
 
 bool IsGroup(IDataBase* db, UID item) { return db->Model().Classes().IsA(db->GetClass(item), kGroupItemBoss); }
 bool IsMaster(IDataBase* db, UID spread) { return db->Model().Classes().IsA(db->GetClass(spread), kMasterPagesBoss); }
-
-void PushItems(duk_context* ctx, const UIDList& items) {
-  duk_push_array(ctx);
-  for (int32 i = 0; i < items.Length(); ++i) {
-    PushView(ctx, ViewKind::kPageItem, items.GetDataBase(), items[i]);
-    duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
-  }
-}
 
 duk_ret_t Group(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);

@@ -8,6 +8,7 @@
 #include "app/script/Binding.h"
 #include "app/script/Bindings.h"
 #include "app/script/Commands.h"
+#include "app/script/PageItemLists.h"
 #include "app/script/Views.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IPointData.h"
@@ -27,19 +28,6 @@ namespace {
 // Far beyond any pasteboard; keeps absurd numbers out of the document.
 constexpr double kMaxCoordinate = 1e6;
 
-// The page items of an array argument, of this document, each named once.
-UIDList ArgItems(duk_context* ctx, duk_idx_t index, IDataBase* db, const char* call) {
-  UIDList items(db);
-  ForEachElement(ctx, index, "the items", [&](int) {
-    ViewRef view = GetView(ctx, -1, ViewKind::kPageItem, "each of the items");
-    if (view.db != db) throw ScriptError(std::string(call) + ": the items must belong to this document");
-    if (items.Contains(view.uid)) throw ScriptError(std::string(call) + ": the items name one PageItem twice");
-    items.Append(view.uid);
-  });
-  if (items.IsEmpty()) throw ScriptError(std::string(call) + ": the items must not be empty");
-  return items;
-}
-
 double ArgCoordinate(duk_context* ctx, duk_idx_t index, const char* what) {
   double value = ArgNumber(ctx, index, what);
   if (std::fabs(value) > kMaxCoordinate)
@@ -57,14 +45,6 @@ PMPoint OriginOfSpreadOf(IDataBase* db, UID item) {
   InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
   InterfacePtr<ISpread> spread(db, node ? node->GetSpreadUID() : kInvalidUID, UseDefaultIID());
   return spread ? spread->GetOrigin() : PMPoint{};
-}
-
-void PushItems(duk_context* ctx, const UIDList& items) {
-  duk_push_array(ctx);
-  for (int32 i = 0; i < items.Length(); ++i) {
-    PushView(ctx, ViewKind::kPageItem, items.GetDataBase(), items[i]);
-    duk_put_prop_index(ctx, -2, static_cast<duk_uarridx_t>(i));
-  }
 }
 
 duk_ret_t ResizeItems(duk_context* ctx) {

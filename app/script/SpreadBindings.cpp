@@ -7,10 +7,10 @@
 #include "app/script/Binding.h"
 #include "app/script/Bindings.h"
 #include "app/script/Commands.h"
+#include "app/script/LayerNames.h"
 #include "app/script/Views.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
-#include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
@@ -56,18 +56,6 @@ void PushChildren(duk_context* ctx, IDataBase* db, UID parent) {
     PushView(ctx, ViewKind::kPageItem, db, child);
     duk_put_prop_index(ctx, -2, n++);
   }
-}
-
-std::string LayerName(IDataBase* db, UID layer) {
-  InterfacePtr<IStringData> name(db, layer, UseDefaultIID());
-  return name ? name->GetString().GetUTF8() : std::string();
-}
-
-UID LayerNamed(IDataBase* db, const std::string& name) {
-  InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
-  for (int32 i = 0; layers && i < layers->GetLayerCount(); ++i)
-    if (LayerName(db, layers->GetNthLayerUID(i)) == name) return layers->GetNthLayerUID(i);
-  return kInvalidUID;
 }
 
 // --- Spread ---
@@ -245,7 +233,7 @@ duk_ret_t ItemSpread(duk_context* ctx) {
 duk_ret_t ItemLayer(duk_context* ctx) {
   ViewRef item = ThisView(ctx, ViewKind::kPageItem);
   InterfacePtr<IPageItemLayer> layer(item.db, item.uid, UseDefaultIID());
-  duk_push_string(ctx, layer ? LayerName(item.db, layer->GetLayerUID()).c_str() : "");
+  PushText(ctx, layer ? LayerName(item.db, layer->GetLayerUID()) : std::string());
   return 1;
 }
 

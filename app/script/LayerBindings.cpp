@@ -1,0 +1,135 @@
+// The layers section: the document's layers by name, new layers and new
+// names for them, the layer page items lie on and their stacking order, each
+// change through the host's command as the studio's Layers list and Arrange
+// menu run it (observers follow it; a refusal throws and changes nothing).
+// Scripts name layers by their names, so the names they give must be
+// distinct and not blank.
+#include <string>
+#include <vector>
+
+#include "app/script/Binding.h"
+#include "app/script/Bindings.h"
+#include "app/script/Commands.h"
+#include "app/script/LayerNames.h"
+#include "app/script/PageItemLists.h"
+#include "app/script/Views.h"
+#include "host/core/InterfacePtr.h"
+#include "host/data/IIntData.h"
+#include "host/data/IStringData.h"
+#include "host/data/IUIDData.h"
+#include "host/db/IDataBase.h"
+#include "host/layout/LayoutEditing.h"
+#include "host/layout/commands/StackingOrder.h"
+
+namespace script {
+
+namespace {
+
+// The existing layer named by the string at `index`.
+UID ArgLayer(duk_context* ctx, duk_idx_t index, IDataBase* db, const char* call) {
+  const std::string name = ArgString(ctx, index, "the layer's name");
+  const UID layer = LayerNamed(db, name);
+  if (layer == kInvalidUID)
+    throw ScriptError(std::string(call) + ": the document has no layer named \"" + name + "\"");
+  return layer;
+}
+
+// A name at `index` for `layer` (kInvalidUID: a layer to be made): not blank,
+// and no other layer's.
+std::string ArgNewLayerName(duk_context* ctx, duk_idx_t index, IDataBase* db, UID layer, const char* call) {
+  const std::string name = ArgString(ctx, index, "the layer's new name");
+  // The host's rule: a name of spaces only is no name.
+  if (name.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw ScriptError(std::string(call) + ": a layer name must not be empty or only spaces");
+  for (UID other : Layers(db))
+    if (other != layer && LayerName(db, other) == name)
+      throw ScriptError(std::string(call) + ": a layer named \"" + name + "\" exists already");
+  return name;
+}
+
+// A command of `cls` on `target` carrying a layer's name as given (never translated).
+InterfacePtr<ICommand> LayerNameCommand(ClassID cls, IDataBase* db, UID target, const std::string& name,
+                                        const char* call) {
+  InterfacePtr<ICommand> command = NewCommand(cls, call);
+  InterfacePtr<IStringData> text(command, UseDefaultIID());
+  if (!text) throw ScriptError(std::string(call) + ": the host's command takes no name");
+  PMString layerName(name);
+  layerName.SetTranslatable(kFalse);
+  text->Set(layerName);
+  command->SetItemList(UIDList(UIDRef(db, target)));
+  return command;
+}
+
+duk_ret_t DocumentLayers(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  std::vector<std::string> names;
+  for (UID layer : Layers(db)) names.push_back(LayerName(db, layer));
+  PushStringArray(ctx, names);
+  return 1;
+}
+
+duk_ret_t AddLayer(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  const std::string name = ArgNewLayerName(ctx, 0, db, kInvalidUID, "addLayer");
+  Process(LayerNameCommand(kNewLayerCmdBoss, db, kDocumentRootUID, name, "addLayer"), "addLayer");
+  return 0;
+}
+
+duk_ret_t RenameLayer(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  const UID layer = ArgLayer(ctx, 0, db, "renameLayer");
+  const std::string name = ArgNewLayerName(ctx, 1, db, layer, "renameLayer");
+  Process(LayerNameCommand(kRenameLayerCmdBoss, db, layer, name, "renameLayer"), "renameLayer");
+  return 0;
+}
+
+StackingOrder::Arrangement ArgArrangement(duk_context* ctx, duk_idx_t index) {
+  const std::string how = ArgString(ctx, index, "how");
+  if (how == "front") return StackingOrder::Arrangement::kBringToFront;
+  if (how == "forward") return StackingOrder::Arrangement::kBringForward;
+  if (how == "backward") return StackingOrder::Arrangement::kSendBackward;
+  if (how == "back") return StackingOrder::Arrangement::kSendToBack;
+  throw ScriptError("arrangeItems: how must be \"front\", \"forward\", \"backward\" or \"back\", not \"" + how + "\"");
+}
+
+duk_ret_t ArrangeItems(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UIDList items = ArgItems(ctx, 0, db, "arrangeItems");
+  const StackingOrder::Arrangement how = ArgArrangement(ctx, 1);
+  InterfacePtr<ICommand> command = NewCommand(kArrangePageItemsCmdBoss, "arrangeItems");
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError("arrangeItems: the host's command takes no arrangement");
+  data->Set(static_cast<int32>(how));
+  command->SetItemList(items);
+  Process(command, "arrangeItems");
+  return 0;
+}
+
+duk_ret_t MoveItemsToLayer(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UIDList items = ArgItems(ctx, 0, db, "moveItemsToLayer");
+  const UID layer = ArgLayer(ctx, 1, db, "moveItemsToLayer");
+  for (UID item : items.UIDs())
+    if (IsKind(db, LayoutEditing::ParentOf(db, item), ViewKind::kPageItem))
+      throw ScriptError("moveItemsToLayer: an item inside a group goes to a layer only with its group");
+  InterfacePtr<ICommand> command = NewCommand(kMoveToLayerCmdBoss, "moveItemsToLayer");
+  InterfacePtr<IUIDData> target(command, UseDefaultIID());
+  if (!target) throw ScriptError("moveItemsToLayer: the host's command takes no layer");
+  target->Set(layer);
+  command->SetItemList(items);
+  Process(command, "moveItemsToLayer");
+  return 0;
+}
+
+}  // namespace
+
+void InstallLayerBindings(duk_context* ctx) {
+  DefineProperties(ctx, Target::kDocument, {{"layers", Guarded<DocumentLayers>, nullptr}});
+  DefineMethods(ctx, Target::kDocument,
+                {{"addLayer", Guarded<AddLayer>, 1},
+                 {"renameLayer", Guarded<RenameLayer>, 2},
+                 {"arrangeItems", Guarded<ArrangeItems>, 2},
+                 {"moveItemsToLayer", Guarded<MoveItemsToLayer>, 2}});
+}
+
+}  // namespace script
