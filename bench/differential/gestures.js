@@ -3,8 +3,14 @@
 // lists, and at the end the saved file. Run by bench/differential/run.sh with
 // two builds of linksets-host; their transcripts and saved files must be the
 // same byte for byte. The gestures come from a fixed seed (args[0], default 1).
+// With "layers" after the saved file's path (run.sh --layers), each step also
+// renames a layer, moves items to a layer or arranges them now and then, and
+// every report shows the layers and each spread's items with their layers in
+// stacking order; without it the run is the one builds before those calls
+// make, seed for seed.
 var seed = args.length > 0 ? parseInt(args[0], 10) : 1;
 var out = args.length > 1 ? args[1] : "/tmp/linksets-differential.linksets";
+var layerGestures = args.length > 2 && args[2] === "layers";
 function random(n) {
   seed = (seed * 1103515245 + 12345) % 2147483648;
   return Math.floor((seed / 2147483648) * n);
@@ -32,6 +38,12 @@ function report(step) {
   app.alerts.clear();
   print(app.panel.text());
   doc.spreads.forEach(function (s) { print("strokes", s.index, JSON.stringify(doc.strokes(s))); });
+  if (layerGestures) {
+    print("layers", JSON.stringify(doc.layers));
+    doc.spreads.forEach(function (s) {
+      print("stack", s.index, items(s).map(function (i) { return i.uid + "@" + i.layer; }).join(" "));
+    });
+  }
   print(doc.dump());
 }
 
@@ -46,6 +58,9 @@ for (var s = 0; s < 3; ++s)
 
 var answers = ["Yes", "No", "OK", "Cancel"];
 var names = ["A", "B", "Linkset 1", "Linkset 3", "Header"];
+// Layer names to rename to: taken ones and a blank one are refused.
+var layerNames = ["Layer 1", "Layer 2", "Back", "Front", " "];
+var arrangements = ["front", "forward", "backward", "back"];
 for (var step = 1; step <= 400; ++step) {
   app.alerts.answer(pick(answers));
   var spread = pick(doc.spreads);
@@ -104,6 +119,17 @@ for (var step = 1; step <= 400; ++step) {
         return uids(app.selection);
       });
       break;
+  }
+  // The layer gestures, when asked for: the items of the spread read again,
+  // as the gesture above may have changed them.
+  if (layerGestures) {
+    var layerGesture = random(6);
+    if (layerGesture === 0)
+      tryIt("arrange", function () { doc.arrangeItems(some(items(spread), 3), pick(arrangements)); });
+    else if (layerGesture === 1)
+      tryIt("move to layer", function () { doc.moveItemsToLayer(some(spread.items, 2), pick(doc.layers)); });
+    else if (layerGesture === 2)
+      tryIt("rename layer", function () { doc.renameLayer(pick(doc.layers), pick(layerNames)); });
   }
   // The panel's own gestures now and then: a node opened or closed, every
   // node opened, the panel hidden and shown again (it keeps the open nodes

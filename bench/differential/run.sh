@@ -2,9 +2,16 @@
 # Differential run: the same long gesture script through two builds of
 # linksets-host (say, main before a change and after it); their transcripts
 # and the files they saved must be the same byte for byte.
-# Usage: bench/differential/run.sh OLD_BUILD_DIR NEW_BUILD_DIR [SEEDS...]
+# Usage: bench/differential/run.sh [--layers] OLD_BUILD_DIR NEW_BUILD_DIR [SEEDS...]
+# --layers adds the layer gestures (renaming layers, moving items to a layer,
+# arranging them): both builds must have the script calls they use.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+extra=()
+if [[ "${1:-}" == "--layers" ]]; then
+  extra=(layers)
+  shift
+fi
 old="$1"
 new="$2"
 shift 2
@@ -16,7 +23,7 @@ status=0
 for seed in "${seeds[@]}"; do
   for side in old new; do
     build="${!side}"
-    "$build/app/linksets-host" --plugins "$build/plugins" run "$here/gestures.js" "$seed" "$work/$side-$seed.linksets" \
+    "$build/app/linksets-host" --plugins "$build/plugins" run "$here/gestures.js" "$seed" "$work/$side-$seed.linksets" "${extra[@]}" \
       >"$work/$side-$seed.txt" 2>&1 || echo "seed $seed: the $side build ended with status $?" >>"$work/$side-$seed.txt"
   done
   if cmp -s "$work/old-$seed.txt" "$work/new-$seed.txt" && cmp -s "$work/old-$seed.linksets" "$work/new-$seed.linksets"; then
