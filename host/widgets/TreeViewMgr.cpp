@@ -306,8 +306,10 @@ void TreeViewMgr::ReadRows() {
     PMReal top = 0;
     Walk(reading, &top_, &path, &rows_, &made, &gone, &top);
     // Widgets no row took back stop; the others keep their observers.
+    std::vector<IControlView*> stopped;
     for (Place* row : oldRows)
-      if (row->reading != reading_ && row->widget) WidgetObservers::AutoDetach(row->widget);
+      if (row->reading != reading_ && row->widget) stopped.push_back(row->widget);
+    WidgetObservers::AutoDetach(stopped);
     ForgetGone(gone);
     std::vector<IControlView*> shown;
     shown.reserve(rows_.size());
@@ -316,10 +318,10 @@ void TreeViewMgr::ReadRows() {
       shown.push_back(rows_[i]->widget.get());
     }
     ReplacePanelWidgets(reading.panel, shownBefore, shown);
-    for (IControlView* widget : made) WidgetObservers::AutoAttach(widget);
+    WidgetObservers::AutoAttach(made);
     ForgetExpanded(NodeIDList(expanded_.begin(), expanded_.end()));
   } else {
-    for (Place* row : oldRows) WidgetObservers::AutoDetach(row->widget);
+    WidgetObservers::AutoDetach(shownBefore);
     if (reading.panel) reading.panel->RemoveAll();
     places_.clear();
     top_ = Place();
@@ -669,7 +671,7 @@ void TreeViewMgr::Open(Reading& reading, Place* place) {
   rows_.insert(rows_.begin() + first, added.begin(), added.end());
   reading.panel->InsertWidgets(first, made);
   Flow(first);
-  for (IControlView* widget : made) WidgetObservers::AutoAttach(widget);
+  WidgetObservers::AutoAttach(made);
 }
 
 void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
@@ -679,18 +681,22 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
     // The widgets made before start first, as they would have when made.
     StartMadeWidgets();
     std::vector<const Place*> below;
+    std::vector<IControlView*> stopped;
     for (auto child = place->children.rbegin(); child != place->children.rend(); ++child) below.push_back(child->get());
     while (!below.empty()) {
       const Place* at = below.back();
       below.pop_back();
-      if (at->widget) WidgetObservers::AutoDetach(at->widget);
+      if (at->widget) stopped.push_back(at->widget);
       for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) below.push_back(child->get());
     }
+    WidgetObservers::AutoDetach(stopped);
     rowsStale_ = true;
   } else {
     first = FirstRowOf(place) + (place->widget ? 1 : 0);
-    for (int32 row = first; row < first + count; ++row)
-      WidgetObservers::AutoDetach(rows_[static_cast<std::size_t>(row)]->widget);
+    std::vector<IControlView*> stopped;
+    stopped.reserve(static_cast<std::size_t>(count));
+    for (int32 row = first; row < first + count; ++row) stopped.push_back(rows_[static_cast<std::size_t>(row)]->widget);
+    WidgetObservers::AutoDetach(stopped);
     reading.panel->RemoveWidgets(first, count);
     rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
   }
@@ -722,7 +728,9 @@ void TreeViewMgr::Forget(const Place* place, NodeIDList* lost) {
 
 void TreeViewMgr::Clear(Reading& reading) {
   StartMadeWidgets();
-  for (Place* row : rowsStale_ ? PlacedRows() : rows_) WidgetObservers::AutoDetach(row->widget);
+  std::vector<IControlView*> stopped;
+  for (Place* row : rowsStale_ ? PlacedRows() : rows_) stopped.push_back(row->widget);
+  WidgetObservers::AutoDetach(stopped);
   rowsStale_ = false;
   closedMeanwhile_.clear();
   if (reading.panel) reading.panel->RemoveAll();
@@ -790,7 +798,7 @@ void TreeViewMgr::SettleRows(Reading& reading) {
 void TreeViewMgr::StartMadeWidgets() {
   const std::vector<IControlView*> made = std::move(madeMeanwhile_);
   madeMeanwhile_.clear();
-  for (IControlView* widget : made) WidgetObservers::AutoAttach(widget);
+  WidgetObservers::AutoAttach(made);
 }
 
 void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {

@@ -14,6 +14,9 @@ void WidgetLoading::LoadAhead(std::span<IControlView* const> widgets, int32 leve
   for (int32 depth = 0; depth < levels && size > 0; ++depth) {
     IControlView* const* at = level[depth % 2];
     IControlView** next = level[(depth + 1) % 2];
+    // Finding a widget's object reads the widget: those reads start
+    // together first.
+    for (std::size_t i = 0; i < size; ++i) __builtin_prefetch(at[i]);
     for (std::size_t i = 0; i < size; ++i)
       if (const HostObject* object = GetHostObject(at[i])) object->Prefetch();
     std::size_t nextSize = 0;
