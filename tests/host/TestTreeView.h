@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/core/HostObject.h"
 #include "host/core/ImplementationFactory.h"
 #include "host/core/InterfacePtr.h"
+#include "host/notify/CObserver.h"
 #include "host/notify/ISubject.h"
 #include "host/session/Session.h"
 #include "host/widgets/CTreeViewWidgetMgr.h"
@@ -59,6 +61,8 @@ namespace test_tree_view {
 constexpr ClassID kTestTreeViewBoss{0x7E0100};
 constexpr ImplementationID kTestAdapterImpl{0x7E0101};
 constexpr ImplementationID kTestWidgetMgrImpl{0x7E0102};
+constexpr ClassID kTestObservedTextBoss{0x7E0103};
+constexpr ImplementationID kTestRowObserverImpl{0x7E0104};
 constexpr WidgetID kPlainRowWidgetID{0x7E0110};
 constexpr WidgetID kTallRowWidgetID{0x7E0111};
 constexpr WidgetID kRowTextWidgetID{0x7E0112};
@@ -75,6 +79,40 @@ inline TestTree::Kind KindOf(const NodeID& node) {
   auto found = gTree->kind.find(Id(node));
   return found == gTree->kind.end() ? TestTree::kPlain : found->second;
 }
+
+// The rows' texts have an observer that notes whether it is started: a
+// start while started, a stop while stopped, or a widget gone while its
+// observer is started, is a fault.
+struct RowObservers {
+  std::map<const IObserver*, bool> started;
+  int faults = 0;
+  int StartedCount() const {
+    return static_cast<int>(std::count_if(started.begin(), started.end(), [](const auto& s) { return s.second; }));
+  }
+};
+inline RowObservers* gRowObservers = nullptr;
+
+class TestRowObserver final : public CObserver {
+ public:
+  using CObserver::CObserver;
+  ~TestRowObserver() override {
+    if (!gRowObservers) return;
+    if (auto found = gRowObservers->started.find(this); found != gRowObservers->started.end()) {
+      if (found->second) ++gRowObservers->faults;
+      gRowObservers->started.erase(found);
+    }
+  }
+  void AutoAttach() override { Set(true); }
+  void AutoDetach() override { Set(false); }
+
+ private:
+  void Set(bool on) {
+    if (!gRowObservers) return;
+    bool& started = gRowObservers->started[this];
+    if (started == on) ++gRowObservers->faults;
+    started = on;
+  }
+};
 
 class TestAdapter final : public CPMUnknown<ITreeViewHierarchyAdapter> {
  public:
@@ -123,7 +161,7 @@ class TestWidgetMgr final : public CTreeViewWidgetMgr {
     InterfacePtr<IControlView> row = NewWidget(kTreeNodeWidgetBoss, type, {0, 0, 200, RowHeight(node)});
     InterfacePtr<IPanelControlData> inside(row, UseDefaultIID());
     inside->AddWidget(NewWidget(kTreeExpanderWidgetBoss, kTreeNodeExpanderWidgetID, {2, 2, 16, 16}));
-    inside->AddWidget(NewWidget(kStaticTextWidgetBoss, kRowTextWidgetID, {20, 0, 200, 18}));
+    inside->AddWidget(NewWidget(kTestObservedTextBoss, kRowTextWidgetID, {20, 0, 200, 18}));
     return row.forget();
   }
   WidgetID GetNodeWidgetType(const NodeID& node) const override {
@@ -184,7 +222,13 @@ class TreeViewFixture : public ::testing::Test {
     ObjectModel& model = session_->Model();
     ASSERT_TRUE(model.Implementations().Register(MakeFactory<TestAdapter>(kTestAdapterImpl)));
     ASSERT_TRUE(model.Implementations().Register(MakeFactory<TestWidgetMgr>(kTestWidgetMgrImpl)));
+    ASSERT_TRUE(model.Implementations().Register(MakeFactory<TestRowObserver>(kTestRowObserverImpl)));
+    gRowObservers = &rowObservers_;
     std::string error;
+    ASSERT_TRUE(model.Classes().Add(
+        {ClassTableEntry::Kind::kNew, kTestObservedTextBoss, kStaticTextWidgetBoss, {{IID_IOBSERVER, kTestRowObserverImpl}}},
+        &error))
+        << error;
     ASSERT_TRUE(model.Classes().Add({ClassTableEntry::Kind::kNew,
                                      kTestTreeViewBoss,
                                      kTreeViewWidgetBoss,
@@ -198,6 +242,7 @@ class TreeViewFixture : public ::testing::Test {
     DropView();
     session_.reset();
     test_tree_view::gTree = nullptr;
+    test_tree_view::gRowObservers = nullptr;
   }
 
   // A new tree view of the test's class (nothing expanded, nothing selected)
@@ -215,7 +260,12 @@ class TreeViewFixture : public ::testing::Test {
     if (!view_) return;
     InterfacePtr<ISubject>(view_, UseDefaultIID())->DetachObserver(&broadcasts_, IID_ITREEVIEWCONTROLLER,
                                                                    IID_IOBSERVER);
+    // The rows go with the tree view, their observers started (the panel
+    // holding a tree view stops them when it is hidden).
+    test_tree_view::gRowObservers = nullptr;
     view_.reset();
+    rowObservers_ = {};
+    test_tree_view::gRowObservers = &rowObservers_;
   }
 
   InterfacePtr<ITreeViewMgr> Rows() const { return InterfacePtr<ITreeViewMgr>(view_, UseDefaultIID()); }
@@ -240,6 +290,7 @@ class TreeViewFixture : public ::testing::Test {
 
   std::unique_ptr<Session> session_;
   TestTree tree_;
+  test_tree_view::RowObservers rowObservers_;
   InterfacePtr<IControlView> view_;
   test_tree_view::SelectionBroadcasts broadcasts_;
 };

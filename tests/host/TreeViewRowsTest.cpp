@@ -179,6 +179,21 @@ class TreeViewRowsTest : public TreeViewFixture {
       EXPECT_EQ(mgr->GetNodeWidget(N(id)), first) << "node " << id;
     }
     EXPECT_EQ(Selection()->GetSelectedItems(), plain.Selection());
+    ExpectObserversOfRowsOnly();
+  }
+  // The observers of the shown rows' widgets are started, those of no other
+  // widget, and none was started or stopped twice in a row.
+  void ExpectObserversOfRowsOnly() const {
+    InterfacePtr<ITreeViewMgr> mgr = Rows();
+    EXPECT_EQ(rowObservers_.faults, 0);
+    EXPECT_EQ(rowObservers_.StartedCount(), mgr->GetRowCount());
+    for (int32 row = 0; row < mgr->GetRowCount(); ++row) {
+      InterfacePtr<IPanelControlData> inside(mgr->GetRowWidget(row), UseDefaultIID());
+      InterfacePtr<IObserver> observer(inside->FindWidget(test_tree_view::kRowTextWidgetID), IID_IOBSERVER);
+      ASSERT_TRUE(observer) << "row " << row;
+      auto found = rowObservers_.started.find(observer.get());
+      EXPECT_TRUE(found != rowObservers_.started.end() && found->second) << "row " << row;
+    }
   }
 };
 
