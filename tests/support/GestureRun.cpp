@@ -10,9 +10,11 @@
 #include "host/command/CmdUtils.h"
 #include "host/command/ErrorUtils.h"
 #include "host/core/ObjectModel.h"
+#include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
 #include "host/data/IRectData.h"
 #include "host/data/IStringData.h"
+#include "host/data/IUIDData.h"
 #include "host/data/IUIDRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/dragdrop/DragGesture.h"
@@ -51,6 +53,10 @@ namespace {
 
 constexpr const char* kAnswers[] = {"Yes", "No", "OK", "Cancel"};
 constexpr const char* kNames[] = {"A", "B", "Linkset 1", "Linkset 2", "Header"};
+// Layer names the layer gestures give; the blank one is refused.
+constexpr const char* kLayerNames[] = {"Layer 1", "Layer 2", "Back", "Front", " "};
+// The arrangements as the script names them, in the order of StackingOrder::Arrangement.
+constexpr const char* kArrangements[] = {"front", "forward", "backward", "back"};
 constexpr int32 kGeneratedSpreads = 3;
 
 NodeID N(UID uid) { return UIDNodeID::Create(uid); }
@@ -150,6 +156,10 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"undo", 10, &GestureRun::UndoStep},
       {"redo", 10, &GestureRun::RedoStep},
       {"save and open again", 3, &GestureRun::SaveAndOpenAgain},
+      {"arrange", 5, &GestureRun::ArrangeItems},
+      {"move to a layer", 5, &GestureRun::MoveToLayer},
+      {"rename a layer", 3, &GestureRun::RenameLayer},
+      {"add a layer", 2, &GestureRun::AddLayer},
   };
   return table;
 }
@@ -309,6 +319,24 @@ GestureRun::UIDs GestureRun::Draggable() const {
     for (UID member : Members(linkset))
       if (db_->GetClass(member) != kLinksetBoss) nodes.push_back(member);
   return nodes;
+}
+
+GestureRun::UIDs GestureRun::Layers() const {
+  UIDs uids;
+  InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+  for (int32 i = 0; layers && i < layers->GetLayerCount(); ++i) uids.push_back(layers->GetNthLayerUID(i));
+  return uids;
+}
+
+std::string GestureRun::LayerName(UID layer) const {
+  InterfacePtr<IStringData> name(db_, layer, UseDefaultIID());
+  return name ? name->GetString().GetUTF8() : std::string();
+}
+
+UID GestureRun::LayerNamed(const std::string& name) const {
+  for (UID layer : Layers())
+    if (LayerName(layer) == name) return layer;
+  return kInvalidUID;
 }
 
 UIDList GestureRun::List(const UIDs& uids) const {
@@ -753,6 +781,49 @@ void GestureRun::EditText() {
     InterfacePtr<IStringData>(command, UseDefaultIID())->Set(PMString(text));
   });
   Say("tryIt(function () { doc.setText(" + O(frame) + ", \"" + text + "\"); });");
+}
+
+void GestureRun::ArrangeItems() {
+  UIDs items = AllItems();
+  if (items.empty()) return;
+  const UIDs chosen = Some(items, 3);
+  const int how = Pick(static_cast<int>(std::size(kArrangements)));
+  Host(kArrangePageItemsCmdBoss, chosen,
+       [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(how); });
+  Say("tryIt(function () { doc.arrangeItems(" + Os(chosen) + ", \"" + kArrangements[how] + "\"); });");
+}
+
+void GestureRun::MoveToLayer() {
+  const UIDs top = Children(PickOf(Spreads()));
+  const UIDs layers = Layers();
+  if (top.empty() || layers.empty()) return;
+  const UIDs chosen = Some(top, 2);
+  const UID layer = PickOf(layers);
+  Host(kMoveToLayerCmdBoss, chosen,
+       [&](ICommand* command) { InterfacePtr<IUIDData>(command, UseDefaultIID())->Set(layer); });
+  Say("tryIt(function () { doc.moveItemsToLayer(" + Os(chosen) + ", \"" + LayerName(layer) + "\"); });");
+}
+
+// Scripts name layers by name and refuse a name another layer has: the run
+// gives none (the blank name it gives is refused by both).
+void GestureRun::RenameLayer() {
+  const UID layer = PickOf(Layers());
+  const std::string name = kLayerNames[Pick(static_cast<int>(std::size(kLayerNames)))];
+  if (LayerNamed(name) != kInvalidUID && LayerNamed(name) != layer) return;
+  const std::string was = LayerName(layer);
+  Host(kRenameLayerCmdBoss, {layer},
+       [&](ICommand* command) { InterfacePtr<IStringData>(command, UseDefaultIID())->Set(PMString(name)); });
+  Say("tryIt(function () { doc.renameLayer(\"" + was + "\", \"" + name + "\"); });");
+}
+
+void GestureRun::AddLayer() {
+  const std::string name = kLayerNames[Pick(static_cast<int>(std::size(kLayerNames)))];
+  if (LayerNamed(name) != kInvalidUID || name.find_first_not_of(' ') == std::string::npos) return;
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewLayerCmdBoss));
+  InterfacePtr<IStringData>(command, UseDefaultIID())->Set(PMString(name));
+  command->SetItemList(UIDList(UIDRef(db_, kDocumentRootUID)));
+  if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("a layer can't be made");
+  Say("doc.addLayer(\"" + name + "\");");
 }
 
 void GestureRun::UndoStep() {

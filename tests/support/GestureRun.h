@@ -2,8 +2,8 @@
 // of numbers (a seeded generator for the random-gesture test, the fuzzer's
 // bytes for the gesture fuzzer): layout selection, menu entries, panel
 // buttons, inline renames, tree drags, the host's editing commands (resize,
-// duplicate, copy and paste, text edits among them; host groups of linkset
-// members), linksets spanning spreads, spread deletion, switching to and
+// duplicate, copy and paste, text edits, arranging, moving to a layer, new
+// and renamed layers among them; host groups of linkset members), linksets spanning spreads, spread deletion, switching to and
 // closing a second document with the panel shown, undo, redo, save and
 // reopen. Every gesture is written to a
 // linksets-host script as it is made (flushed line by line, so that a crash
@@ -105,6 +105,10 @@ class GestureRun {
   UIDs Members(UID linkset) const;
   UIDs Groups() const;
   UIDs Draggable() const;
+  // The document's layers, bottom first; a layer's name; the first layer with a name (kInvalidUID: none).
+  UIDs Layers() const;
+  std::string LayerName(UID layer) const;
+  UID LayerNamed(const std::string& name) const;
   UIDList List(const UIDs& uids) const;
 
   // The panel and the selection, as a user reaches them.
@@ -144,6 +148,10 @@ class GestureRun {
   void DuplicateItems();
   void CopyAndPaste();
   void EditText();
+  void ArrangeItems();
+  void MoveToLayer();
+  void RenameLayer();
+  void AddLayer();
   void UndoStep();
   void RedoStep();
 
