@@ -15,7 +15,7 @@ void InstallDocumentBindings(duk_context* ctx);   // documents, undo, save
 void InstallSpreadBindings(duk_context* ctx);     // spreads and page items
 void InstallEditingBindings(duk_context* ctx);    // host editing commands
 void InstallShapingBindings(duk_context* ctx);    // resize, text, duplicate, copy and paste
-void InstallLayerBindings(duk_context* ctx);      // layers, moving items to a layer, stacking order
+void InstallLayerBindings(duk_context* ctx);      // layers, the active layer, moving items to a layer, stacking order
 void InstallLinksetBindings(duk_context* ctx);    // linksets, doc.dump()
 void InstallSelectionBindings(duk_context* ctx);  // layout selection
 void InstallAlertBindings(duk_context* ctx);      // app.alerts

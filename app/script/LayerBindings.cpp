@@ -1,9 +1,9 @@
-// The layers section: the document's layers by name, new layers and new
-// names for them, the layer page items lie on and their stacking order, each
-// change through the host's command as the studio's Layers list and Arrange
-// menu run it (observers follow it; a refusal throws and changes nothing).
-// Scripts name layers by their names, so the names they give must be
-// distinct and not blank.
+// The layers section: the document's layers by name, the active layer, new
+// layers and new names for them, the layer page items lie on and their
+// stacking order; each change through the host's command as the studio's
+// Layers list and Arrange menu run it (observers follow it; a refusal throws
+// and changes nothing). Scripts name layers by their names, so the names
+// they give must be distinct and not blank.
 #include <string>
 #include <vector>
 
@@ -18,8 +18,11 @@
 #include "host/data/IStringData.h"
 #include "host/data/IUIDData.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/IDocument.h"
 #include "host/layout/LayoutEditing.h"
 #include "host/layout/commands/StackingOrder.h"
+#include "host/utils/ILayerUtils.h"
+#include "host/utils/UtilsBoss.h"
 
 namespace script {
 
@@ -66,6 +69,27 @@ duk_ret_t DocumentLayers(duk_context* ctx) {
   for (UID layer : Layers(db)) names.push_back(LayerName(db, layer));
   PushStringArray(ctx, names);
   return 1;
+}
+
+// The layer the document's layout view draws new items on (the studio's
+// bold row); not a change of the document, so no undo step.
+duk_ret_t GetActiveLayer(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  InterfacePtr<IDocument> document(db, kDocumentRootUID, UseDefaultIID());
+  InterfacePtr<ILayerUtils> utils(UtilsBoss::QueryUtils<ILayerUtils>());
+  InterfacePtr<IPMUnknown> layer(utils && document ? utils->QueryActiveLayer(document) : nullptr);
+  PushText(ctx, layer ? LayerName(db, ::GetUID(layer)) : std::string());
+  return 1;
+}
+
+duk_ret_t SetActiveLayer(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  const UID layer = ArgLayer(ctx, 0, db, "activeLayer");
+  InterfacePtr<IDocument> document(db, kDocumentRootUID, UseDefaultIID());
+  InterfacePtr<ILayerUtils> utils(UtilsBoss::QueryUtils<ILayerUtils>());
+  if (!utils || !document || !utils->SetActiveLayer(document, layer))
+    throw ScriptError("activeLayer: the document's layout view takes no active layer");
+  return 0;
 }
 
 duk_ret_t AddLayer(duk_context* ctx) {
@@ -124,7 +148,9 @@ duk_ret_t MoveItemsToLayer(duk_context* ctx) {
 }  // namespace
 
 void InstallLayerBindings(duk_context* ctx) {
-  DefineProperties(ctx, Target::kDocument, {{"layers", Guarded<DocumentLayers>, nullptr}});
+  DefineProperties(ctx, Target::kDocument,
+                   {{"layers", Guarded<DocumentLayers>, nullptr},
+                    {"activeLayer", Guarded<GetActiveLayer>, Guarded<SetActiveLayer>}});
   DefineMethods(ctx, Target::kDocument,
                 {{"addLayer", Guarded<AddLayer>, 1},
                  {"renameLayer", Guarded<RenameLayer>, 2},

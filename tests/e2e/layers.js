@@ -164,3 +164,23 @@ doc.close();
 doc = app.open(path);
 spread = doc.spreads[0];
 print("opened the second time: layers " + JSON.stringify(doc.layers));
+
+// The active layer: what the layout view draws new items on; items pasted from
+// another document go there. It is the view's, not the document's: no undo
+// step, not saved (an opened document starts on its first layer).
+print("active layer after opening: " + JSON.stringify(doc.activeLayer));
+doc.activeLayer = "Notes 2";
+print("active layer " + JSON.stringify(doc.activeLayer) + ", " + step() + ", modified " + doc.modified);
+var source = app.newDocument();
+source.copy([source.spreads[0].addItem({type: "oval", bounds: [0, 0, 20, 20]})]);
+var pasted = doc.paste(0);
+print("pasted from another document onto " + JSON.stringify(pasted[0].layer) + ", " + step());
+doc.undo();
+attempt("make an unknown layer active", function () { doc.activeLayer = "Nowhere"; });
+attempt("make a layer active by number", function () { doc.activeLayer = 1; });
+doc.renameLayer("Notes 2", "Notes");
+print("the active layer renamed: " + JSON.stringify(doc.activeLayer));
+doc.addLayer("Scratch");
+doc.activeLayer = "Scratch";
+doc.undo();
+print("the active layer undone away: " + JSON.stringify(doc.activeLayer) + ", layers " + JSON.stringify(doc.layers));
