@@ -1,6 +1,7 @@
 // The classes the host can instantiate, assembled from every class table.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,11 +10,17 @@
 
 #include "host/core/ClassTable.h"
 
+struct ObjectLayout;
+
 // A class with its parents and add-ins applied: one implementation per interface.
 struct ResolvedClass {
   ClassID classID;
   std::vector<InterfaceEntry> interfaces;  // parent's first, then own, then add-ins
   const InterfaceEntry* Find(PMIID iid) const;
+  // The layout of its objects as the implementation registry last built it
+  // (see ImplementationRegistry::Layout), and that registry's generation then.
+  mutable const ObjectLayout* layout = nullptr;
+  mutable uint64_t layoutGeneration = 0;
 };
 
 class ClassRegistry {

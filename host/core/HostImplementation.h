@@ -13,6 +13,6 @@ Impl* FindHostImplementation(const IPMUnknown* anyInterface, ImplementationID id
   HostObject* object = GetHostObject(anyInterface);
   if (!object) return nullptr;
   for (const HostObject::Slot& slot : object->Slots())
-    if (slot.factory->id == id) return static_cast<Impl*>(slot.instance);
+    if (slot.factory->id == id) return static_cast<Impl*>(object->Instance(slot));
   return nullptr;
 }

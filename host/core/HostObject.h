@@ -1,14 +1,18 @@
 // An instance of a class: one implementation per interface of the class, one
-// reference count for all of them. An object is one block of memory: its
-// header, its slots and every implementation, in the class's interface order,
-// so that a query and the implementations it answers lie side by side.
+// reference count for all of them. An object is one block of memory: a small
+// header, then every implementation, in the class's interface order, so that
+// a query and the implementations it answers lie side by side. Which
+// interface each implementation answers, and where it lies, is its class's
+// `ObjectLayout`, which all objects of the class share.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "host/core/ClassRegistry.h"
 #include "host/core/HostTypes.h"
 #include "host/core/ImplementationFactory.h"
+#include "host/core/ObjectLayout.h"
 #include "host/db/UID.h"
 
 class HostObject;
@@ -22,35 +26,42 @@ class IHostObject : public IPMUnknown {
   virtual HostObject* GetObject() const = 0;
 };
 
-class HostObject {
+// The object is its own identity: what its implementations know as their
+// boss, and what IHostObject answers.
+class HostObject final : public IHostObject {
  public:
-  struct Slot {
-    PMIID interfaceID;
-    ImplementationID implementation;
-    const ImplementationFactory* factory;
-    IPMUnknown* instance;
-  };
+  using Slot = ObjectLayout::Slot;
 
   // Builds every implementation of `cls`. Fails (answers nullptr) when an
   // implementation of the class is not registered. `db`/`uid` are set for
   // objects stored in a document database. The new object has one reference.
+  // While they are built, implementations may ask the object for its
+  // identity (IHostObject: its database and UID), not for its other
+  // interfaces.
   static HostObject* Create(const ResolvedClass& cls, const ImplementationRegistry& registry, IDataBase* db, UID uid);
 
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
 
   IPMUnknown* Query(PMIID iid) const;
-  void AddRef() const { ++refCount_; }
-  void Release() const;
+  IPMUnknown* QueryInterface(PMIID iid) const override { return Query(iid); }
+  void AddRef() const override { ++refCount_; }
+  void Release() const override;
+  HostObject* GetObject() const override { return const_cast<HostObject*>(this); }
 
-  ClassID GetClass() const { return classID_; }
+  ClassID GetClass() const { return layout_->classID; }
   IDataBase* GetDataBase() const { return db_; }
   UID GetUID() const { return uid_; }
-  std::span<const Slot> Slots() const { return {slots_, slotCount_}; }
+  // The class's slots, in its interface order; `Instance` is the slot's
+  // implementation in this object.
+  std::span<const Slot> Slots() const { return layout_->slotList; }
+  IPMUnknown* Instance(const Slot& slot) const {
+    return reinterpret_cast<IPMUnknown*>(reinterpret_cast<std::uintptr_t>(this) + slot.instance);
+  }
   // For walks over many objects, which query each a little after they ask
   // for it: starts loading the object's header into the processor's caches
-  // (reading nothing), or its whole block (header, slots, implementations;
-  // this reads the header, so it comes best a while after PrefetchHeader).
+  // (reading nothing), or its whole block (header and implementations; this
+  // reads the header, so it comes best a while after PrefetchHeader).
   // Neither changes anything.
   void PrefetchHeader() const { __builtin_prefetch(this); }
   void Prefetch() const;
@@ -59,31 +70,13 @@ class HostObject {
   void Detach() { db_ = nullptr; }
 
  private:
-  // The object's identity, what its implementations know as their boss.
-  class Identity final : public IHostObject {
-   public:
-    explicit Identity(HostObject* object) : object_(object) {}
-    IPMUnknown* QueryInterface(PMIID iid) const override { return object_->Query(iid); }
-    void AddRef() const override { object_->AddRef(); }
-    void Release() const override { object_->Release(); }
-    HostObject* GetObject() const override { return object_; }
+  HostObject(const ObjectLayout* layout, IDataBase* db, UID uid) : layout_(layout), db_(db), uid_(uid) {}
+  ~HostObject() override;
 
-   private:
-    HostObject* object_;
-  };
-
-  HostObject(ClassID cls, IDataBase* db, UID uid, Slot* slots, std::size_t slotCount, std::size_t blockSize);
-  ~HostObject();
-
-  ClassID classID_;
+  const ObjectLayout* layout_;
   IDataBase* db_;
   UID uid_;
-  mutable int refCount_ = 1;
-  Identity identity_;
-  // In the object's own block, right after the object.
-  Slot* slots_;
-  uint32 slotCount_;
-  uint32 blockSize_;  // bytes, the object included
+  mutable int32 refCount_ = 1;
 };
 
 // The object behind any of its interfaces, or nullptr.

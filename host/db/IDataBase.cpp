@@ -29,7 +29,7 @@ void PreDirtyObject(const IPMUnknown* boss, const IPMUnknown* implementation) {
   if (!object || !object->GetDataBase()) return;
   ImplementationID id = kInvalidImpl;
   for (const HostObject::Slot& slot : object->Slots())
-    if (slot.instance == implementation) id = slot.implementation;
+    if (object->Instance(slot) == implementation) id = slot.implementation;
   object->GetDataBase()->PreDirty(object->GetUID(), id);
 }
 }  // namespace host_detail
@@ -123,7 +123,7 @@ ObjectSnapshot IDataBase::Snapshot(UID uid) const {
   for (const HostObject::Slot& slot : object->Slots()) {
     if (!slot.factory->IsPersistent()) continue;
     BufferWriteStream stream;
-    slot.factory->readWrite(slot.instance, &stream, slot.implementation);
+    slot.factory->readWrite(object->Instance(slot), &stream, slot.implementation);
     snapshot.data.emplace_back(slot.implementation, stream.Take());
   }
   return snapshot;
@@ -140,7 +140,7 @@ ObjectSnapshot IDataBase::Snapshot(UID uid, std::span<const ImplementationID> im
     for (const HostObject::Slot& slot : object->Slots()) {
       if (slot.implementation != wanted || !slot.factory->IsPersistent()) continue;
       BufferWriteStream stream;
-      slot.factory->readWrite(slot.instance, &stream, slot.implementation);
+      slot.factory->readWrite(object->Instance(slot), &stream, slot.implementation);
       snapshot.data.emplace_back(slot.implementation, stream.Take());
       break;
     }
@@ -188,7 +188,7 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
       return fail("implementation " + StringUtils::HexID(implementation.Get()) + " is not stored by its class");
     }
     BufferReadStream stream(bytes);
-    target->factory->readWrite(target->instance, &stream, implementation);
+    target->factory->readWrite(object->Instance(*target), &stream, implementation);
     if (stream.IsBad() || !stream.AtEnd()) {
       PartlyRestored(object, uid, fresh, existed);
       return fail("damaged data of implementation " + StringUtils::HexID(implementation.Get()) + ": " +

@@ -101,7 +101,7 @@ bool PanelManager::Show(ActionID showAction, std::string* error) {
   if (auto stored = storedViews_.find(showAction); stored != storedViews_.end())
     if (const HostObject::Slot* slot = ViewSlot(panel)) {
       BufferReadStream in(stored->second);
-      slot->factory->readWrite(slot->instance, &in, slot->implementation);
+      slot->factory->readWrite(GetHostObject(panel)->Instance(*slot), &in, slot->implementation);
     }
   shown_.push_back({showAction, panel, definition->autoAttachObservers});
   WidgetObservers::AutoAttach(panel);
@@ -121,7 +121,7 @@ void PanelManager::Hide(ActionID showAction) {
   WidgetObservers::AutoDetach(gone.panel);
   if (const HostObject::Slot* slot = ViewSlot(gone.panel)) {
     BufferWriteStream out;
-    slot->factory->readWrite(slot->instance, &out, slot->implementation);
+    slot->factory->readWrite(GetHostObject(gone.panel)->Instance(*slot), &out, slot->implementation);
     storedViews_[showAction] = out.Take();
   }
 }
