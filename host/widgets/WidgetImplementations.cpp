@@ -3,7 +3,7 @@
 #include "host/widgets/WidgetImplementations.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <span>
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
@@ -22,6 +22,7 @@
 #include "host/widgets/IWidgetParent.h"
 #include "host/widgets/PalettePanelView.h"
 #include "host/widgets/PanelManager.h"
+#include "host/widgets/WidgetList.h"
 
 namespace widget_detail {
 std::vector<ImplementationFactory> TreeViewFactories();
@@ -73,55 +74,47 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
   using CPMUnknown<IPanelControlData>::CPMUnknown;
   ~PanelControlData() override { RemoveAll(); }
 
-  int32 Length() const override { return static_cast<int32>(widgets_.size()); }
+  int32 Length() const override { return static_cast<int32>(widgets_.Size()); }
   IControlView* GetWidget(int32 index) const override {
-    return index >= 0 && index < Length() ? widgets_[static_cast<std::size_t>(index)].get() : nullptr;
+    return index >= 0 && index < Length() ? widgets_.At(static_cast<std::size_t>(index)) : nullptr;
   }
   IControlView* FindWidget(WidgetID id, int32 levels) const override { return Find(id, levels, 0); }
-  void AddWidget(IControlView* widget, int32 index) override { InsertWidgets(index, {widget}); }
+  void AddWidget(IControlView* widget, int32 index) override { Insert(index, {&widget, 1}); }
   void RemoveWidget(IControlView* widget) override {
-    if (!held_.count(widget)) return;
-    auto found = std::find_if(widgets_.begin(), widgets_.end(), [&](const auto& w) { return w.get() == widget; });
-    RemoveWidgets(static_cast<int32>(found - widgets_.begin()), 1);
+    const std::size_t at = widgets_.IndexOf(widget);
+    if (at != widgets_.Size()) RemoveWidgets(static_cast<int32>(at), 1);
   }
   void RemoveAll() override { RemoveWidgets(0, Length()); }
-  void InsertWidgets(int32 index, const std::vector<IControlView*>& widgets) override {
-    std::vector<InterfacePtr<IControlView>> added;
-    added.reserve(widgets.size());
-    for (IControlView* widget : widgets) {
-      if (!widget || !held_.insert(widget).second) continue;
-      widget->AddRef();
-      added.emplace_back(widget);
-    }
-    if (index < 0 || index > Length()) index = Length();
-    const std::size_t count = added.size();
-    widgets_.insert(widgets_.begin() + index, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-    for (std::size_t i = 0; i < count; ++i)
-      if (InterfacePtr<IWidgetParent> parent(widgets_[static_cast<std::size_t>(index) + i], UseDefaultIID()); parent)
-        parent->SetParent(Boss());
-  }
+  void InsertWidgets(int32 index, const std::vector<IControlView*>& widgets) override { Insert(index, widgets); }
   void RemoveWidgets(int32 index, int32 count) override {
     index = std::clamp(index, 0, Length());
     count = std::clamp(count, 0, Length() - index);
-    std::vector<InterfacePtr<IControlView>> gone(std::make_move_iterator(widgets_.begin() + index),
-                                                 std::make_move_iterator(widgets_.begin() + index + count));
-    widgets_.erase(widgets_.begin() + index, widgets_.begin() + index + count);
-    for (const auto& widget : gone) {
-      held_.erase(widget.get());
-      Unparent(widget);
-    }
+    if (count == 0) return;
+    std::vector<IControlView*> gone;
+    gone.reserve(static_cast<std::size_t>(count));
+    widgets_.Erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count), &gone);
+    for (IControlView* widget : gone) Unparent(widget);
+    for (IControlView* widget : gone) widget->Release();
   }
 
  private:
+  void Insert(int32 index, std::span<IControlView* const> widgets) {
+    if (index < 0 || index > Length()) index = Length();
+    const std::size_t count = widgets_.Insert(static_cast<std::size_t>(index), widgets);
+    for (std::size_t i = 0; i < count; ++i)
+      if (InterfacePtr<IWidgetParent> parent(widgets_.At(static_cast<std::size_t>(index) + i), UseDefaultIID());
+          parent)
+        parent->SetParent(Boss());
+  }
   static void Unparent(IControlView* widget) {
     if (InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID()); parent) parent->SetParent(nullptr);
   }
   IControlView* Find(WidgetID id, int32 levels, int32 depth) const {
     if (depth > kMaxWidgetDepth) return nullptr;
-    for (const auto& widget : widgets_)
-      if (widget->GetWidgetID() == id) return widget.get();
+    for (IControlView* widget : widgets_.All())
+      if (widget->GetWidgetID() == id) return widget;
     if (levels == 0) return nullptr;
-    for (const auto& widget : widgets_) {
+    for (IControlView* widget : widgets_.All()) {
       InterfacePtr<IPanelControlData> inner(widget, UseDefaultIID());
       if (!inner) continue;
       if (IControlView* found = static_cast<const PanelControlData*>(inner.get())->Find(id, levels - 1, depth + 1))
@@ -130,8 +123,7 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
     return nullptr;
   }
 
-  std::vector<InterfacePtr<IControlView>> widgets_;
-  std::unordered_set<const IControlView*> held_;
+  WidgetList widgets_;
 };
 
 class UIFontSpec final : public CPMUnknown<IUIFontSpec> {
