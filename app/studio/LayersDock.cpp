@@ -15,6 +15,7 @@
 #include "app/studio/ActiveLayer.h"
 #include "app/studio/FrontSelection.h"
 #include "app/studio/HostItemCommands.h"
+#include "app/studio/HostLayerCommands.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
@@ -43,7 +44,13 @@ QString LayerName(IDataBase* db, UID layer) {
 }  // namespace
 
 LayersDock::LayersDock(Session& session, QWidget* parent)
-    : QDockWidget(tr("Layers"), parent), session_(session), list_(new QListWidget), newLayer_(new QToolButton) {
+    : QDockWidget(tr("Layers"), parent),
+      session_(session),
+      list_(new QListWidget),
+      newLayer_(new QToolButton),
+      raise_(new QToolButton),
+      lower_(new QToolButton),
+      delete_(new QToolButton) {
   setObjectName("layersDock");
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   list_->setObjectName("layerList");
@@ -61,6 +68,25 @@ LayersDock::LayersDock(Session& session, QWidget* parent)
   newLayer_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
   newLayer_->setToolTip(tr("New Layer"));
   connect(newLayer_, &QToolButton::clicked, this, &LayersDock::AddLayer);
+  const struct {
+    QToolButton* button;
+    const char* name;
+    QStyle::StandardPixmap icon;
+    const char* tip;
+  } buttons[] = {
+      {raise_, "raiseLayerButton", QStyle::SP_ArrowUp, "Move Layer Up"},
+      {lower_, "lowerLayerButton", QStyle::SP_ArrowDown, "Move Layer Down"},
+      {delete_, "deleteLayerButton", QStyle::SP_TrashIcon, "Delete Layer"},
+  };
+  for (const auto& b : buttons) {
+    b.button->setObjectName(b.name);
+    b.button->setAutoRaise(true);
+    b.button->setIcon(style()->standardIcon(b.icon));
+    b.button->setToolTip(tr(b.tip));
+  }
+  connect(raise_, &QToolButton::clicked, this, [this] { MoveLayerBy(ActiveRowLayer(), 1); });
+  connect(lower_, &QToolButton::clicked, this, [this] { MoveLayerBy(ActiveRowLayer(), -1); });
+  connect(delete_, &QToolButton::clicked, this, [this] { DeleteLayer(ActiveRowLayer()); });
 
   auto* body = new QWidget;
   auto* column = new QVBoxLayout(body);
@@ -69,8 +95,11 @@ LayersDock::LayersDock(Session& session, QWidget* parent)
   column->addWidget(list_, 1);
   auto* bar = new QHBoxLayout;
   bar->setContentsMargins(4, 2, 4, 2);
+  bar->addWidget(raise_);
+  bar->addWidget(lower_);
   bar->addStretch(1);
   bar->addWidget(newLayer_);
+  bar->addWidget(delete_);
   column->addLayout(bar);
   setWidget(body);
 }
@@ -107,6 +136,10 @@ void LayersDock::Refresh() {
     if (layer == active) list_->setCurrentItem(row);
   }
   newLayer_->setEnabled(db != nullptr);
+  const int32 index = HostLayerCommands::IndexOf(db, active);
+  raise_->setEnabled(index >= 0 && index < count - 1);
+  lower_->setEnabled(index > 0);
+  delete_->setEnabled(HostLayerCommands::CanDeleteLayer(db, active));
   refreshing_ = false;
 }
 
@@ -160,6 +193,19 @@ void LayersDock::ShowContextMenu(const QPoint& at) {
     QAction* rename = menu.addAction(tr("&Rename Layer"));
     rename->setObjectName("layerRename");
     connect(rename, &QAction::triggered, this, [this, row] { list_->editItem(row); });
+    const int32 index = HostLayerCommands::IndexOf(db, layer);
+    QAction* up = menu.addAction(tr("Move Layer &Up"));
+    up->setObjectName("layerMoveUp");
+    up->setEnabled(index < HostLayerCommands::Count(db) - 1);
+    connect(up, &QAction::triggered, this, [this, layer] { MoveLayerBy(layer, 1); });
+    QAction* down = menu.addAction(tr("Move Layer &Down"));
+    down->setObjectName("layerMoveDown");
+    down->setEnabled(index > 0);
+    connect(down, &QAction::triggered, this, [this, layer] { MoveLayerBy(layer, -1); });
+    QAction* remove = menu.addAction(tr("&Delete Layer"));
+    remove->setObjectName("layerDelete");
+    remove->setEnabled(HostLayerCommands::CanDeleteLayer(db, layer));
+    connect(remove, &QAction::triggered, this, [this, layer] { DeleteLayer(layer); });
     menu.addSeparator();
   }
   QAction* add = menu.addAction(tr("&New Layer"));
@@ -170,5 +216,32 @@ void LayersDock::ShowContextMenu(const QPoint& at) {
 
 void LayersDock::MoveSelectionTo(UID layer) {
   HostItemCommands::MoveToLayer(FrontSelection::Items(session_), layer);
+  emit HostChanged();
+}
+
+UID LayersDock::ActiveRowLayer() const {
+  IDataBase* db = session_.FrontDocument();
+  return db ? ActiveLayer::Of(db) : kInvalidUID;
+}
+
+void LayersDock::MoveLayerBy(UID layer, int32 places) {
+  IDataBase* db = session_.FrontDocument();
+  const int32 index = HostLayerCommands::IndexOf(db, layer);
+  const int32 to = index + places;
+  if (index < 0 || to < 0 || to >= HostLayerCommands::Count(db)) return;
+  HostLayerCommands::MoveLayer(db, layer, to);
+  emit HostChanged();
+}
+
+void LayersDock::DeleteLayer(UID layer) {
+  IDataBase* db = session_.FrontDocument();
+  const int32 index = HostLayerCommands::IndexOf(db, layer);
+  const bool wasActive = layer == ActiveRowLayer();
+  if (HostLayerCommands::DeleteLayer(db, layer) == kSuccess && wasActive) {
+    // The layer below the deleted one (the new bottom one when it was the
+    // bottom) is drawn on next.
+    InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
+    if (layers && layers->GetLayerCount() > 0) ActiveLayer::Set(db, layers->GetNthLayerUID(index > 0 ? index - 1 : 0));
+  }
   emit HostChanged();
 }

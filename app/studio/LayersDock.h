@@ -6,8 +6,12 @@
 // the layer's name (the host's rename-layer command: a name of only spaces is
 // refused and the old one shows again); the row's context menu moves the
 // layout selection onto that layer (the host's move-to-layer command),
-// renames it or adds a layer. The context menu's entries' object names:
-// "layerMoveSelection", "layerRename", "layerNew".
+// renames it, moves it up or down the layers' order (the host's move-layer
+// command), deletes it with its page items (the host's delete page items and
+// delete-layer commands, one step) or adds a layer; the buttons under the
+// list move the active layer up or down, add a layer and delete the active
+// layer. The context menu's entries' object names: "layerMoveSelection",
+// "layerRename", "layerMoveUp", "layerMoveDown", "layerDelete", "layerNew".
 #pragma once
 
 #include <QDockWidget>
@@ -29,6 +33,9 @@ class LayersDock : public QDockWidget {
 
   QListWidget* List() const { return list_; }
   QToolButton* NewLayerButton() const { return newLayer_; }
+  QToolButton* RaiseLayerButton() const { return raise_; }
+  QToolButton* LowerLayerButton() const { return lower_; }
+  QToolButton* DeleteLayerButton() const { return delete_; }
 
  public slots:
   // Reads the front document's layers and its active layer again.
@@ -44,11 +51,21 @@ class LayersDock : public QDockWidget {
   void RowEdited(QListWidgetItem* item);
   void ShowContextMenu(const QPoint& at);
   void MoveSelectionTo(UID layer);
+  // The active layer, which the buttons act on.
+  UID ActiveRowLayer() const;
+  // Moves `layer` up (`places` > 0) or down the layers' order.
+  void MoveLayerBy(UID layer, int32 places);
+  // Deletes `layer` with its page items; the layer below it becomes active
+  // when it was.
+  void DeleteLayer(UID layer);
   // Whether a row's name editor is open.
   bool IsEditingRow() const;
 
   Session& session_;
   QListWidget* list_;
   QToolButton* newLayer_;
+  QToolButton* raise_;
+  QToolButton* lower_;
+  QToolButton* delete_;
   bool refreshing_ = false;
 };

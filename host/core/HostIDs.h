@@ -55,6 +55,8 @@ constexpr ClassID kPastePageItemsCmdBoss{0x2DC4};      // copies the clipboard's
 constexpr ClassID kArrangePageItemsCmdBoss{0x2DC7};    // moves page items up or down the stacking order
 constexpr ClassID kMoveToLayerCmdBoss{0x2DC8};         // puts top-level page items on another layer
 constexpr ClassID kRenameLayerCmdBoss{0x2DC9};         // gives a layer a new name
+constexpr ClassID kDeleteLayerCmdBoss{0x2DCA};         // deletes a layer no page item lies on
+constexpr ClassID kMoveLayerCmdBoss{0x2DCB};           // moves a layer to another place in the layer list
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -270,6 +272,8 @@ constexpr ImplementationID kRectDataImpl{0x2DD4};
 constexpr ImplementationID kArrangePageItemsCmdImpl{0x2DD5};
 constexpr ImplementationID kMoveToLayerCmdImpl{0x2DD6};
 constexpr ImplementationID kRenameLayerCmdImpl{0x2DD7};
+constexpr ImplementationID kDeleteLayerCmdImpl{0x2DD8};
+constexpr ImplementationID kMoveLayerCmdImpl{0x2DD9};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

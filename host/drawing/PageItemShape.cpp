@@ -19,6 +19,7 @@
 #include "host/drawing/IShape.h"
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
+#include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/IPathGeometry.h"
 #include "host/layout/ITextFrame.h"
@@ -52,11 +53,25 @@ constexpr PMReal kEllipseKappa = 0.5522847498;
 
 void SetColour(IGraphicsPort* port, RGB c) { port->SetRGBColor(c.r, c.g, c.b); }
 
+// The place in the layer list whose colours a layer's items show: the place
+// the layer was made at, which its colour tells (a new layer takes the
+// palette colour of its place), so that moving or deleting a layer changes
+// the look of no layer's items; else its place now.
+int32 ColourPlaceOf(IDataBase* db, UID layer, const ILayerList& layers) {
+  const int32 index = layers.GetLayerIndex(layer);
+  InterfacePtr<ILayerColor> colour(db, layer, UseDefaultIID());
+  if (index < 0 || !colour) return index;
+  const ILayerColor::RGB rgb = colour->GetRGB();
+  if (rgb == ILayerColor::PaletteColor(index)) return index;
+  const int32 made = ILayerColor::PaletteIndex(rgb);
+  return made >= 0 ? made : index;
+}
+
 LayerColours ColoursOf(const IPMUnknown* item) {
   IDataBase* db = ::GetDataBase(item);
   InterfacePtr<IPageItemLayer> layer(item, UseDefaultIID());
   InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
-  int32 index = layer && layers ? layers->GetLayerIndex(layer->GetLayerUID()) : 0;
+  int32 index = layer && layers ? ColourPlaceOf(db, layer->GetLayerUID(), *layers) : 0;
   return kLayerColours[static_cast<std::size_t>(std::max(index, 0)) % kLayerColours.size()];
 }
 

@@ -71,6 +71,16 @@ class LayerList final : public CPMUnknown<ILayerList> {
     PreDirty();
     layers_.Append(layer);
   }
+  void RemoveLayer(int32 index) override {
+    PreDirty();
+    layers_.Remove(index);
+  }
+  void MoveLayer(int32 from, int32 to) override {
+    PreDirty();
+    UID layer = layers_.Get(from);
+    layers_.Remove(from);
+    layers_.Insert(layer, to);
+  }
   void ReadWrite(IPMStream* stream, ImplementationID) { layers_.ReadWriteXferReference(stream); }
 
  private:
@@ -100,19 +110,28 @@ class LayerColor final : public CPMUnknown<ILayerColor> {
 
 }  // namespace
 
+namespace {
+constexpr ILayerColor::RGB kPalette[] = {
+    {0.31, 0.60, 1.00},  // light blue
+    {1.00, 0.00, 0.00},  // red
+    {0.31, 1.00, 0.31},  // green
+    {0.00, 0.00, 1.00},  // blue
+    {1.00, 1.00, 0.31},  // yellow
+    {1.00, 0.31, 1.00},  // magenta
+    {0.00, 1.00, 1.00},  // cyan
+    {0.50, 0.50, 0.50},  // grey
+    {0.00, 0.00, 0.00},  // black
+};
+constexpr int32 kCount = static_cast<int32>(std::size(kPalette));
+}  // namespace
+
+int32 ILayerColor::PaletteIndex(const RGB& rgb) {
+  for (int32 i = 0; i < kCount; ++i)
+    if (kPalette[static_cast<std::size_t>(i)] == rgb) return i;
+  return -1;
+}
+
 ILayerColor::RGB ILayerColor::PaletteColor(int32 layerIndex) {
-  static constexpr RGB kPalette[] = {
-      {0.31, 0.60, 1.00},  // light blue
-      {1.00, 0.00, 0.00},  // red
-      {0.31, 1.00, 0.31},  // green
-      {0.00, 0.00, 1.00},  // blue
-      {1.00, 1.00, 0.31},  // yellow
-      {1.00, 0.31, 1.00},  // magenta
-      {0.00, 1.00, 1.00},  // cyan
-      {0.50, 0.50, 0.50},  // grey
-      {0.00, 0.00, 0.00},  // black
-  };
-  constexpr int32 kCount = static_cast<int32>(std::size(kPalette));
   return kPalette[static_cast<std::size_t>(((layerIndex % kCount) + kCount) % kCount)];
 }
 

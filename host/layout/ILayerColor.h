@@ -16,4 +16,7 @@ class ILayerColor : public IPMUnknown {
   virtual void SetRGB(const RGB& rgb) = 0;
   // The colour a new layer gets: the host's palette, by the layer's index.
   static RGB PaletteColor(int32 layerIndex);
+  // The first index whose palette colour `rgb` is; -1 for a colour not in
+  // the palette.
+  static int32 PaletteIndex(const RGB& rgb);
 };

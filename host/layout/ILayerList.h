@@ -12,6 +12,10 @@ class ILayerList : public IPMUnknown {
   virtual UID GetNthLayerUID(int32 index) const = 0;
   virtual int32 GetLayerIndex(UID layer) const = 0;
   virtual void AddLayer(UID layer) = 0;
+  // Takes the layer at `index` out of the list.
+  virtual void RemoveLayer(int32 index) = 0;
+  // Moves the layer at `from` to `to` (both 0..count-1), the others closing up.
+  virtual void MoveLayer(int32 from, int32 to) = 0;
 };
 
 // The layer a page item lies on.

@@ -116,6 +116,8 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       ArrangePageItemsCmdFactory(),
       MoveToLayerCmdFactory(),
       RenameLayerCmdFactory(),
+      DeleteLayerCmdFactory(),
+      MoveLayerCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

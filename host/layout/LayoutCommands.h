@@ -55,6 +55,12 @@
 //                                      IID_IUIDDATA
 //   kRenameLayerCmdBoss (0x2DC9)       names the one layer of its item list
 //                                      with IID_ISTRINGDATA
+//   kDeleteLayerCmdBoss (0x2DCA)       deletes the one layer of its item
+//                                      list, which no page item lies on (not
+//                                      the only layer)
+//   kMoveLayerCmdBoss (0x2DCB)         moves the one layer of its item list to
+//                                      the index IID_IINTDATA in the layer
+//                                      list (bottom first)
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

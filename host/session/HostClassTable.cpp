@@ -145,11 +145,16 @@ const ClassTableEntry kHostClasses[] = {
      kArrangePageItemsCmdBoss,
      kInvalidClass,
      {{IID_ICOMMAND, kArrangePageItemsCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
-    {Kind::kNew, kMoveToLayerCmdBoss, kInvalidClass, {{IID_ICOMMAND, kMoveToLayerCmdImpl}, {IID_IUIDDATA, kUIDDataImpl}}},
+    {Kind::kNew,
+     kMoveToLayerCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kMoveToLayerCmdImpl}, {IID_IUIDDATA, kUIDDataImpl}}},
     {Kind::kNew,
      kRenameLayerCmdBoss,
      kInvalidClass,
      {{IID_ICOMMAND, kRenameLayerCmdImpl}, {IID_ISTRINGDATA, kStringDataImpl}}},
+    {Kind::kNew, kDeleteLayerCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteLayerCmdImpl}}},
+    {Kind::kNew, kMoveLayerCmdBoss, kInvalidClass, {{IID_ICOMMAND, kMoveLayerCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

@@ -157,6 +157,14 @@ std::vector<CommandCase> Cases() {
          name->Set(PMString("Pictures"));
          return command;
        }},
+      {"delete layer", kDeleteLayerCmdBoss, [](T& t) { return t.Make(kDeleteLayerCmdBoss, {t.Layer(1)}); }},
+      {"move layer", kMoveLayerCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kMoveLayerCmdBoss, {t.Layer(1)});
+         InterfacePtr<IIntData> index(command, UseDefaultIID());
+         index->Set(0);
+         return command;
+       }},
   };
 }
 
@@ -257,6 +265,11 @@ TEST_F(HostCommandNotifyTest, BadInputFailsBeforeAnyoneIsTold) {
       {"move to layer without a layer", kMoveToLayerCmdBoss, {a_}},
       {"rename of a page item", kRenameLayerCmdBoss, {a_}},
       {"rename of two layers", kRenameLayerCmdBoss, {Layer(0), Layer(1)}},
+      {"delete of a layer page items lie on", kDeleteLayerCmdBoss, {Layer(0)}},
+      {"delete of a page item as a layer", kDeleteLayerCmdBoss, {a_}},
+      {"delete of two layers", kDeleteLayerCmdBoss, {Layer(1), Layer(1)}},
+      {"move of a layer to its own place", kMoveLayerCmdBoss, {Layer(0)}},
+      {"move of a page item as a layer", kMoveLayerCmdBoss, {a_}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);

@@ -2,16 +2,18 @@
 // positions of page items.
 #include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
-#include "host/data/IUIDListData.h"
 #include "host/data/IStringData.h"
 #include "host/data/IUIDData.h"
+#include "host/data/IUIDListData.h"
 #include "host/data/IUIDRefData.h"
+#include "host/drawing/SpreadDrawing.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/IMasterSpreadName.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
+#include "host/layout/LayerContents.h"
 #include "tests/support/CommandRecorder.h"
 #include "tests/support/HostFixture.h"
 
@@ -448,6 +450,57 @@ TEST_F(LayoutCommandTest, MoveToLayerAndRenameLayer) {
   EXPECT_EQ(nameOf(SaveAndReopen(db_), LayerAt(1)), "Pictures #1");
   EXPECT_EQ(rename("  "), kFailure);
   EXPECT_EQ(nameOf(db_, LayerAt(1)), "Pictures #1");
+}
+
+// Delete Layer takes an emptied layer out of the document (never the only
+// one); Move Layer changes the layers' order and with it the drawing order.
+// What lies on a layer is its top items, each with what lies below it.
+TEST_F(LayoutCommandTest, DeleteLayerAndMoveLayer) {
+  UID s = Spread(0), t = Spread(2);
+  UID back = Item(s, {0, 0, 10, 10}, 0), front = Item(s, {5, 0, 15, 10}, 1), far = Item(t, {0, 0, 10, 10}, 1);
+  UID b = Item(s, {20, 0, 30, 10}, 1), c = Item(s, {40, 0, 50, 10}, 1);
+  InterfacePtr<ICommand> group = Make(kGroupCmdBoss, {b, c});
+  ASSERT_EQ(CmdUtils::ProcessCommand(group), kSuccess);
+  UID made = group->GetItemList()->At(0);
+  const UID frontLayer = LayerAt(1), backLayer = LayerAt(0);
+  EXPECT_EQ(LayerContents::TopItems(db_, frontLayer), (std::vector<UID>{front, made, far}));
+  EXPECT_EQ(LayerContents::TopItems(db_, backLayer), (std::vector<UID>{back}));
+  EXPECT_EQ(SpreadDrawing::DrawingOrder(db_, s), (std::vector<UID>{back, front, made, b, c}));
+
+  auto moveLayer = [&](UID layer, int32 to) {
+    InterfacePtr<ICommand> command = Make(kMoveLayerCmdBoss, {layer});
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(to);
+    return CmdUtils::ProcessCommand(command);
+  };
+  ASSERT_EQ(moveLayer(frontLayer, 0), kSuccess);
+  EXPECT_EQ(LayerAt(0), frontLayer);
+  EXPECT_EQ(LayerAt(1), backLayer);
+  EXPECT_EQ(SpreadDrawing::DrawingOrder(db_, s), (std::vector<UID>{front, made, b, c, back}));
+  IDataBase* reopened = SaveAndReopen(db_);
+  InterfacePtr<ILayerList> reopenedLayers(reopened, kDocumentRootUID, UseDefaultIID());
+  EXPECT_EQ(reopenedLayers->GetNthLayerUID(0), frontLayer);
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(LayerAt(0), backLayer);
+  EXPECT_EQ(moveLayer(frontLayer, 2), kFailure);   // out of range
+  EXPECT_EQ(moveLayer(frontLayer, -1), kFailure);  // out of range
+  EXPECT_EQ(moveLayer(frontLayer, 1), kFailure);   // its own place
+
+  auto deleteLayer = [&](UID layer) { return CmdUtils::ProcessCommand(Make(kDeleteLayerCmdBoss, {layer})); };
+  EXPECT_EQ(deleteLayer(frontLayer), kFailure);  // page items lie on it
+  InterfacePtr<ICommand> emptying = Make(kDeletePageItemCmdBoss, LayerContents::TopItems(db_, frontLayer));
+  ASSERT_EQ(CmdUtils::ProcessCommand(emptying), kSuccess);
+  EXPECT_TRUE(LayerContents::IsEmpty(db_, frontLayer));
+  EXPECT_FALSE(LayerContents::IsEmpty(db_, backLayer));
+  ASSERT_EQ(deleteLayer(frontLayer), kSuccess);
+  InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+  EXPECT_EQ(layers->GetLayerCount(), 1);
+  EXPECT_FALSE(db_->IsValidUID(frontLayer));
+  EXPECT_EQ(deleteLayer(backLayer), kFailure);  // the only layer
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(layers->GetLayerCount(), 2);
+  EXPECT_EQ(LayerAt(1), frontLayer);
+  InterfacePtr<IStringData> name(db_, frontLayer, UseDefaultIID());
+  EXPECT_EQ(name->GetString().GetUTF8(), "Front");
 }
 
 }  // namespace

@@ -24,4 +24,6 @@ ImplementationFactory PastePageItemsCmdFactory();
 ImplementationFactory ArrangePageItemsCmdFactory();
 ImplementationFactory MoveToLayerCmdFactory();
 ImplementationFactory RenameLayerCmdFactory();
+ImplementationFactory DeleteLayerCmdFactory();
+ImplementationFactory MoveLayerCmdFactory();
 }  // namespace layout_commands

@@ -1,0 +1,167 @@
+// The Layers list as a user orders and deletes layers: the buttons under it
+// and the rows' context menu move a layer up or down (what lies on top on
+// the layout changes with it) and delete a layer with its page items, the
+// linksets and the Linksets panel following; each is one undo step.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <map>
+
+#include "app/studio/HostItemCommands.h"
+#include "app/studio/LayersDock.h"
+#include "app/studio/LayoutCanvas.h"
+#include "app/studio/PanelDock.h"
+#include "app/studio/StudioTools.h"
+#include "app/studio/StudioWindow.h"
+#include "host/core/InterfacePtr.h"
+#include "host/layout/ILayerList.h"
+#include "host/widgets/UIDNodeID.h"
+#include "tests/studio/StudioFixture.h"
+
+namespace {
+
+class LayersDockTest : public StudioFixture {
+ protected:
+  LayersDock& Layers() { return Window().Tools().Layers(); }
+  QListWidget& List() { return *Layers().List(); }
+  QStringList RowNames() {
+    QStringList names;
+    for (int i = 0; i < List().count(); ++i) names << List().item(i)->text();
+    return names;
+  }
+  UID Layer(int32 index) {
+    InterfacePtr<ILayerList> layers(Front(), kDocumentRootUID, UseDefaultIID());
+    return layers->GetNthLayerUID(index);
+  }
+  int32 LayerCount() {
+    InterfacePtr<ILayerList> layers(Front(), kDocumentRootUID, UseDefaultIID());
+    return layers->GetLayerCount();
+  }
+  void ClickRow(int row) {
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(List().item(row)).center());
+  }
+  // Right-clicks the row and chooses the entry with that text; `enabled`
+  // gets whether each entry (by object name) was enabled.
+  void ChooseOnRow(int row, const QString& text, std::map<QString, bool>* enabled = nullptr) {
+    WhenMenuShows([=](QMenu* menu) {
+      if (enabled)
+        for (QAction* action : menu->actions())
+          if (!action->objectName().isEmpty()) (*enabled)[action->objectName()] = action->isEnabled();
+      return text;
+    });
+    QPoint at = List().visualItemRect(List().item(row)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, List().viewport()->mapToGlobal(at));
+    QApplication::sendEvent(List().viewport(), &event);
+  }
+  // The colour the layout shows at a pasteboard point.
+  QRgb ColourAt(PMPoint point) { return Canvas().grab().toImage().pixel(On(point)); }
+  QTreeWidgetItem* PanelRow(UID uid) { return Window().Panels().at(0)->ItemOf(UIDNodeID::Create(uid)); }
+};
+
+// Two overlapping items on two layers: the top layer's item is the one a
+// click picks; moved down, its layer's items lie below, and the click picks
+// the other one.
+TEST_F(LayersDockTest, MovingALayerDownPutsItsItemsBelow) {
+  UID below = Item({60, 60, 200, 200});
+  QTest::mouseClick(Layers().NewLayerButton(), Qt::LeftButton);
+  ASSERT_EQ(RowNames(), (QStringList{"Layer 2", "Layer 1"}));
+  UID above = Item({100, 100, 240, 240});  // made on the first layer
+  InterfacePtr<IPageItemLayer> aboveLayer(Front(), above, UseDefaultIID());
+  // Onto the new layer as a user puts it there: select it, Move Selection to Layer 2.
+  Click(On(above));
+  ChooseOnRow(0, "&Move Selection to Layer 2");
+  ASSERT_EQ(aboveLayer->GetLayerUID(), Layer(1));
+  const QPoint overlap = On(PMPoint{150, 150});
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+
+  // Each item keeps its look while its layer moves.
+  const PMPoint onlyBelow{70, 70}, onlyAbove{230, 230};
+  const QRgb belowColour = ColourAt(onlyBelow), aboveColour = ColourAt(onlyAbove);
+  EXPECT_NE(belowColour, aboveColour);  // each layer's items show which one they lie on
+  EXPECT_TRUE(Layers().LowerLayerButton()->isEnabled());  // Layer 2 is active
+  EXPECT_FALSE(Layers().RaiseLayerButton()->isEnabled());
+  QTest::mouseClick(Layers().LowerLayerButton(), Qt::LeftButton);
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 1", "Layer 2"}));
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Move Layer");
+  EXPECT_FALSE(Layers().LowerLayerButton()->isEnabled());
+  EXPECT_TRUE(Layers().RaiseLayerButton()->isEnabled());
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+  Click(On(PMPoint{400, 400}));  // nothing selected: no handles over the colours
+  EXPECT_EQ(ColourAt(onlyBelow), belowColour);
+  EXPECT_EQ(ColourAt(onlyAbove), aboveColour);
+
+  std::map<QString, bool> enabled;
+  ChooseOnRow(1, "Move Layer &Up", &enabled);  // Layer 2 again, from its row
+  EXPECT_FALSE(enabled["layerMoveDown"]);
+  EXPECT_TRUE(enabled["layerMoveUp"]);
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 2", "Layer 1"}));
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+  Choose("editUndo");
+  Choose("editUndo");
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 2", "Layer 1"}));
+}
+
+// Deleting a layer deletes its items on every spread; a linkset that held one
+// of them keeps its other members, and the panel's rows follow; undo brings
+// it all back. The only layer can't be deleted.
+TEST_F(LayersDockTest, DeletingALayerDeletesItsItemsAndTheLinksetsFollow) {
+  EXPECT_FALSE(Layers().DeleteLayerButton()->isEnabled());  // the only layer
+  UID stays = Item({60, 60, 160, 160});
+  RunScript("app.activeDocument.addSpread();");
+  QTest::mouseClick(Layers().NewLayerButton(), Qt::LeftButton);
+  UID goes = Item({200, 60, 300, 160});
+  UID elsewhere = Item({60, 60, 160, 160}, 1);
+  Click(On(goes));
+  ChooseOnRow(0, "&Move Selection to Layer 2");
+  // The shown spread is the first; the item on the second goes to the layer too.
+  ASSERT_EQ(HostItemCommands::MoveToLayer(UIDList(UIDRef(Front(), elsewhere)), Layer(1)), kSuccess);
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  UID linkset = RootLinksetOf(stays);
+  ASSERT_NE(linkset, kInvalidUID);
+  ASSERT_EQ(RootLinksetOf(goes), linkset);
+  ASSERT_EQ(LayerCount(), 2);
+  EXPECT_TRUE(Layers().DeleteLayerButton()->isEnabled());
+  QTreeWidgetItem* linksetRow = PanelRow(linkset);
+  ASSERT_NE(linksetRow, nullptr);
+  Window().Panels().at(0)->Tree()->expandItem(linksetRow);
+  ASSERT_NE(PanelRow(goes), nullptr);
+
+  ChooseOnRow(0, "&Delete Layer");
+  EXPECT_EQ(LayerCount(), 1);
+  EXPECT_EQ(RowNames(), QStringList{"Layer 1"});
+  EXPECT_FALSE(Front()->IsValidUID(goes));
+  EXPECT_FALSE(Front()->IsValidUID(elsewhere));
+  EXPECT_TRUE(Front()->IsValidUID(stays));
+  EXPECT_EQ(RootLinksetOf(stays), linkset);
+  EXPECT_EQ(PanelRow(goes), nullptr);
+  EXPECT_NE(PanelRow(stays), nullptr);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Delete Layer");
+  EXPECT_FALSE(Layers().DeleteLayerButton()->isEnabled());
+  // New items go on the layer that is left.
+  UID made = Item({400, 60, 500, 160});
+  InterfacePtr<IPageItemLayer> madeLayer(Front(), made, UseDefaultIID());
+  EXPECT_EQ(madeLayer->GetLayerUID(), Layer(0));
+  Choose("editUndo");
+
+  Choose("editUndo");
+  EXPECT_EQ(LayerCount(), 2);
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 2", "Layer 1"}));
+  EXPECT_TRUE(Front()->IsValidUID(goes));
+  EXPECT_TRUE(Front()->IsValidUID(elsewhere));
+  EXPECT_EQ(RootLinksetOf(goes), linkset);
+  EXPECT_NE(PanelRow(goes), nullptr);
+}
+
+}  // namespace
