@@ -9,6 +9,7 @@
 
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LinksetSelection.h"
+#include "app/studio/SpreadCoordinates.h"
 
 namespace {
 constexpr int kMessageTime = 4000;  // milliseconds
@@ -50,7 +51,9 @@ void StatusBarPresenter::ShowZoom() {
   zoom_->setEditText(QString("%1%").arg(std::lround(canvas_->View().Zoom() * 100)));
 }
 
-void StatusBarPresenter::ShowPointer(PMPoint point) {
+void StatusBarPresenter::ShowPointer(PMPoint pasteboard) {
+  const PMPoint origin = SpreadCoordinates::Origin(canvas_->Document(), canvas_->ShownSpread());
+  const PMPoint point{pasteboard.x - origin.x, pasteboard.y - origin.y};
   pointer_->setText(tr("x: %1 pt  y: %2 pt").arg(point.x, 0, 'f', 1).arg(point.y, 0, 'f', 1));
 }
 

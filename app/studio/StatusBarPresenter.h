@@ -1,5 +1,6 @@
 // The window's status bar: what is selected, in words ("3 items in Linkset
-// 2"), the pointer's position on the pasteboard in points, and the zoom as a
+// 2"), the pointer's position in points from the top left corner of the
+// shown spread (SpreadCoordinates), and the zoom as a
 // field the user can type into or choose from. The selection stays shown
 // (a menu's tips cover it only while the menu is open), and a short message
 // (a refused edit) shows for a few seconds over it.
@@ -32,7 +33,8 @@ class StatusBarPresenter : public QObject {
 
  private:
   void ShowZoom();
-  void ShowPointer(PMPoint point);
+  // The pointer's pasteboard point, shown from the shown spread's corner.
+  void ShowPointer(PMPoint pasteboard);
   void ZoomChosen(const QString& text);
 
   QStatusBar* bar_;

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "app/studio/DuplicateDrag.h"
+#include "app/studio/GeometryBar.h"
 #include "app/studio/HostItemCommands.h"
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayersDock.h"
@@ -34,10 +35,13 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
       window_(window),
       toolBar_(new ToolBar(&window)),
       layers_(new LayersDock(session, &window)),
+      geometry_(new GeometryBar(*window.Canvas(), &window)),
       editor_(new InPlaceTextEditor(window.Canvas())),
       hoverStatus_(new QLabel) {
   LayoutCanvas& canvas = *window.Canvas();
   window.addToolBar(Qt::TopToolBarArea, toolBar_);
+  window.addToolBar(Qt::TopToolBarArea, geometry_);
+  connect(geometry_, &GeometryBar::HostChanged, &window, &StudioWindow::Refresh);
   connect(toolBar_, &ToolBar::ToolChanged, &canvas, [&canvas] {
     canvas.unsetCursor();
     canvas.update();
@@ -87,7 +91,8 @@ void StudioTools::BuildEditEntries() {
   cut_ = add("editCut", tr("Cu&t"), QKeySequence::Cut, &StudioTools::CutSelection);
   copy_ = add("editCopy", tr("&Copy"), QKeySequence::Copy, &StudioTools::CopySelection);
   paste_ = add("editPaste", tr("&Paste"), QKeySequence::Paste, &StudioTools::PasteClipboard);
-  duplicate_ = add("editDuplicate", tr("Dup&licate"), QKeySequence(Qt::CTRL | Qt::Key_D), &StudioTools::DuplicateSelection);
+  duplicate_ =
+      add("editDuplicate", tr("Dup&licate"), QKeySequence(Qt::CTRL | Qt::Key_D), &StudioTools::DuplicateSelection);
   edit->insertSeparator(before);
 }
 
@@ -181,5 +186,6 @@ void StudioTools::Refresh() {
   if (duplicate_) duplicate_->setEnabled(selected);
   if (paste_) paste_->setEnabled(db && window_.Canvas()->ShownSpread() != kInvalidUID && HostItemCommands::CanPaste());
   layers_->Refresh();
+  geometry_->Refresh();
   hover_->ShowInPanels();
 }

@@ -1,5 +1,5 @@
 // The making and shaping tools of the main window, put together in one
-// place: the tool bar, the Layers list, the canvas controllers (drawing
+// place: the tool bar, the position and size fields, the Layers list, the canvas controllers (drawing
 // tools, resize handles, Alt-drag duplicating, text editing, the linkset
 // highlight under the pointer), and their menu entries (Edit > Cut, Copy,
 // Paste, Duplicate; View > Show Linkset Outlines, kept in the user's settings). The
@@ -13,6 +13,7 @@
 #include "app/studio/ClipboardLinksets.h"
 
 class DuplicateDrag;
+class GeometryBar;
 class IDataBase;
 class InPlaceTextEditor;
 class LayersDock;
@@ -35,6 +36,7 @@ class StudioTools : public QObject {
 
   ToolBar& Tools() const { return *toolBar_; }
   LayersDock& Layers() const { return *layers_; }
+  GeometryBar& Geometry() const { return *geometry_; }
   LinksetHover& Hover() const { return *hover_; }
   ResizeHandles& Handles() const { return *handles_; }
   InPlaceTextEditor& TextEditor() const { return *editor_; }
@@ -63,6 +65,7 @@ class StudioTools : public QObject {
   StudioWindow& window_;
   ToolBar* toolBar_;
   LayersDock* layers_;
+  GeometryBar* geometry_;
   InPlaceTextEditor* editor_;
   QLabel* hoverStatus_;
   std::unique_ptr<ShapeTool> shapes_;
