@@ -250,3 +250,17 @@ var poster = app.newDocument({spreads: 1});
 var pasted = poster.paste(0);
 print("pasted into a new document: " + pasted.length + ' items in "' + poster.linksets[0].name + '"');
 print(app.panel.text());
+
+// ---- Layers and the stacking order ----
+section("Layers and the stacking order");
+poster.renameLayer("Layer 1", "Pictures");
+poster.addLayer("Texts");
+var posterTexts = pasted.filter(function (p) { return p.type === "textFrame"; });
+poster.moveItemsToLayer(posterTexts, "Texts");
+print("layers, bottom first: " + poster.layers.join(", ") + "; the texts moved onto " + posterTexts[0].layer +
+      ' (undo: "' + poster.undoName + '"), still members of "' + poster.linksets[0].name + '": ' +
+      poster.linksets[0].members.length + " members");
+var posterBadge = pasted.filter(function (p) { return p.type === "circle"; })[0];
+poster.arrangeItems([posterBadge], "back");
+print('the badge sent to the back of its layer (undo: "' + poster.undoName + '"): ' +
+      poster.spreads[0].items.map(function (i) { return i.type + "@" + i.layer; }).join(", "));
