@@ -11,8 +11,6 @@
 #include "app/script/Commands.h"
 #include "app/script/PageItemLists.h"
 #include "app/script/Views.h"
-#include "host/command/CmdUtils.h"
-#include "host/command/ErrorUtils.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/data/IIntData.h"
@@ -138,16 +136,7 @@ duk_ret_t DeleteSpreads(duk_context* ctx) {
     Process(commands.front(), "deleteSpreads");
     return 0;
   }
-  PMString name("Delete Spreads");
-  ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
-  sequence->SetName(name);
-  ErrorCode code = kSuccess;
-  for (const auto& command : commands)
-    if (code == kSuccess) code = CmdUtils::ProcessCommand(command);
-  ErrorUtils::PMSetGlobalErrorCode(code);  // a failure ends the sequence rolled back
-  CmdUtils::EndCommandSequence(sequence);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  if (code != kSuccess) throw ScriptError("deleteSpreads failed (error " + std::to_string(code) + ")");
+  ProcessAsOneStep({commands.front(), commands.back()}, "Delete Spreads", "deleteSpreads");
   return 0;
 }
 

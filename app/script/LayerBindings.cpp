@@ -1,5 +1,5 @@
-// The layers section: the document's layers by name, the active layer, new
-// layers and new names for them, the layer page items lie on and their
+// The layers section: the document's layers by name, the active layer, new,
+// renamed, deleted and reordered layers, the layer page items lie on and their
 // stacking order; each change through the host's command as the studio's
 // Layers list and Arrange menu run it (observers follow it; a refusal throws
 // and changes nothing). Scripts name layers by their names, so the names
@@ -19,6 +19,7 @@
 #include "host/data/IUIDData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IDocument.h"
+#include "host/layout/LayerContents.h"
 #include "host/layout/LayoutEditing.h"
 #include "host/layout/commands/StackingOrder.h"
 #include "host/utils/ILayerUtils.h"
@@ -107,6 +108,42 @@ duk_ret_t RenameLayer(duk_context* ctx) {
   return 0;
 }
 
+// The layer's items go first, through the host's delete command (observers
+// follow it: linksets lose those members), then the layer, as one step.
+duk_ret_t DeleteLayer(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  const UID layer = ArgLayer(ctx, 0, db, "deleteLayer");
+  if (Layers(db).size() < 2) throw ScriptError("deleteLayer: a document keeps at least one layer");
+  UIDList items(db);
+  for (UID item : LayerContents::TopItems(db, layer)) items.Append(item);
+  InterfacePtr<ICommand> removeLayer = NewCommand(kDeleteLayerCmdBoss, "deleteLayer");
+  removeLayer->SetItemList(UIDList(UIDRef(db, layer)));
+  if (items.IsEmpty()) {
+    Process(removeLayer, "deleteLayer");
+    return 0;
+  }
+  InterfacePtr<ICommand> removeItems = NewCommand(kDeletePageItemCmdBoss, "deleteLayer");
+  removeItems->SetItemList(items);
+  ProcessAsOneStep({removeItems, removeLayer}, "Delete Layer", "deleteLayer");
+  return 0;
+}
+
+// A layer moved to the place it has changes nothing and makes no step.
+duk_ret_t MoveLayer(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  const UID layer = ArgLayer(ctx, 0, db, "moveLayer");
+  const std::vector<UID> layers = Layers(db);
+  const int index = ArgInt(ctx, 1, "the index", 0, static_cast<int>(layers.size()) - 1);
+  if (layers[static_cast<std::size_t>(index)] == layer) return 0;
+  InterfacePtr<ICommand> command = NewCommand(kMoveLayerCmdBoss, "moveLayer");
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError("moveLayer: the host's command takes no index");
+  data->Set(index);
+  command->SetItemList(UIDList(UIDRef(db, layer)));
+  Process(command, "moveLayer");
+  return 0;
+}
+
 StackingOrder::Arrangement ArgArrangement(duk_context* ctx, duk_idx_t index) {
   const std::string how = ArgString(ctx, index, "how");
   if (how == "front") return StackingOrder::Arrangement::kBringToFront;
@@ -154,6 +191,8 @@ void InstallLayerBindings(duk_context* ctx) {
   DefineMethods(ctx, Target::kDocument,
                 {{"addLayer", Guarded<AddLayer>, 1},
                  {"renameLayer", Guarded<RenameLayer>, 2},
+                 {"deleteLayer", Guarded<DeleteLayer>, 1},
+                 {"moveLayer", Guarded<MoveLayer>, 2},
                  {"arrangeItems", Guarded<ArrangeItems>, 2},
                  {"moveItemsToLayer", Guarded<MoveItemsToLayer>, 2}});
 }

@@ -117,6 +117,36 @@ doc.redo();
 doc.redo();
 describe("and redone");
 
+// Reordering and deleting layers. A layer's items lie above those of the
+// layers below it, so moving Front to the bottom draws f first.
+app.select([f, b]);
+app.createLinkset();
+function drawnLinkset() { return doc.strokes(0).map(function (s) { return names[s.item.uid]; }).join(" "); }
+print("drawn: " + drawnLinkset());
+doc.moveLayer("Front", 0);
+print(step() + ", layers " + JSON.stringify(doc.layers) + ", drawn: " + drawnLinkset());
+var moved = step();
+doc.moveLayer("Front", 0);
+print("moved to its own place: the same step: " + (step() === moved));
+doc.undo();
+print("undone: layers " + JSON.stringify(doc.layers) + ", drawn: " + drawnLinkset());
+// Deleting a layer deletes what lies on it first (the linkset loses f), in one step.
+doc.deleteLayer("Front");
+print(step());
+describe("Front deleted with f and m");
+print(doc.dump());
+doc.undo();
+describe("deleting Front undone");
+print(doc.dump());
+doc.redo();
+doc.undo();
+doc.undo();  // the linkset of f and b too
+doc.addLayer("Empty");
+doc.deleteLayer("Empty");
+print("an empty layer deleted: " + step() + ", layers " + JSON.stringify(doc.layers));
+doc.undo();
+doc.undo();
+
 // Refusals: each throws and leaves the document as it was.
 var other = app.newDocument();
 var stranger = other.spreads[0].addItem({type: "rectangle", bounds: [0, 0, 10, 10]});
@@ -140,6 +170,11 @@ attempt("rename with no new name", function () { doc.renameLayer("Back"); });
 attempt("add a layer with a name in use", function () { doc.addLayer("Notes"); });
 attempt("add a layer with an empty name", function () { doc.addLayer(""); });
 attempt("add a layer with a NUL in its name", function () { doc.addLayer("a\u0000b"); });
+attempt("delete an unknown layer", function () { doc.deleteLayer("Nowhere"); });
+attempt("delete the only layer", function () { other.deleteLayer("Layer 1"); });
+attempt("move a layer past the top", function () { doc.moveLayer("Back", 4); });
+attempt("move a layer to half a place", function () { doc.moveLayer("Back", 0.5); });
+attempt("move an unknown layer", function () { doc.moveLayer("Nowhere", 0); });
 other.close();
 attempt("arrange an item of a closed document", function () { doc.arrangeItems([stranger], "front"); });
 print("after the refusals, the same step: " + (step() === last));
@@ -158,7 +193,8 @@ print("opened: modified " + doc.modified + ", " + step());
 describe("opened again");
 doc.arrangeItems([doc.spreads[0].items[0]], "front");
 doc.renameLayer("Notes", "Notes 2");
-describe("edited after opening");
+doc.moveLayer("Notes 2", 0);
+describe("edited after opening (Notes renamed and moved to the bottom)");
 doc.save(path);
 doc.close();
 doc = app.open(path);
@@ -169,7 +205,7 @@ print("opened the second time: layers " + JSON.stringify(doc.layers));
 // another document go there. It is the view's, not the document's: no undo
 // step, not saved (an opened document starts on its first layer).
 print("active layer after opening: " + JSON.stringify(doc.activeLayer));
-doc.activeLayer = "Notes 2";
+doc.activeLayer = "Front";
 print("active layer " + JSON.stringify(doc.activeLayer) + ", " + step() + ", modified " + doc.modified);
 var source = app.newDocument();
 source.copy([source.spreads[0].addItem({type: "oval", bounds: [0, 0, 20, 20]})]);
@@ -178,7 +214,7 @@ print("pasted from another document onto " + JSON.stringify(pasted[0].layer) + "
 doc.undo();
 attempt("make an unknown layer active", function () { doc.activeLayer = "Nowhere"; });
 attempt("make a layer active by number", function () { doc.activeLayer = 1; });
-doc.renameLayer("Notes 2", "Notes");
+doc.renameLayer("Front", "Top");
 print("the active layer renamed: " + JSON.stringify(doc.activeLayer));
 doc.addLayer("Scratch");
 doc.activeLayer = "Scratch";
