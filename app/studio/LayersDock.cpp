@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -16,6 +17,8 @@
 #include "app/studio/FrontSelection.h"
 #include "app/studio/HostItemCommands.h"
 #include "app/studio/HostLayerCommands.h"
+#include "app/studio/LayerToggles.h"
+#include "app/studio/LayoutCanvas.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
@@ -43,9 +46,10 @@ QString LayerName(IDataBase* db, UID layer) {
 
 }  // namespace
 
-LayersDock::LayersDock(Session& session, QWidget* parent)
+LayersDock::LayersDock(Session& session, LayoutCanvas& canvas, QWidget* parent)
     : QDockWidget(tr("Layers"), parent),
       session_(session),
+      canvas_(canvas),
       list_(new QListWidget),
       newLayer_(new QToolButton),
       raise_(new QToolButton),
@@ -55,6 +59,8 @@ LayersDock::LayersDock(Session& session, QWidget* parent)
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   list_->setObjectName("layerList");
   list_->setMinimumWidth(100);
+  list_->setItemDelegate(new LayerToggles(list_));
+  list_->viewport()->installEventFilter(this);
   connect(list_, &QListWidget::currentRowChanged, this, &LayersDock::RowChosen);
   list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   connect(list_, &QListWidget::itemChanged, this, &LayersDock::RowEdited);
@@ -132,6 +138,9 @@ void LayersDock::Refresh() {
     QFont font = row->font();
     font.setBold(layer == active);
     row->setFont(font);
+    row->setData(LayerToggles::kShownRole, canvas_.Layers().IsShown(layer));
+    row->setData(LayerToggles::kLockedRole, canvas_.Layers().IsLocked(layer));
+    row->setForeground(canvas_.Layers().IsShown(layer) ? list_->palette().text() : list_->palette().placeholderText());
     row->setToolTip(layer == active ? tr("The active layer: new items go here") : QString());
     if (layer == active) list_->setCurrentItem(row);
   }
@@ -190,6 +199,13 @@ void LayersDock::ShowContextMenu(const QPoint& at) {
     move->setObjectName("layerMoveSelection");
     move->setEnabled(HostItemCommands::CanMoveToLayer(FrontSelection::Items(session_), layer));
     connect(move, &QAction::triggered, this, [this, layer] { MoveSelectionTo(layer); });
+    const bool shown = canvas_.Layers().IsShown(layer), locked = canvas_.Layers().IsLocked(layer);
+    QAction* hide = menu.addAction(shown ? tr("&Hide Layer") : tr("&Show Layer"));
+    hide->setObjectName("layerHide");
+    connect(hide, &QAction::triggered, this, [this, layer] { Toggle(layer, LayerToggles::Toggle::kShown); });
+    QAction* lock = menu.addAction(locked ? tr("Un&lock Layer") : tr("&Lock Layer"));
+    lock->setObjectName("layerLock");
+    connect(lock, &QAction::triggered, this, [this, layer] { Toggle(layer, LayerToggles::Toggle::kLocked); });
     QAction* rename = menu.addAction(tr("&Rename Layer"));
     rename->setObjectName("layerRename");
     connect(rename, &QAction::triggered, this, [this, row] { list_->editItem(row); });
@@ -244,4 +260,31 @@ void LayersDock::DeleteLayer(UID layer) {
     if (layers && layers->GetLayerCount() > 0) ActiveLayer::Set(db, layers->GetNthLayerUID(index > 0 ? index - 1 : 0));
   }
   emit HostChanged();
+}
+
+bool LayersDock::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == list_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    QListWidgetItem* row = list_->itemAt(at);
+    if (row && mouse->button() == Qt::LeftButton) {
+      const LayerToggles::Toggle which = LayerToggles::ToggleAt(list_->visualItemRect(row), at);
+      if (which != LayerToggles::Toggle::kNone) {
+        // A switch acts on its own: the row stays as it was (no active layer,
+        // no name editor).
+        if (type == QEvent::MouseButtonPress)
+          Toggle(UID(static_cast<uint32>(row->data(Qt::UserRole).toULongLong())), which);
+        return true;
+      }
+    }
+  }
+  return QDockWidget::eventFilter(watched, event);
+}
+
+void LayersDock::Toggle(UID layer, LayerToggles::Toggle which) {
+  LayerVisibility layers = canvas_.Layers();
+  if (which == LayerToggles::Toggle::kShown) layers.SetShown(layer, !layers.IsShown(layer));
+  if (which == LayerToggles::Toggle::kLocked) layers.SetLocked(layer, !layers.IsLocked(layer));
+  canvas_.ShowLayers(layers);  // the window reads the host again, the rows with it
 }

@@ -10,15 +10,19 @@
 // command), deletes it with its page items (the host's delete page items and
 // delete-layer commands, one step) or adds a layer; the buttons under the
 // list move the active layer up or down, add a layer and delete the active
-// layer. The context menu's entries' object names: "layerMoveSelection",
-// "layerRename", "layerMoveUp", "layerMoveDown", "layerDelete", "layerNew".
+// layer. The eye at a row's left hides and shows the layer on the layout,
+// the padlock locks and unlocks it (LayerVisibility; the context menu has
+// them too). The context menu's entries' object names: "layerMoveSelection",
+// "layerHide", "layerLock", "layerRename", "layerMoveUp", "layerMoveDown", "layerDelete", "layerNew".
 #pragma once
 
 #include <QDockWidget>
 
+#include "app/studio/LayerToggles.h"
 #include "host/db/UID.h"
 
 class IDataBase;
+class LayoutCanvas;
 class QListWidget;
 class QListWidgetItem;
 class QPoint;
@@ -29,7 +33,7 @@ class LayersDock : public QDockWidget {
   Q_OBJECT
 
  public:
-  explicit LayersDock(Session& session, QWidget* parent = nullptr);
+  LayersDock(Session& session, LayoutCanvas& canvas, QWidget* parent = nullptr);
 
   QListWidget* List() const { return list_; }
   QToolButton* NewLayerButton() const { return newLayer_; }
@@ -45,8 +49,14 @@ class LayersDock : public QDockWidget {
   // After a gesture in the list went to the host.
   void HostChanged();
 
+ protected:
+  // Takes the clicks on the rows' switches (the eye, the padlock).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void RowChosen(int row);
+  // Hides or shows, locks or unlocks `layer` on the layout.
+  void Toggle(UID layer, LayerToggles::Toggle which);
   void AddLayer();
   void RowEdited(QListWidgetItem* item);
   void ShowContextMenu(const QPoint& at);
@@ -62,6 +72,7 @@ class LayersDock : public QDockWidget {
   bool IsEditingRow() const;
 
   Session& session_;
+  LayoutCanvas& canvas_;
   QListWidget* list_;
   QToolButton* newLayer_;
   QToolButton* raise_;

@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "app/studio/CanvasController.h"
 #include "app/studio/FrontSelection.h"
@@ -24,6 +24,7 @@
 #include "host/drawing/SpreadDrawing.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutEditing.h"
@@ -44,8 +45,8 @@ constexpr double kZoomStep = 1.25;    // one wheel notch with Ctrl
 constexpr double kNudge = 1;          // points an arrow key moves the selection
 constexpr double kBigNudge = 10;      // with Shift
 // The zooms Ctrl+= and Ctrl+- step through.
-constexpr double kZoomLevels[] = {0.05, 0.0625, 0.1, 0.125, 0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1,
-                                  1.25, 1.5,    2,   3,     4,    6,       8,   12,      16,   24, 32, 48, 64};
+constexpr double kZoomLevels[] = {0.05, 0.0625, 0.1, 0.125, 0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1,  1.25, 1.5,
+                                  2,    3,      4,   6,     8,    12,      16,  24,      32,   48, 64};
 const QColor kPasteboard(0xE4, 0xE4, 0xE8);
 const QColor kSelectionColor(0x22, 0x2B, 0x45);  // dark, apart from the outlines' layer colours
 
@@ -73,6 +74,11 @@ UID TopLevelOf(IDataBase* db, UID spread, UID item) {
     item = parent;
   }
   return kInvalidUID;
+}
+
+UID LayerOf(IDataBase* db, UID item) {
+  InterfacePtr<IPageItemLayer> layer(db, item, UseDefaultIID());
+  return layer ? layer->GetLayerUID() : kInvalidUID;
 }
 
 }  // namespace
@@ -253,7 +259,7 @@ UID LayoutCanvas::ItemAt(QPointF point) const {
   for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
     if (Contains(BoundsOf(db_, *item), at)) {
       UID top = TopLevelOf(db_, spread, *item);
-      if (top != kInvalidUID) return top;
+      if (top != kInvalidUID && Layers().TakesEdits(LayerOf(db_, top))) return top;
     }
   }
   return kInvalidUID;
@@ -264,8 +270,11 @@ UID LayoutCanvas::DeepestItemAt(QPointF point) const {
   if (spread == kInvalidUID) return kInvalidUID;
   PMPoint at = ToPasteboard(point);
   std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
-  for (auto item = order.rbegin(); item != order.rend(); ++item)  // topmost first
-    if (Contains(BoundsOf(db_, *item), at) && TopLevelOf(db_, spread, *item) != kInvalidUID) return *item;
+  for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
+    if (!Contains(BoundsOf(db_, *item), at)) continue;
+    UID top = TopLevelOf(db_, spread, *item);
+    if (top != kInvalidUID && Layers().TakesEdits(LayerOf(db_, top))) return *item;
+  }
   return kInvalidUID;
 }
 
@@ -306,9 +315,35 @@ UIDList LayoutCanvas::TopLevelItems() const {
   return items;
 }
 
-UIDList LayoutCanvas::ItemsIn(const PMRect& area) const {
+UIDList LayoutCanvas::PickableItems() const {
   UIDList items(db_);
   UIDList topLevel = TopLevelItems();
+  for (UID item : topLevel.UIDs())
+    if (Layers().TakesEdits(LayerOf(db_, item))) items.Append(item);
+  return items;
+}
+
+const LayerVisibility& LayoutCanvas::Layers() const { return CurrentView().layers; }
+
+void LayoutCanvas::ShowLayers(const LayerVisibility& layers) {
+  CurrentView().layers = layers;
+  const UIDList selected = Selection();
+  UIDList kept(db_);
+  const UID spread = ShownSpread();
+  for (UID item : selected.UIDs()) {
+    UID top = TopLevelOf(db_, spread, item);
+    if (top == kInvalidUID || layers.TakesEdits(LayerOf(db_, top))) kept.Append(item);
+  }
+  update();
+  if (kept.Length() != selected.Length())
+    Select(kept, false);  // tells HostChanged
+  else
+    emit HostChanged();
+}
+
+UIDList LayoutCanvas::ItemsIn(const PMRect& area) const {
+  UIDList items(db_);
+  UIDList topLevel = PickableItems();
   for (UID item : topLevel.UIDs())
     if (Intersects(BoundsOf(db_, item), area)) items.Append(item);
   return items;
@@ -344,6 +379,7 @@ void LayoutCanvas::paintEvent(QPaintEvent*) {
   std::stable_partition(spreads.begin(), spreads.end(), [spread](UID uid) { return uid != spread; });
   SpreadDrawingOptions options;
   options.drawFlags = drawAdornments_ ? 0 : kDrawFlagNoAdornments;
+  options.hiddenLayers = Layers().Hidden();
   for (UID uid : spreads) SpreadDrawing::Draw(db_, uid, &port, &session_.DrawEvents().Dispatcher(), options);
   painter.restore();
 

@@ -30,6 +30,7 @@
 #include <map>
 #include <vector>
 
+#include "app/studio/LayerVisibility.h"
 #include "app/studio/ViewTransform.h"
 #include "host/db/UIDList.h"
 #include "host/layout/PMRect.h"
@@ -85,15 +86,24 @@ class LayoutCanvas : public QWidget {
   void RevealSelection();
   void ScrollBy(QPointF pixels);
   // The topmost top-level page item (or group) under the widget point, or
-  // kInvalidUID. A group member counts for its top-level group.
+  // kInvalidUID. A group member counts for its top-level group. Items of
+  // hidden or locked layers are not met.
   UID ItemAt(QPointF point) const;
 
   // The topmost page item of any depth under the widget point (a group's
-  // member, not the group), or kInvalidUID.
+  // member, not the group), or kInvalidUID; not of hidden or locked layers.
   UID DeepestItemAt(QPointF point) const;
 
   // The page items directly on the shown spread, in hierarchy order.
   UIDList TopLevelItems() const;
+  // Those of them the user may pick: not on a hidden or locked layer.
+  UIDList PickableItems() const;
+
+  // The front document's hidden and locked layers (LayerVisibility). After
+  // a change, ShowLayers takes the items that can't be picked any more out
+  // of the selection and draws again.
+  const LayerVisibility& Layers() const;
+  void ShowLayers(const LayerVisibility& layers);
   // The front document's layout selection (empty without a document).
   UIDList Selection() const;
   // Selects `items` through the layout selection (replacing it, or adding to
@@ -121,6 +131,8 @@ class LayoutCanvas : public QWidget {
   // The pointer moved over the canvas to pasteboard point `point`, or left it.
   void PointerMoved(PMPoint point);
   void PointerLeft();
+  // A short message for the status bar (a gesture that did nothing, and why).
+  void Told(const QString& message);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -143,6 +155,7 @@ class LayoutCanvas : public QWidget {
     ViewTransform transform;
     UID spread;
     bool fitted = false;
+    LayerVisibility layers;
   };
   // The front document's view; a view made for another spread fits the
   // shown one first.

@@ -56,9 +56,21 @@ ShapeTool::ShapeTool(LayoutCanvas& canvas, ToolBar& tools, InPlaceTextEditor& ed
 
 bool ShapeTool::Active() const { return tools_.Current() != Tool::kSelection; }
 
+bool ShapeTool::OnUsableLayer() const {
+  IDataBase* db = canvas_.Document();
+  return db && canvas_.Layers().TakesEdits(ActiveLayer::Of(db));
+}
+
 bool ShapeTool::Press(QMouseEvent* event) {
   if (!Active() || canvas_.ShownSpread() == kInvalidUID) return false;
   if (editor_.IsOpen()) editor_.Commit();
+  if (!OnUsableLayer()) {
+    // The press is the tool's all the same: it selects nothing underneath.
+    const bool hidden = !canvas_.Layers().IsShown(ActiveLayer::Of(canvas_.Document()));
+    emit canvas_.Told(hidden ? QObject::tr("The active layer is hidden: show it to draw on it")
+                             : QObject::tr("The active layer is locked: unlock it to draw on it"));
+    return true;
+  }
   dragging_ = true;
   pressAt_ = pointer_ = event->position();
   constrained_ = event->modifiers() & Qt::ShiftModifier;
@@ -70,11 +82,10 @@ void ShapeTool::Drag(QMouseEvent* event) {
   constrained_ = event->modifiers() & Qt::ShiftModifier;
 }
 
-void ShapeTool::Cancel() {
-  dragging_ = false;
-}
+void ShapeTool::Cancel() { dragging_ = false; }
 
 void ShapeTool::Release(QMouseEvent* event) {
+  if (!dragging_) return;  // a press refused on a hidden or locked layer
   pointer_ = event->position();
   constrained_ = event->modifiers() & Qt::ShiftModifier;
   dragging_ = false;
@@ -82,7 +93,8 @@ void ShapeTool::Release(QMouseEvent* event) {
   const bool clicked = std::max(std::fabs(span.x()), std::fabs(span.y())) < kMinDrag;
   if (clicked && tools_.Current() != Tool::kTextFrame) return;
   PMPoint from = canvas_.ToPasteboard(pressAt_);
-  PMPoint to = clicked ? PMPoint{from.x + kClickedFrameWidth, from.y + kClickedFrameHeight} : canvas_.ToPasteboard(pointer_);
+  PMPoint to =
+      clicked ? PMPoint{from.x + kClickedFrameWidth, from.y + kClickedFrameHeight} : canvas_.ToPasteboard(pointer_);
   PageItemSpec item = Drawn(from, to, constrained_ && !clicked);
   bool flat = item.bounds.Width() <= 0 || item.bounds.Height() <= 0;
   if (flat && item.kind != PageItemKind::kLine) return;
@@ -126,7 +138,7 @@ void ShapeTool::Make(const PageItemSpec& drawn) {
 
 std::optional<Qt::CursorShape> ShapeTool::CursorAt(QPointF) const {
   if (!Active()) return std::nullopt;
-  return Qt::CrossCursor;
+  return OnUsableLayer() ? Qt::CrossCursor : Qt::ForbiddenCursor;
 }
 
 void ShapeTool::Paint(QPainter& painter) const {

@@ -40,6 +40,8 @@ class ShapeTool : public CanvasController {
 
  private:
   bool Active() const;
+  // Whether the active layer takes new items: shown and not locked.
+  bool OnUsableLayer() const;
   void Make(const PageItemSpec& item);
 
   LayoutCanvas& canvas_;

@@ -33,6 +33,7 @@ StatusBarPresenter::StatusBarPresenter(QStatusBar* bar, LayoutCanvas* canvas)
   connect(canvas_, &LayoutCanvas::ViewChanged, this, &StatusBarPresenter::ShowZoom);
   connect(canvas_, &LayoutCanvas::PointerMoved, this, &StatusBarPresenter::ShowPointer);
   connect(canvas_, &LayoutCanvas::PointerLeft, pointer_, &QLabel::clear);  // no position off the layout
+  connect(canvas_, &LayoutCanvas::Told, this, &StatusBarPresenter::ShowMessage);
   connect(zoom_, &QComboBox::textActivated, this, &StatusBarPresenter::ZoomChosen);
   connect(zoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ZoomChosen(zoom_->currentText()); });
   ShowZoom();

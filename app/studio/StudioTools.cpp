@@ -34,7 +34,7 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
       session_(session),
       window_(window),
       toolBar_(new ToolBar(&window)),
-      layers_(new LayersDock(session, &window)),
+      layers_(new LayersDock(session, *window.Canvas(), &window)),
       geometry_(new GeometryBar(*window.Canvas(), &window)),
       editor_(new InPlaceTextEditor(window.Canvas())),
       hoverStatus_(new QLabel) {

@@ -171,7 +171,7 @@ void StudioWindow::BuildEditMenu() {
   connect(all, &QAction::triggered, this, [this] {
     ISelectionManager* selection = FrontSelection::Of(session_);
     if (!selection || canvas_->ShownSpread() == kInvalidUID) return;
-    selection->SelectPageItems(canvas_->TopLevelItems(), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+    selection->SelectPageItems(canvas_->PickableItems(), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
     Refresh();
   });
 }

@@ -73,9 +73,10 @@ void DrawPages(IGraphicsPort* port, const ISpread* spread) {
 // reaches it: layers bottom first, items on a layer the document doesn't list
 // last; within a layer the spread's order, each item followed by its members.
 // Each item's layer is asked once; the bottom layer's items are walked at
-// once, the others kept for their layer's turn.
+// once, the others kept for their layer's turn. The items of `hidden` layers
+// are left out.
 template <class Visit>
-void VisitInDrawingOrder(IDataBase* db, UID spread, Visit&& visit) {
+void VisitInDrawingOrder(IDataBase* db, UID spread, const std::vector<UID>& hidden, Visit&& visit) {
   InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
   if (!node) return;
   std::vector<UID> layers;
@@ -83,11 +84,14 @@ void VisitInDrawingOrder(IDataBase* db, UID spread, Visit&& visit) {
     for (int32 i = 0; i < list->GetLayerCount(); ++i) layers.push_back(list->GetNthLayerUID(i));
   std::unordered_map<UID, std::size_t> turnOfLayer;  // a layer listed twice takes its first turn
   for (std::size_t i = 0; i < layers.size(); ++i) turnOfLayer.emplace(layers[i], i);
+  // Index layers.size(): items on a layer the document doesn't list.
+  std::vector<bool> hiddenTurn(layers.size() + 1, false);
+  for (UID layer : hidden)
+    if (auto turn = turnOfLayer.find(layer); turn != turnOfLayer.end()) hiddenTurn[turn->second] = true;
 
   const int32 count = node->GetChildCount();
   UIDSet reached(db, static_cast<std::size_t>(count));
   reached.Insert(spread);
-  // Index layers.size(): items on a layer the document doesn't list.
   std::vector<std::vector<UID>> later(layers.size() + 1);
   for (int32 i = 0; i < count; ++i) {
     LoadAhead(static_cast<std::size_t>(i), static_cast<std::size_t>(count),
@@ -95,6 +99,7 @@ void VisitInDrawingOrder(IDataBase* db, UID spread, Visit&& visit) {
     const UID item = node->GetChildUID(i);
     auto turn = turnOfLayer.find(LayerOf(db, item));
     const std::size_t index = turn == turnOfLayer.end() ? layers.size() : turn->second;
+    if (hiddenTurn[index]) continue;
     if (index == 0)
       AddWithMembers(db, item, 0, &reached, visit);
     else
@@ -119,7 +124,7 @@ struct DrawnItem {
 
 std::vector<UID> SpreadDrawing::DrawingOrder(IDataBase* db, UID spread) {
   std::vector<UID> order;
-  VisitInDrawingOrder(db, spread, [&](UID item) { order.push_back(item); });
+  VisitInDrawingOrder(db, spread, {}, [&](UID item) { order.push_back(item); });
   return order;
 }
 
@@ -139,7 +144,7 @@ bool SpreadDrawing::Draw(IDataBase* db, UID spreadUID, IGraphicsPort* port, Draw
     DrawPages(port, spread);
     port->Restore();
   }
-  VisitInDrawingOrder(db, spreadUID, [&](UID item) {
+  VisitInDrawingOrder(db, spreadUID, options.hiddenLayers, [&](UID item) {
     InterfacePtr<IShape> shape(db, item, UseDefaultIID());
     if (!shape) return;
     if (options.drawContent) {

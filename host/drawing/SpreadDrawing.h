@@ -21,6 +21,9 @@ struct SpreadDrawingOptions {
   bool drawContent = true;
   // Told the item whose draw event comes next (a recording port notes it).
   std::function<void(UID item)> beforeDrawEvent;
+  // Layers whose page items (with their members) are left out, draw events
+  // too, as a view that hides them shows the spread.
+  std::vector<UID> hiddenLayers;
 };
 
 namespace SpreadDrawing {

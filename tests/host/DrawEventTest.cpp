@@ -286,6 +286,50 @@ TEST_F(DrawEventTest, TheWalkFollowsThePlainLayerByLayerOrder) {
   }
 }
 
+// A view that hides layers leaves their items out, content and draw events:
+// what is drawn is what the walk gives for the layers shown.
+TEST_F(DrawEventTest, HiddenLayersItemsAreLeftOut) {
+  IDataBase* db = nullptr;
+  auto [upper, lower] = TwoLayerSpread(&db);
+  InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
+  const UID back = layers->GetNthLayerUID(0), front = layers->GetNthLayerUID(1);
+  const struct {
+    std::vector<UID> hidden;
+    std::vector<UID> drawn;
+  } cases[] = {
+      {{}, {lower, upper}},
+      {{front}, {lower}},
+      {{back}, {upper}},
+      {{back, front}, {}},
+      {{UID(9999), upper}, {lower, upper}},  // not layers of the document
+  };
+  // What the pages alone draw.
+  RecordingPort pages;
+  SpreadDrawingOptions nothingShown;
+  nothingShown.hiddenLayers = {back, front};
+  SpreadDrawing::Draw(db, SpreadUID(db, 0), &pages, nullptr, nothingShown);
+  for (const auto& c : cases) {
+    gSeen.clear();
+    RecordingPort port;
+    SpreadDrawingOptions options;
+    options.hiddenLayers = c.hidden;
+    ASSERT_TRUE(SpreadDrawing::Draw(db, SpreadUID(db, 0), &port, &session_->DrawEvents().Dispatcher(), options));
+    std::vector<UID> events;
+    for (const Seen& seen : gSeen)
+      if (seen.handler == 2) events.push_back(seen.item);
+    EXPECT_EQ(events, c.drawn);
+    // The two pages' strokes, then one per item drawn, then the handlers' two per item.
+    const std::vector<RecordedStroke>& strokes = port.Strokes();
+    ASSERT_GE(strokes.size(), 3 * c.drawn.size());
+    const std::size_t first = strokes.size() - 3 * c.drawn.size();
+    EXPECT_EQ(first, pages.Strokes().size());
+    for (std::size_t i = 0; i < c.drawn.size(); ++i) {
+      InterfacePtr<IGeometry> geometry(db, c.drawn[i], UseDefaultIID());
+      EXPECT_EQ(strokes[first + i].rect, geometry->GetBounds());
+    }
+  }
+}
+
 TEST_F(DrawEventTest, OnlySpreadsAreDrawn) {
   IDataBase* db = NewDocument();
   UID item = AddItem(db, SpreadUID(db, 0));

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -15,6 +16,7 @@
 #include <map>
 
 #include "app/studio/HostItemCommands.h"
+#include "app/studio/LayerToggles.h"
 #include "app/studio/LayersDock.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/PanelDock.h"
@@ -62,6 +64,22 @@ class LayersDockTest : public StudioFixture {
   }
   // The colour the layout shows at a pasteboard point.
   QRgb ColourAt(PMPoint point) { return Canvas().grab().toImage().pixel(On(point)); }
+  // Clicks a row's eye (hide, show) or padlock (lock, unlock).
+  void ClickEye(int row) { ClickSwitch(row, 9); }
+  void ClickLock(int row) { ClickSwitch(row, 27); }
+  void ClickSwitch(int row, int x) {
+    QRect rect = List().visualItemRect(List().item(row));
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, QPoint(rect.left() + x, rect.center().y()));
+  }
+  // Two overlapping items, `below` on Layer 1 and `above` on Layer 2 (the
+  // top row, active), put there as a user does.
+  void TwoLayers(UID* below, UID* above) {
+    *below = Item({60, 60, 200, 200});
+    QTest::mouseClick(Layers().NewLayerButton(), Qt::LeftButton);
+    *above = Item({100, 100, 240, 240});
+    Click(On(*above));
+    ChooseOnRow(0, "&Move Selection to Layer 2");
+  }
   QTreeWidgetItem* PanelRow(UID uid) { return Window().Panels().at(0)->ItemOf(UIDNodeID::Create(uid)); }
 };
 
@@ -85,7 +103,7 @@ TEST_F(LayersDockTest, MovingALayerDownPutsItsItemsBelow) {
   // Each item keeps its look while its layer moves.
   const PMPoint onlyBelow{70, 70}, onlyAbove{230, 230};
   const QRgb belowColour = ColourAt(onlyBelow), aboveColour = ColourAt(onlyAbove);
-  EXPECT_NE(belowColour, aboveColour);  // each layer's items show which one they lie on
+  EXPECT_NE(belowColour, aboveColour);                    // each layer's items show which one they lie on
   EXPECT_TRUE(Layers().LowerLayerButton()->isEnabled());  // Layer 2 is active
   EXPECT_FALSE(Layers().RaiseLayerButton()->isEnabled());
   QTest::mouseClick(Layers().LowerLayerButton(), Qt::LeftButton);
@@ -109,6 +127,83 @@ TEST_F(LayersDockTest, MovingALayerDownPutsItsItemsBelow) {
   Choose("editUndo");
   Choose("editUndo");
   EXPECT_EQ(RowNames(), (QStringList{"Layer 2", "Layer 1"}));
+}
+
+// The eye hides a layer on the layout: its items are not drawn, can't be
+// clicked, marqueed or selected with Select All, leave the selection, and the
+// tools don't draw on it while it is the active layer. The document doesn't
+// change (no undo step, nothing to save). The eye shows it again.
+TEST_F(LayersDockTest, AHiddenLayersItemsAreNeitherDrawnNorPicked) {
+  UID below, above;
+  TwoLayers(&below, &above);
+  const PMPoint onlyAbove{230, 230}, overlap{150, 150};
+  const QRgb aboveColour = ColourAt(onlyAbove);
+  Click(On(overlap));
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+  const std::vector<uchar> before = Content(Front());
+  const QString undo = Window().Action("editUndo")->text();
+  const QString title = Window().windowTitle();
+
+  ClickEye(0);
+  EXPECT_FALSE(List().item(0)->data(LayerToggles::kShownRole).toBool());
+  EXPECT_TRUE(Selected().IsEmpty());  // it left the selection
+  EXPECT_NE(ColourAt(onlyAbove), aboveColour);
+  EXPECT_EQ(ColourAt(onlyAbove), ColourAt(PMPoint{400, 400}));  // the bare page
+  Click(On(overlap));
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+  Choose("editSelectAll");
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+  Click(On(PMPoint{400, 400}));
+  Drag(On(PMPoint{20, 20}), On(PMPoint{260, 260}));  // a marquee over both
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+  EXPECT_EQ(Content(Front()), before);
+  EXPECT_EQ(Window().Action("editUndo")->text(), undo);
+  EXPECT_EQ(Window().windowTitle(), title);
+
+  // Layer 2 is still the active one: the rectangle tool draws nothing on it.
+  const int32 count = Canvas().TopLevelItems().Length();
+  QTest::keyClick(&Canvas(), Qt::Key_M);
+  Drag(On(PMPoint{300, 300}), On(PMPoint{400, 400}));
+  EXPECT_EQ(Canvas().TopLevelItems().Length(), count);
+  EXPECT_TRUE(Window().statusBar()->currentMessage().contains("hidden"))
+      << Window().statusBar()->currentMessage().toStdString();
+  QTest::keyClick(&Canvas(), Qt::Key_V);
+
+  ClickEye(0);
+  EXPECT_EQ(ColourAt(onlyAbove), aboveColour);
+  Click(On(overlap));
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+}
+
+// The padlock locks a layer: its items stay drawn but can't be picked; a
+// locked active layer takes no new items. The context menu does the same.
+TEST_F(LayersDockTest, ALockedLayersItemsAreDrawnButNotPicked) {
+  UID below, above;
+  TwoLayers(&below, &above);
+  const PMPoint onlyBelow{70, 70}, overlap{150, 150};
+  const QRgb belowColour = ColourAt(onlyBelow);
+  ClickLock(1);  // Layer 1
+  EXPECT_TRUE(List().item(1)->data(LayerToggles::kLockedRole).toBool());
+  EXPECT_EQ(ColourAt(onlyBelow), belowColour);
+  Click(On(onlyBelow));
+  EXPECT_TRUE(Selected().IsEmpty());
+  Click(On(overlap));
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+  Choose("editSelectAll");
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+
+  ChooseOnRow(0, "&Lock Layer");  // Layer 2, the active one, from the context menu
+  EXPECT_TRUE(Selected().IsEmpty());
+  const int32 count = Canvas().TopLevelItems().Length();
+  QTest::keyClick(&Canvas(), Qt::Key_M);
+  Drag(On(PMPoint{300, 300}), On(PMPoint{400, 400}));
+  EXPECT_EQ(Canvas().TopLevelItems().Length(), count);
+  EXPECT_TRUE(Window().statusBar()->currentMessage().contains("locked"))
+      << Window().statusBar()->currentMessage().toStdString();
+  QTest::keyClick(&Canvas(), Qt::Key_V);
+  ChooseOnRow(1, "Un&lock Layer");
+  Click(On(onlyBelow));
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
 }
 
 // Deleting a layer deletes its items on every spread; a linkset that held one
