@@ -23,7 +23,7 @@ HostObject* HostObject::Create(const ResolvedClass& cls, const ImplementationReg
     const auto at = static_cast<uint32>(reinterpret_cast<std::byte*>(instance) - block);
     if (!layout->instancesPlaced) {
       slot.instance = at;
-      layout->entries[i].instance = at;
+      if (layout->entryOfSlot[i] != ObjectLayout::kNoEntry) layout->entries[layout->entryOfSlot[i]].instance = at;
     }
     assert(slot.instance == at);
   }
@@ -47,13 +47,10 @@ IPMUnknown* HostObject::Query(PMIID iid) const {
     AddRef();
     return const_cast<HostObject*>(this);
   }
-  for (const ObjectLayout::Entry& entry : layout_->entries) {
-    if (entry.interfaceID == iid) {
-      AddRef();
-      return reinterpret_cast<IPMUnknown*>(reinterpret_cast<std::uintptr_t>(this) + entry.instance);
-    }
-  }
-  return nullptr;
+  const ObjectLayout::Entry* entry = layout_->Find(iid);
+  if (!entry) return nullptr;
+  AddRef();
+  return reinterpret_cast<IPMUnknown*>(reinterpret_cast<std::uintptr_t>(this) + entry->instance);
 }
 
 void HostObject::Release() const {

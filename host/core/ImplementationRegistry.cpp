@@ -1,5 +1,7 @@
 #include "host/core/ImplementationRegistry.h"
 
+#include <algorithm>
+
 #include "host/core/ClassRegistry.h"
 
 namespace {
@@ -15,6 +17,55 @@ bool SameSlots(const ObjectLayout& layout, const std::vector<ObjectLayout::Slot>
         layout.slotList[i].implementation != slots[i].implementation || layout.slotList[i].factory != slots[i].factory)
       return false;
   return true;
+}
+
+// Multipliers tried for a layout's table, odd and well spread.
+constexpr uint32 kMultipliers[] = {0x9E3779B1u, 0x85EBCA77u, 0xC2B2AE3Du, 0x27D4EB2Fu,
+                                   0x165667B1u, 0xD3A2646Cu | 1u, 0xFD7046C5u, 0xB55A4F09u};
+
+// Places the layout's first slot of each interface in its table; answers the
+// probes a query of every interface makes, with `multiplier` and `shift`.
+std::size_t Place(ObjectLayout* layout, uint32 multiplier, uint32 shift) {
+  const std::size_t mask = layout->entries.size() - 1;
+  std::fill(layout->entries.begin(), layout->entries.end(), ObjectLayout::Entry{});
+  std::size_t probes = 0;
+  for (std::size_t i = 0; i < layout->slotList.size(); ++i) {
+    const ObjectLayout::Slot& slot = layout->slotList[i];
+    std::size_t at = (slot.interfaceID.Get() * multiplier) >> shift;
+    for (;; at = (at + 1) & mask, ++probes)
+      if (layout->entries[at].instance == 0 || layout->entries[at].interfaceID == slot.interfaceID) break;
+    ++probes;
+    if (layout->entries[at].instance != 0) {  // an earlier slot answers this interface
+      layout->entryOfSlot[i] = ObjectLayout::kNoEntry;
+      continue;
+    }
+    layout->entries[at] = {slot.interfaceID, slot.instance};
+    layout->entryOfSlot[i] = static_cast<uint32>(at);
+  }
+  return probes;
+}
+
+void PlaceEntries(ObjectLayout* layout) {
+  std::size_t size = 2;
+  uint32 shift = 31;
+  while (size < 2 * layout->slotList.size()) {
+    size *= 2;
+    --shift;
+  }
+  layout->entries.assign(size, {});
+  layout->entryOfSlot.assign(layout->slotList.size(), ObjectLayout::kNoEntry);
+  uint32 best = kMultipliers[0];
+  std::size_t fewest = Place(layout, best, shift);
+  for (uint32 multiplier : kMultipliers) {
+    const std::size_t probes = Place(layout, multiplier, shift);
+    if (probes < fewest) {
+      fewest = probes;
+      best = multiplier;
+    }
+  }
+  Place(layout, best, shift);
+  layout->multiplier = best;
+  layout->shift = shift;
 }
 
 }  // namespace
@@ -58,7 +109,7 @@ const ObjectLayout* ImplementationRegistry::Layout(const ResolvedClass& cls, std
     made->classID = cls.classID;
     made->blockSize = size;
     made->slotList = std::move(slots);
-    for (const ObjectLayout::Slot& slot : made->slotList) made->entries.push_back({slot.interfaceID, slot.instance});
+    PlaceEntries(made.get());
     layout = made.get();
     known.push_back(std::move(made));
   }

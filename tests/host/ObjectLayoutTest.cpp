@@ -2,6 +2,7 @@
 // implementation its class table names, however many the class has, wherever
 // an implementation's interface lies in it, and after registrations that
 // change what an implementation ID builds.
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -181,6 +182,42 @@ TEST_F(ObjectLayoutTest, RegistrationsAfterAnObjectChangeOnlyTheObjectsMadeAfter
   gDestroyed.clear();
   after->Release();
   EXPECT_EQ(gDestroyed, (std::vector<uint32>{4, 16}));
+}
+
+TEST_F(ObjectLayoutTest, EveryClassOfTheHostAndThePlugInsAnswersItsInterfacesAndNoOthers) {
+  // Every interface ID some class has; each object is asked for all of them.
+  std::vector<PMIID> known;
+  for (ClassID cls : session_->Model().Classes().AllClasses())
+    if (const ResolvedClass* resolved = session_->Model().Classes().Resolve(cls))
+      for (const InterfaceEntry& entry : resolved->interfaces) known.push_back(entry.interfaceID);
+  std::sort(known.begin(), known.end());
+  known.erase(std::unique(known.begin(), known.end()), known.end());
+  known.push_back(kInvalidInterfaceID);
+  int built = 0;
+  for (ClassID cls : session_->Model().Classes().AllClasses()) {
+    const ResolvedClass* resolved = session_->Model().Classes().Resolve(cls);
+    HostObject* object = resolved ? New(cls) : nullptr;
+    if (!object) continue;
+    ++built;
+    ASSERT_EQ(object->Slots().size(), resolved->interfaces.size());
+    for (PMIID iid : known) {
+      const InterfaceEntry* entry = resolved->Find(iid);
+      IPMUnknown* answer = object->Query(iid);
+      if (!entry) {
+        EXPECT_EQ(answer, nullptr) << std::hex << "class 0x" << cls.Get() << ", interface 0x" << iid.Get();
+        continue;
+      }
+      ASSERT_NE(answer, nullptr) << std::hex << "class 0x" << cls.Get() << ", interface 0x" << iid.Get();
+      const HostObject::Slot& slot = object->Slots()[static_cast<std::size_t>(entry - resolved->interfaces.data())];
+      EXPECT_EQ(slot.interfaceID, iid);
+      EXPECT_EQ(slot.implementation, entry->implementation);
+      EXPECT_EQ(answer, object->Instance(slot)) << std::hex << "class 0x" << cls.Get() << ", interface 0x" << iid.Get();
+      EXPECT_EQ(GetHostObject(answer), object);
+      answer->Release();
+    }
+    object->Release();
+  }
+  EXPECT_GT(built, 50);
 }
 
 }  // namespace
