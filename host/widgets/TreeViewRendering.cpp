@@ -27,7 +27,7 @@ constexpr int32 kMaxWidgetNesting = 256;
 
 // The rows a rendering loads at once, and the levels of widgets inside each
 // row it loads (a node widget, its parts, and theirs).
-constexpr int32 kRowsLoadedAtOnce = 8;
+constexpr int32 kRowsLoadedAtOnce = 16;
 constexpr int32 kLevelsLoaded = 3;
 
 // Starts loading the node widgets of `count` rows from `first`, and the
@@ -208,7 +208,10 @@ std::string TreeViewRendering::ShownText(IControlView* treeView) {
   if (!rows) return text;
   const int32 count = rows->GetRowCount();
   for (int32 row = 0; row < count; ++row) {
-    if (row % kRowsLoadedAtOnce == 0) LoadRows(rows, row, std::min(kRowsLoadedAtOnce, count - row));
+    // Each batch starts loading while the one before it is read.
+    if (row == 0) LoadRows(rows, 0, std::min(kRowsLoadedAtOnce, count));
+    if (row % kRowsLoadedAtOnce == 0 && row + kRowsLoadedAtOnce < count)
+      LoadRows(rows, row + kRowsLoadedAtOnce, std::min(kRowsLoadedAtOnce, count - row - kRowsLoadedAtOnce));
     IControlView* widget = rows->GetRowWidget(row);
     text.append(static_cast<std::size_t>(rows->GetRowLevel(row)) * 2, ' ');
     text += ExpanderShown(widget) ? (rows->IsRowExpanded(row) ? "- " : "+ ") : "  ";
