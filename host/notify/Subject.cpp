@@ -5,11 +5,13 @@
 
 void Subject::AttachObserver(AttachmentKind kind, IObserver* observer, PMIID protocol, PMIID attachIID) {
   if (!observer || IsAttached(kind, observer, protocol, attachIID)) return;
-  attachments_.push_back(std::make_shared<Attachment>(Attachment{kind, observer, protocol, attachIID}));
+  if (!attachments_) attachments_ = std::make_unique<Attachments>();
+  attachments_->push_back(std::make_shared<Attachment>(Attachment{kind, observer, protocol, attachIID}));
 }
 
 void Subject::DetachObserver(AttachmentKind kind, IObserver* observer, PMIID protocol, PMIID attachIID) {
-  std::erase_if(attachments_, [&](const std::shared_ptr<Attachment>& a) {
+  if (!attachments_) return;
+  std::erase_if(*attachments_, [&](const std::shared_ptr<Attachment>& a) {
     bool same = a->kind == kind && a->observer == observer && a->protocol == protocol && a->attachIID == attachIID;
     if (same) a->live = false;
     return same;
@@ -17,7 +19,8 @@ void Subject::DetachObserver(AttachmentKind kind, IObserver* observer, PMIID pro
 }
 
 bool16 Subject::IsAttached(AttachmentKind kind, IObserver* observer, PMIID protocol, PMIID attachIID) {
-  for (const auto& a : attachments_)
+  if (!attachments_) return kFalse;
+  for (const auto& a : *attachments_)
     if (a->kind == kind && a->observer == observer && a->protocol == protocol && a->attachIID == attachIID)
       return kTrue;
   return kFalse;
@@ -25,7 +28,8 @@ bool16 Subject::IsAttached(AttachmentKind kind, IObserver* observer, PMIID proto
 
 void Subject::Change(ClassID theChange, PMIID protocol, void* changedBy) {
   // Walk a copy: observers may attach, detach or broadcast while being told.
-  std::vector<std::shared_ptr<Attachment>> current = attachments_;
+  if (!attachments_) return;
+  const Attachments current = *attachments_;
   for (const auto& a : current) {
     if (!a->live || a->protocol != protocol || !a->observer->IsEnabled()) continue;
     a->observer->Update(theChange, this, protocol, changedBy);

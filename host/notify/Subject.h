@@ -26,5 +26,8 @@ class Subject final : public CPMUnknown<ISubject> {
     PMIID attachIID;
     bool live = true;
   };
-  std::vector<std::shared_ptr<Attachment>> attachments_;
+  using Attachments = std::vector<std::shared_ptr<Attachment>>;
+  // Made at the first attachment: most subjects (a widget's) are never
+  // observed, and they stay small.
+  std::unique_ptr<Attachments> attachments_;
 };
