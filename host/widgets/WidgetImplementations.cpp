@@ -37,7 +37,9 @@ class TextControlData final : public CPMUnknown<ITextControlData> {
  public:
   using CPMUnknown<ITextControlData>::CPMUnknown;
   void SetString(const PMString& text, bool16 invalidate, bool16 notify, bool16 translate) override {
-    text_ = translate ? text.Translated() : text;
+    // As text.Translated() would give, into the string's own room.
+    text_ = text;
+    if (translate) text_.Translate();
     if (invalidate)
       if (InterfacePtr<IControlView> view(this, UseDefaultIID()); view) view->Invalidate();
     if (notify)
@@ -90,14 +92,18 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
     index = std::clamp(index, 0, Length());
     count = std::clamp(count, 0, Length() - index);
     if (count == 0) return;
-    std::vector<IControlView*> gone;
-    gone.reserve(static_cast<std::size_t>(count));
-    widgets_.Erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count), &gone);
+    // A row's few parts go without an allocation.
+    IControlView* few[kFewWidgets];
+    std::vector<IControlView*> many(count > kFewWidgets ? static_cast<std::size_t>(count) : 0);
+    const std::span<IControlView*> gone(count > kFewWidgets ? many.data() : few, static_cast<std::size_t>(count));
+    widgets_.Erase(static_cast<std::size_t>(index), gone);
     for (IControlView* widget : gone) Unparent(widget);
     for (IControlView* widget : gone) widget->Release();
   }
 
  private:
+  static constexpr int32 kFewWidgets = 4;
+
   void Insert(int32 index, std::span<IControlView* const> widgets) {
     if (index < 0 || index > Length()) index = Length();
     const std::size_t count = widgets_.Insert(static_cast<std::size_t>(index), widgets);

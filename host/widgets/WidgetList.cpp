@@ -111,8 +111,9 @@ std::size_t WidgetList::Insert(std::size_t index, std::span<IControlView* const>
   return added;
 }
 
-void WidgetList::Erase(std::size_t index, std::size_t count, std::vector<IControlView*>* out) {
-  out->insert(out->end(), data_ + index, data_ + index + count);
+void WidgetList::Erase(std::size_t index, std::span<IControlView*> out) {
+  const std::size_t count = out.size();
+  std::copy_n(data_ + index, count, out.begin());
   if (held_)
     for (std::size_t i = index; i < index + count; ++i) held_->Erase(data_[i]);
   std::copy(data_ + index + count, data_ + size_, data_ + index);

@@ -33,9 +33,9 @@ class WidgetList {
   // out null ones and those already held (or met earlier in `widgets`), and
   // takes a reference to each it puts in. Answers how many went in.
   std::size_t Insert(std::size_t index, std::span<IControlView* const> widgets);
-  // Takes out `count` widgets from `index` on (within the list) and appends
-  // them to `out` in their order; the references go with them to the caller.
-  void Erase(std::size_t index, std::size_t count, std::vector<IControlView*>* out);
+  // Takes out `out.size()` widgets from `index` on (within the list) into
+  // `out`, in their order; the references go with them to the caller.
+  void Erase(std::size_t index, std::span<IControlView*> out);
 
  private:
   // The held widgets by address: open addressing with linear probing, at
