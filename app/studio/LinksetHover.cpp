@@ -40,7 +40,8 @@ PMRect ItemBounds(IDataBase* db, UID item) {
 }
 
 UID RowUID(const PanelDock* panel, const QTreeWidgetItem* row) {
-  const UIDNodeID* node = UIDNodeID::From(panel->NodeOf(row));
+  const NodeID shown = panel->NodeOf(row);
+  const UIDNodeID* node = UIDNodeID::From(shown);
   return node ? node->GetUID() : kInvalidUID;
 }
 

@@ -1,9 +1,13 @@
 // A tree node that stands for one object of a document database: it holds
-// the object's UID and nothing else.
+// the object's UID and nothing else. A NodeID holds a UID node within
+// itself (no block of its own, nothing shared), so the node From answers
+// lives as long as that NodeID, and no longer.
 #pragma once
 
 #include "host/db/UID.h"
-#include "host/widgets/NodeID.h"
+#include "host/widgets/NodeIDClass.h"
+
+class NodeID;
 
 constexpr NodeType kUIDNodeIDType = 0x601;
 
@@ -15,6 +19,8 @@ class UIDNodeID final : public NodeIDClass {
   // The UID node held by `node`, or nullptr when it holds none or a node of
   // another type.
   static const UIDNodeID* From(const NodeID& node);
+  // The node answered lives in the NodeID: not from one about to go.
+  static const UIDNodeID* From(const NodeID&& node) = delete;
 
   UID GetUID() const { return uid_; }
   NodeType GetNodeType() const override { return kUIDNodeIDType; }
@@ -25,3 +31,5 @@ class UIDNodeID final : public NodeIDClass {
  private:
   UID uid_;
 };
+
+#include "host/widgets/NodeID.h"
