@@ -25,6 +25,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/ImplementationFactory.h"
@@ -35,6 +36,7 @@
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/ITreeViewWidgetMgr.h"
+#include "host/widgets/UIDNodeID.h"
 #include "host/widgets/WidgetLoading.h"
 #include "host/widgets/WidgetObservers.h"
 
@@ -45,6 +47,62 @@ ImplementationFactory TreeViewMgrFactory();
 namespace {
 
 using NodeSet = std::unordered_set<NodeID, NodeIDHash>;
+
+// A value per node: those of UID nodes (what large trees are made of) in one
+// array, found by probing from the UID, without a block per entry; those of
+// other nodes in a hashed map.
+template <class Value>
+class NodeTable {
+ public:
+  const Value* Find(const NodeID& node) const {
+    if (const UIDNodeID* uid = UIDNodeID::From(node)) {
+      if (slots_.empty()) return nullptr;
+      for (std::size_t at = Start(uid->GetUID());; at = (at + 1) & (slots_.size() - 1)) {
+        const Slot& slot = slots_[at];
+        if (!slot.used) return nullptr;
+        if (slot.uid == uid->GetUID()) return &slot.value;
+      }
+    }
+    auto found = others_.find(node);
+    return found == others_.end() ? nullptr : &found->second;
+  }
+  void Set(const NodeID& node, Value value) {
+    const UIDNodeID* uid = UIDNodeID::From(node);
+    if (!uid) {
+      others_[node] = value;
+      return;
+    }
+    if ((used_ + 1) * 2 > slots_.size()) Grow();
+    Slot& slot = Probe(uid->GetUID());
+    if (!slot.used) ++used_;
+    slot = {uid->GetUID(), value, true};
+  }
+
+ private:
+  struct Slot {
+    UID uid;
+    Value value{};
+    bool used = false;
+  };
+  std::size_t Start(UID uid) const {
+    return static_cast<std::size_t>(uid.Get() * 0x9E3779B1u) & (slots_.size() - 1);
+  }
+  Slot& Probe(UID uid) {
+    std::size_t at = Start(uid);
+    while (slots_[at].used && slots_[at].uid != uid) at = (at + 1) & (slots_.size() - 1);
+    return slots_[at];
+  }
+  void Grow() {
+    std::vector<Slot> before = std::move(slots_);
+    slots_.assign(before.empty() ? 64 : before.size() * 2, Slot{});
+    for (const Slot& slot : before)
+      if (slot.used) Probe(slot.uid) = slot;
+  }
+
+  std::vector<Slot> slots_;  // a power of two, at most half used
+  std::size_t used_ = 0;
+  std::unordered_map<NodeID, Value, NodeIDHash> others_;
+};
 
 // A re-read loads the kept rows' widgets this many at a time, with the
 // widgets inside them to this many levels (a node widget, its parts and
@@ -154,8 +212,8 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // is open, so that each node is climbed from once: its depth, and whether
   // it is in the tree.
   struct Climbed {
-    std::unordered_map<NodeID, int32, NodeIDHash> depths;
-    std::unordered_map<NodeID, bool, NodeIDHash> inTree;
+    NodeTable<int32> depths;
+    NodeTable<bool> inTree;
   };
   // A reading for one gesture (the tree does not change during it).
   class ClimbPass {
@@ -293,7 +351,6 @@ void TreeViewMgr::ReadRows() {
     ++reading_;
     // Sized for as many rows as the last reading showed, in one go.
     rows_.reserve(oldRows.size());
-    if (climbed_) climbed_->depths.reserve(oldRows.size());
     // The places of the last reading stay until the re-read ends: those not
     // kept give their widgets back to the nodes met again.
     std::vector<std::unique_ptr<Place>> gone;
@@ -482,21 +539,21 @@ int32 TreeViewMgr::GetNodeDepth(const NodeID& node) const {
   if (!adapter) return 0;
   Climbed once;
   auto& depths = (climbed_ ? *climbed_ : once).depths;
-  if (auto known = depths.find(node); known != depths.end()) return known->second;
+  if (const int32* known = depths.Find(node)) return *known;
   const NodeID root = adapter->GetRoot();
   NodeID parent = adapter->GetParentOf(node);
   // Mostly there is no parent, or the parent's depth is known already. The
   // answer is not kept: asked again, this step gives it again.
   if (!parent.IsValid() || parent == root || parent == node) return 0;
-  if (auto known = depths.find(parent); known != depths.end()) return known->second + 1;
+  if (const int32* known = depths.Find(parent)) return *known + 1;
   NodeIDList chain{node};
   std::unordered_map<NodeID, std::size_t, NodeIDHash> onChain{{node, 0}};
   int32 above = -1;            // depth of the node above the chain's last; -1: none above it
   std::size_t cycleFrom = 0;   // with a cycle, the chain's place where it starts
   bool cycle = false;
   for (NodeID at = std::move(parent);;) {
-    if (auto known = depths.find(at); known != depths.end()) {
-      above = known->second;
+    if (const int32* known = depths.Find(at)) {
+      above = *known;
       break;
     }
     onChain.emplace(at, chain.size());
@@ -515,9 +572,9 @@ int32 TreeViewMgr::GetNodeDepth(const NodeID& node) const {
   const std::size_t last = chain.size() - 1;
   for (std::size_t i = 0; i < chain.size(); ++i) {
     const std::size_t up = cycle ? (i <= cycleFrom ? last - i : last - cycleFrom) : last - i;
-    depths[chain[i]] = static_cast<int32>(up) + above + 1;
+    depths.Set(chain[i], static_cast<int32>(up) + above + 1);
   }
-  return depths[node];
+  return *depths.Find(node);
 }
 
 // Taken apart one place at a time: a deep chain of open places would
@@ -867,8 +924,8 @@ bool TreeViewMgr::IsInTree(const NodeID& node) const {
   NodeSet met;
   bool answer = false;
   for (NodeID at = node;;) {
-    if (auto known = inTree.find(at); known != inTree.end()) {
-      answer = known->second;
+    if (const bool* known = inTree.Find(at)) {
+      answer = *known;
       break;
     }
     chain.push_back(at);
@@ -882,7 +939,7 @@ bool TreeViewMgr::IsInTree(const NodeID& node) const {
     if (met.count(parent)) break;
     at = parent;
   }
-  for (const NodeID& climbed : chain) inTree[climbed] = answer;
+  for (const NodeID& climbed : chain) inTree.Set(climbed, answer);
   return answer;
 }
 
