@@ -3,10 +3,10 @@
 #include "host/command/CmdUtils.h"
 #include "host/data/IUIDData.h"
 #include "host/db/IDataBase.h"
+#include "host/db/UIDTable.h"
 #include "model/commands/LinksetsCommandFrame.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
-#include "model/manager/LinksetsUIDTable.h"
 #include "model/resources/LinksetsStringKeys.h"
 
 using namespace LinksetsCommandFrame;
@@ -26,7 +26,7 @@ ErrorCode LinksetsDropGroupCmd::Drop() {
   // Deleting anything the walk did not dissolve would lose a page item or
   // leave a list naming a deleted linkset.
   UIDList dissolved(db);
-  LinksetsUIDTable<bool> done;  // what `dissolved` holds
+  UIDTable<bool> done;  // what `dissolved` holds
   done.Reserve(static_cast<std::size_t>(items.Length()));
   for (UID entry : items.UIDs()) {
     if (done.Contains(entry)) continue;

@@ -23,7 +23,7 @@
 
 #include "host/db/DataBaseListener.h"
 #include "host/db/UIDList.h"
-#include "model/manager/LinksetsUIDTable.h"
+#include "host/db/UIDTable.h"
 
 class LinksetsParentIndex final : public DataBaseListener {
  public:
@@ -89,7 +89,7 @@ class LinksetsParentIndex final : public DataBaseListener {
   IDataBase* db_;
   bool stale_ = true;
   int64 nextOrder_ = kOrderStep;  // above every order given
-  LinksetsUIDTable<Entry> entries_;
+  UIDTable<Entry> entries_;
   std::set<int64> listless_;  // orders of the entries without member list
   // The entries listing one member, once per occurrence; nearly every member
   // has one, kept without an allocation of its own (`others` is null or
@@ -99,7 +99,7 @@ class LinksetsParentIndex final : public DataBaseListener {
     UID first;
   };
   // Every member of an entry's list -> the entries listing it.
-  LinksetsUIDTable<Owners> owners_;
+  UIDTable<Owners> owners_;
   // The document's list as it was before the database puts the document back.
   std::optional<std::vector<UID>> documentBefore_;
 };

@@ -16,9 +16,9 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/db/UID.h"
+#include "host/db/UIDTable.h"
 #include "host/drawing/IDrawEventHandler.h"
 #include "host/layout/PMRect.h"
-#include "ui/tracking/LinksetsUIUIDTable.h"
 
 class IDataBase;
 class ILinksetsManager;
@@ -37,8 +37,8 @@ class LinksetsUIDrwEvtHandler final : public CPMUnknown<IDrawEventHandler> {
   struct Walk {
     int64 pass = 0;
     IDataBase* db = nullptr;
-    LinksetsUIUIDTable<UID> roots;        // parent of a drawn item -> its outermost linkset
-    LinksetsUIUIDTable<PMRect> outlines;  // outermost linkset -> its bounds
+    UIDTable<UID> roots;        // parent of a drawn item -> its outermost linkset
+    UIDTable<PMRect> outlines;  // outermost linkset -> its bounds
     std::optional<std::vector<PMReal>> colour;
 
     // Begins the walk of `pass` in `db`, keeping the tables' room.

@@ -1,9 +1,13 @@
-// UID -> value in one open-addressing array: no allocation per entry, one
-// probe per question where a node-based map takes two cache misses. UIDs
-// handed out one after another (the members of one linkset, mostly) land in
-// neighbouring slots: runs of eight UIDs keep their order, and only the runs
-// are scattered, so that a walk over a linkset's members reads a few cache
-// lines. Header-only.
+// UID -> value in one open-addressing array (linear probing): no allocation
+// per entry, one probe per question where a node-based map takes two cache
+// misses. UIDs handed out one after another (the members of one linkset,
+// mostly) land in neighbouring slots: runs of eight UIDs keep their order,
+// and only the runs are scattered, so that a walk over a linkset's members
+// reads a few cache lines. A free slot holds kInvalidUID; kInvalidUID itself,
+// which a damaged list may hold, is kept beside the slots. Clear keeps the
+// room, so that a table filled again and again (once per drawing walk) stops
+// allocating. Header-only: the model's parent index and the outline handler
+// of the user-interface plug-in both use it.
 #pragma once
 
 #include <algorithm>
@@ -15,33 +19,38 @@
 #include "host/db/UID.h"
 
 template <class Value>
-class LinksetsUIDTable {
+class UIDTable {
  public:
   // The value under `uid`, or nullptr.
   Value* Find(UID uid) {
     if (uid == kInvalidUID) return hasInvalid_ ? &invalid_ : nullptr;
     if (slots_.empty()) return nullptr;
-    const std::size_t i = Place(uid);
-    return slots_[i].used ? &slots_[i].value : nullptr;
+    Slot& slot = slots_[Place(uid)];
+    return slot.key == uid ? &slot.value : nullptr;
   }
-  const Value* Find(UID uid) const { return const_cast<LinksetsUIDTable*>(this)->Find(uid); }
+  const Value* Find(UID uid) const { return const_cast<UIDTable*>(this)->Find(uid); }
   bool Contains(UID uid) const { return Find(uid) != nullptr; }
 
   // Puts `value` under `uid` when nothing is there; answers the value under
   // `uid` and whether it was put there now.
   std::pair<Value*, bool> TryEmplace(UID uid, Value value) {
     if (Value* found = Find(uid)) return {found, false};
+    return {&Insert(uid, std::move(value)), true};
+  }
+
+  // Puts `value` under `uid`, which holds nothing, and answers it there.
+  Value& Insert(UID uid, Value value) {
     ++size_;
     if (uid == kInvalidUID) {
       hasInvalid_ = true;
       invalid_ = std::move(value);
-      return {&invalid_, true};
+      return invalid_;
     }
     if (size_ * 2 > slots_.size()) Rehash(size_ * 2);
     std::size_t i = Home(uid);
-    while (slots_[i].used) i = Next(i);
-    slots_[i] = Slot{uid, true, std::move(value)};
-    return {&slots_[i].value, true};
+    while (slots_[i].key != kInvalidUID) i = Next(i);
+    slots_[i] = Slot{uid, std::move(value)};
+    return slots_[i].value;
   }
 
   // Takes `uid` out; false when it was not there.
@@ -55,11 +64,11 @@ class LinksetsUIDTable {
     }
     if (slots_.empty()) return false;
     std::size_t hole = Place(uid);
-    if (!slots_[hole].used) return false;
+    if (slots_[hole].key != uid) return false;
     // Moves back every later entry of the run that may sit in the hole (its
     // home is not between the hole and its slot), so that no search stops
     // early at a free slot.
-    for (std::size_t i = Next(hole); slots_[i].used; i = Next(i)) {
+    for (std::size_t i = Next(hole); slots_[i].key != kInvalidUID; i = Next(i)) {
       const std::size_t home = Home(slots_[i].key);
       const bool movable = hole <= i ? (home <= hole || home > i) : (home <= hole && home > i);
       if (!movable) continue;
@@ -71,8 +80,11 @@ class LinksetsUIDTable {
     return true;
   }
 
+  // Takes every entry out and keeps the slots for the next ones.
   void Clear() {
-    slots_.clear();
+    if (size_ == 0) return;
+    for (Slot& slot : slots_)
+      if (slot.key != kInvalidUID) slot = Slot();
     hasInvalid_ = false;
     invalid_ = Value();
     size_ = 0;
@@ -82,19 +94,20 @@ class LinksetsUIDTable {
     if (count * 2 > slots_.size()) Rehash(count * 2);
   }
   std::size_t Size() const { return size_; }
+  // How many entries fit before the table grows.
+  std::size_t Capacity() const { return slots_.size() / 2; }
 
  private:
   struct Slot {
-    UID key;
-    bool used = false;
-    Value value;
+    UID key = kInvalidUID;
+    Value value{};
   };
 
   // The slot holding `uid`, or the free slot where its search ends; the
-  // table has slots.
+  // table has slots, and `uid` is not kInvalidUID.
   std::size_t Place(UID uid) const {
     std::size_t i = Home(uid);
-    while (slots_[i].used && slots_[i].key != uid) i = Next(i);
+    while (slots_[i].key != uid && slots_[i].key != kInvalidUID) i = Next(i);
     return i;
   }
 
@@ -114,15 +127,14 @@ class LinksetsUIDTable {
     slots_.clear();
     slots_.resize(size);
     for (Slot& slot : old) {
-      if (!slot.used) continue;
+      if (slot.key == kInvalidUID) continue;
       std::size_t i = Home(slot.key);
-      while (slots_[i].used) i = Next(i);
+      while (slots_[i].key != kInvalidUID) i = Next(i);
       slots_[i] = std::move(slot);
     }
   }
 
   std::vector<Slot> slots_;  // a power of two in size, at most half used
-  // kInvalidUID, which a damaged list may hold, is kept beside the slots.
   bool hasInvalid_ = false;
   Value invalid_{};
   std::size_t size_ = 0;
