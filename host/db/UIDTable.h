@@ -3,9 +3,8 @@
 // misses. UIDs handed out one after another (the members of one linkset,
 // mostly) land in neighbouring slots: runs of eight UIDs keep their order,
 // and only the runs are scattered, so that a walk over a linkset's members
-// reads a few cache lines. A free slot holds kInvalidUID; kInvalidUID itself,
-// which a damaged list may hold, is kept beside the slots. Clear keeps the
-// room, so that a table filled again and again (once per drawing walk) stops
+// reads a few cache lines. kInvalidUID, which a damaged list may hold, is
+// kept beside the slots. Clear keeps the room, so that a table filled again and again (once per drawing walk) stops
 // allocating. Header-only: the model's parent index and the outline handler
 // of the user-interface plug-in both use it.
 #pragma once
@@ -26,7 +25,7 @@ class UIDTable {
     if (uid == kInvalidUID) return hasInvalid_ ? &invalid_ : nullptr;
     if (slots_.empty()) return nullptr;
     Slot& slot = slots_[Place(uid)];
-    return slot.key == uid ? &slot.value : nullptr;
+    return slot.used ? &slot.value : nullptr;
   }
   const Value* Find(UID uid) const { return const_cast<UIDTable*>(this)->Find(uid); }
   bool Contains(UID uid) const { return Find(uid) != nullptr; }
@@ -48,8 +47,8 @@ class UIDTable {
     }
     if (size_ * 2 > slots_.size()) Rehash(size_ * 2);
     std::size_t i = Home(uid);
-    while (slots_[i].key != kInvalidUID) i = Next(i);
-    slots_[i] = Slot{uid, std::move(value)};
+    while (slots_[i].used) i = Next(i);
+    slots_[i] = Slot{uid, true, std::move(value)};
     return slots_[i].value;
   }
 
@@ -64,11 +63,11 @@ class UIDTable {
     }
     if (slots_.empty()) return false;
     std::size_t hole = Place(uid);
-    if (slots_[hole].key != uid) return false;
+    if (!slots_[hole].used) return false;
     // Moves back every later entry of the run that may sit in the hole (its
     // home is not between the hole and its slot), so that no search stops
     // early at a free slot.
-    for (std::size_t i = Next(hole); slots_[i].key != kInvalidUID; i = Next(i)) {
+    for (std::size_t i = Next(hole); slots_[i].used; i = Next(i)) {
       const std::size_t home = Home(slots_[i].key);
       const bool movable = hole <= i ? (home <= hole || home > i) : (home <= hole && home > i);
       if (!movable) continue;
@@ -84,7 +83,7 @@ class UIDTable {
   void Clear() {
     if (size_ == 0) return;
     for (Slot& slot : slots_)
-      if (slot.key != kInvalidUID) slot = Slot();
+      if (slot.used) slot = Slot();
     hasInvalid_ = false;
     invalid_ = Value();
     size_ = 0;
@@ -99,7 +98,8 @@ class UIDTable {
 
  private:
   struct Slot {
-    UID key = kInvalidUID;
+    UID key;
+    bool used = false;
     Value value{};
   };
 
@@ -107,14 +107,17 @@ class UIDTable {
   // table has slots, and `uid` is not kInvalidUID.
   std::size_t Place(UID uid) const {
     std::size_t i = Home(uid);
-    while (slots_[i].key != uid && slots_[i].key != kInvalidUID) i = Next(i);
+    while (slots_[i].used && slots_[i].key != uid) i = Next(i);
     return i;
   }
 
+  // The run's block of eight slots is the top bits of its number times
+  // 2^64 / golden ratio, which spreads runs one after another evenly over
+  // the blocks: UIDs one after another each find their slot at once.
   std::size_t Home(UID uid) const {
     const std::uint64_t value = uid.Get();
-    const std::uint64_t run = ((value >> 3) * 0x9E3779B97F4A7C15ull) >> 29;
-    return static_cast<std::size_t>((run << 3) | (value & 7)) & (slots_.size() - 1);
+    const std::uint64_t block = ((value >> 3) * 0x9E3779B97F4A7C15ull) >> blockShift_;
+    return static_cast<std::size_t>((block << 3) | (value & 7));
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 
@@ -126,15 +129,18 @@ class UIDTable {
     std::vector<Slot> old = std::move(slots_);
     slots_.clear();
     slots_.resize(size);
+    blockShift_ = 64;
+    for (std::size_t blocks = size / 8; blocks > 1; blocks /= 2) --blockShift_;
     for (Slot& slot : old) {
-      if (slot.key == kInvalidUID) continue;
+      if (!slot.used) continue;
       std::size_t i = Home(slot.key);
-      while (slots_[i].key != kInvalidUID) i = Next(i);
+      while (slots_[i].used) i = Next(i);
       slots_[i] = std::move(slot);
     }
   }
 
-  std::vector<Slot> slots_;  // a power of two in size, at most half used
+  std::vector<Slot> slots_;  // a power of two in size, at least 16, at most half used
+  unsigned blockShift_ = 63;  // 64 - log2(the number of blocks of eight slots)
   bool hasInvalid_ = false;
   Value invalid_{};
   std::size_t size_ = 0;
