@@ -3,26 +3,44 @@
 #   - every fuzz target (build-fuzz/, clang) in fork mode on its share of the
 #     cores, going on past a fault and keeping each input that found one;
 #   - the random-gesture test (build/) over fresh seeds, batch after batch;
+#   - the same test in the sanitizer build (build-sanitize/: AddressSanitizer,
+#     UndefinedBehaviorSanitizer and the shadow checks of the indexed
+#     answers), over the same seeds from the first, far fewer of them;
 #   - the kill-during-save test: a real linksets-host saves two large
 #     documents over one file in turn and is killed (SIGKILL) at a random
 #     moment, again and again; the file must hold one of the two whole.
 # Then prints the totals: executions, gestures, kill points, faults.
+# Ctrl-C (or SIGTERM) stops every part at once and prints the totals so far.
 # Usage: scripts/soak.sh [MINUTES]
-#   LINKSETS_SOAK_JOBS      cores to use (default: all)
+#   LINKSETS_SOAK_JOBS      cores to use, builds included (default: all)
 #   LINKSETS_SOAK_SEED      first gesture seed (default: from the clock)
 #   LINKSETS_SOAK_ITEMS     page items of the kill test's documents (default 20000)
+#   LINKSETS_SOAK_SANITIZE  0: no sanitizer build and no seeds under it (default 1)
+# No core files are written (a crash keeps its input or seed script instead,
+# and a sanitizer's core would fill the disk).
 # Everything it keeps goes to build-soak/: the fuzzers' corpora and fault
 # inputs (artifacts/TARGET/), the scripts of failing gesture seeds
-# (gesture-scripts/), the files a killed save left wrong (kill-faults/), the
-# logs, and summary.txt.
+# (gesture-scripts/, gesture-scripts-sanitize/), the files a killed save left
+# wrong (kill-faults/), the logs, and summary.txt.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
+case "${1:-}" in
+  -h | --help)
+    sed -n '2,/^set /p' "${BASH_SOURCE[0]}" | sed -e '$d' -e 's/^# \{0,1\}//'
+    exit 0 ;;
+esac
 minutes="${1:-60}"
+if ! [[ "$minutes" =~ ^[0-9]+$ ]] || ((minutes == 0)); then
+  echo "usage: scripts/soak.sh [MINUTES]   (whole minutes, at least 1; --help says more)" >&2
+  exit 2
+fi
 seconds=$((minutes * 60))
 jobs="${LINKSETS_SOAK_JOBS:-$(nproc)}"
 out="$root/build-soak"
 items="${LINKSETS_SOAK_ITEMS:-20000}"
+sanitize="${LINKSETS_SOAK_SANITIZE:-1}"
+ulimit -c 0
 # From the clock, 400 seeds a second apart: a soak runs fewer seeds a second
 # than that, so a later soak starts past every seed an earlier one ran.
 first_seed="${LINKSETS_SOAK_SEED:-$(( $(date +%s) % 10000000 * 400 + 1000 ))}"
@@ -30,17 +48,23 @@ first_seed="${LINKSETS_SOAK_SEED:-$(( $(date +%s) % 10000000 * 400 + 1000 ))}"
 # The commit the builds were made from (the summary names it, whatever the
 # worktree holds by the end).
 commit="$(git -C "$root" rev-parse --short HEAD)$(git -C "$root" diff --quiet HEAD || echo ' with changes')"
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
+echo "soak: building build/, build-fuzz/$( ((sanitize)) && echo ', build-sanitize/') on $jobs cores"
 "$here/setup.sh" "$root/build" >/dev/null || exit 1
 CC=clang CXX=clang++ "$here/setup.sh" "$root/build-fuzz" -DLINKSETS_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null || exit 1
+if ((sanitize)); then
+  "$here/setup.sh" "$root/build-sanitize" -DLINKSETS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
+fi
 source "$here/fuzz-env.sh"
 fuzz_prepare_seeds "$root" "$root/build-fuzz"
 mkdir -p "$out"
 end=$(($(date +%s) + seconds))
 
-# The cores: one each for the gesture test and the kill test, the rest for
-# the fuzzers, a quarter of them (at least one) for the gesture fuzzer,
-# which runs far fewer executions a second.
-fuzz_jobs=$((jobs > 3 ? jobs - 2 : 1))
+# The cores: one each for the gesture test, its sanitizer run and the kill
+# test, the rest for the fuzzers, a quarter of them (at least one) for the
+# gesture fuzzer, which runs far fewer executions a second.
+reserved=$((sanitize ? 3 : 2))
+fuzz_jobs=$((jobs > reserved + 1 ? jobs - reserved : 1))
 gesture_fuzz_jobs=$((fuzz_jobs / 4 > 0 ? fuzz_jobs / 4 : 1))
 open_fuzz_jobs=$((fuzz_jobs - gesture_fuzz_jobs > 0 ? fuzz_jobs - gesture_fuzz_jobs : 1))
 
@@ -55,16 +79,19 @@ run_fuzzer() {
 }
 
 # Batches of fresh seeds until the time is up; a batch that crashes leaves the
-# crashing seed's script, and the next batch goes on after it.
+# crashing seed's script, and the next batch goes on after it. BUILD is build
+# or build-sanitize; the sanitizer build runs far fewer seeds a second, so
+# its batches are smaller.
 run_gestures() {
-  local seed="$first_seed" batch=500 scripts="$out/gesture-scripts"
-  mkdir -p "$scripts" "$out/gesture-results"
-  : >"$out/gestures.log"
+  local build="$1" batch="$2" name="$3"
+  local seed="$first_seed" scripts="$out/gesture-scripts$name"
+  mkdir -p "$scripts" "$out/gesture-results$name"
+  : >"$out/gestures$name.log"
   while (($(date +%s) < end)); do
     LINKSETS_GESTURE_FIRST_SEED="$seed" LINKSETS_GESTURE_SEEDS="$batch" LINKSETS_GESTURE_SCRIPTS="$scripts" \
-      "$root/build/tests/reliability_tests" --gtest_filter='Seeds/RandomGesturesTest.*' \
-      --gtest_output="xml:$out/gesture-results/$seed.xml" >>"$out/gestures.log" 2>&1
-    echo "batch $seed: exit $?" >>"$out/gestures.log"
+      "$root/$build/tests/reliability_tests" --gtest_filter='Seeds/RandomGesturesTest.*' \
+      --gtest_output="xml:$out/gesture-results$name/$seed.xml" >>"$out/gestures$name.log" 2>&1
+    echo "batch $seed: exit $?" >>"$out/gestures$name.log"
     seed=$((seed + batch))
   done
 }
@@ -102,37 +129,70 @@ run_kills() {
   done
 }
 
+# Ctrl-C or SIGTERM: every part stops (each runs in its own process group,
+# its children with it), then the totals so far are printed.
+set -m
+parts=()
+stop() {
+  trap '' INT TERM
+  echo "soak: stopping" >&2
+  for pid in "${parts[@]}"; do kill -TERM -- "-$pid" 2>/dev/null; done
+}
+trap stop INT TERM
+
 echo "soak: $minutes min on $jobs cores: open_document_fuzzer x$open_fuzz_jobs, gesture_fuzzer x$gesture_fuzz_jobs," \
-  "gesture seeds from $first_seed, kills of linksets-host saving $items items"
+  "gesture seeds from $first_seed$( ((sanitize)) && echo ' (also under the sanitizers)'), kills of linksets-host saving $items items"
 run_fuzzer open_document_fuzzer "$open_fuzz_jobs" &
-open_pid=$!
+parts+=($!)
 run_fuzzer gesture_fuzzer "$gesture_fuzz_jobs" &
-gesture_fuzz_pid=$!
-run_gestures &
-gestures_pid=$!
+parts+=($!)
+run_gestures build 500 "" &
+parts+=($!)
+if ((sanitize)); then
+  (export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+   run_gestures build-sanitize 20 -sanitize) &
+  parts+=($!)
+fi
 run_kills &
-kills_pid=$!
-wait "$open_pid" "$gesture_fuzz_pid" "$gestures_pid" "$kills_pid"
+parts+=($!)
+# A trapped signal ends a wait early: wait again until every part has ended.
+for pid in "${parts[@]}"; do
+  while kill -0 "$pid" 2>/dev/null; do wait "$pid"; done
+done
+trap - INT TERM
 
 # Totals. A fork-mode fuzzer's last status line starts with "#EXECUTIONS:".
 executions() { grep -oE '^#[0-9]+:' "$out/$1.log" | tail -1 | tr -d '#:' || true; }
 fuzz_faults() { find "$out/artifacts/$1" -type f | wc -l; }
 open_execs=$(executions open_document_fuzzer)
 gesture_execs=$(executions gesture_fuzzer)
-gestures=$(cat "$out"/gesture-results/*.xml 2>/dev/null | grep -oE 'name="gestures" value="[0-9]+"' |
-  grep -oE '[0-9]+"$' | tr -d '"' | awk '{ sum += $1 } END { print sum + 0 }')
-seeds=$(cat "$out"/gesture-results/*.xml 2>/dev/null | grep -c '<testcase ' || true)
-gesture_faults=$(find "$out/gesture-scripts" -name 'seed-*.js' | wc -l)
-crashed_batches=$(grep -cE 'exit ([^01]|[0-9]{2,})' "$out/gestures.log" || true)
+# Gestures and seeds of whole batches (a batch writes its results when it ends).
+gesture_count() {
+  cat "$out/gesture-results$1"/*.xml 2>/dev/null | grep -oE 'name="gestures" value="[0-9]+"' |
+    grep -oE '[0-9]+"$' | tr -d '"' | awk '{ sum += $1 } END { print sum + 0 }'
+}
+seed_count() { cat "$out/gesture-results$1"/*.xml 2>/dev/null | grep -c '<testcase ' || true; }
+seed_faults() { find "$out/gesture-scripts$1" -name 'seed-*.js' 2>/dev/null | wc -l; }
+crashed_batches() { grep -cE 'exit ([^01]|[0-9]{2,})' "$out/gestures$1.log" 2>/dev/null || true; }
+gestures=$(gesture_count "")
+seeds=$(seed_count "")
+gesture_faults=$(seed_faults "")
+sanitize_faults=0
+if ((sanitize)); then sanitize_faults=$(seed_faults -sanitize); fi
 read -r _ kills _ kill_faults _ leftovers <"$out/kill.count" 2>/dev/null || { kills=0 kill_faults=0 leftovers=0; }
 {
   echo "soak of $minutes minutes on $jobs cores, $(date -u '+%Y-%m-%d %H:%M UTC'), code of $commit"
   echo "executions: $((${open_execs:-0} + ${gesture_execs:-0})) (open_document_fuzzer ${open_execs:-0}," \
     "gesture_fuzzer ${gesture_execs:-0})"
   echo "gestures: ${gestures:-0} (seeds $first_seed on, $seeds seeds run)"
+  if ((sanitize)); then
+    echo "gestures under the sanitizers: $(gesture_count -sanitize) (seeds $first_seed on, $(seed_count -sanitize) seeds run)"
+  fi
   echo "kill points: $kills (a temporary file left behind by $leftovers of them)"
-  echo "faults: $(($(fuzz_faults open_document_fuzzer) + $(fuzz_faults gesture_fuzzer) + gesture_faults + kill_faults))" \
+  echo "faults: $(($(fuzz_faults open_document_fuzzer) + $(fuzz_faults gesture_fuzzer) + gesture_faults + sanitize_faults + kill_faults))" \
     "(open_document_fuzzer $(fuzz_faults open_document_fuzzer), gesture_fuzzer $(fuzz_faults gesture_fuzzer)," \
-    "gesture seeds $gesture_faults of which $crashed_batches crashed, killed saves $kill_faults)"
-  echo "kept: $out/artifacts/, $out/gesture-scripts/, $out/kill-faults/"
+    "gesture seeds $gesture_faults of which $(crashed_batches "") crashed," \
+    "under the sanitizers $sanitize_faults$( ((sanitize)) && echo " of which $(crashed_batches -sanitize) crashed")," \
+    "killed saves $kill_faults)"
+  echo "kept: $out/artifacts/, $out/gesture-scripts/$( ((sanitize)) && echo ', '"$out"'/gesture-scripts-sanitize/'), $out/kill-faults/"
 } | tee "$out/summary.txt"
