@@ -4,10 +4,10 @@
 // two builds of linksets-host; their transcripts and saved files must be the
 // same byte for byte. The gestures come from a fixed seed (args[0], default 1).
 // With "layers" after the saved file's path (run.sh --layers), each step also
-// renames a layer, moves items to a layer or arranges them now and then, and
-// every report shows the layers and each spread's items with their layers in
-// stacking order; without it the run is the one builds before those calls
-// make, seed for seed.
+// arranges items, moves them to a layer, or adds, renames, moves or deletes a
+// layer now and then, and every report shows the layers and each spread's
+// items with their layers in stacking order; without it the run is the one
+// builds before those calls make, seed for seed.
 var seed = args.length > 0 ? parseInt(args[0], 10) : 1;
 var out = args.length > 1 ? args[1] : "/tmp/linksets-differential.linksets";
 var layerGestures = args.length > 2 && args[2] === "layers";
@@ -123,13 +123,19 @@ for (var step = 1; step <= 400; ++step) {
   // The layer gestures, when asked for: the items of the spread read again,
   // as the gesture above may have changed them.
   if (layerGestures) {
-    var layerGesture = random(6);
-    if (layerGesture === 0)
+    var layerGesture = random(16);
+    if (layerGesture < 2)
       tryIt("arrange", function () { doc.arrangeItems(some(items(spread), 3), pick(arrangements)); });
-    else if (layerGesture === 1)
+    else if (layerGesture < 4)
       tryIt("move to layer", function () { doc.moveItemsToLayer(some(spread.items, 2), pick(doc.layers)); });
-    else if (layerGesture === 2)
+    else if (layerGesture === 4)
       tryIt("rename layer", function () { doc.renameLayer(pick(doc.layers), pick(layerNames)); });
+    else if (layerGesture === 5)
+      tryIt("move layer", function () { doc.moveLayer(pick(doc.layers), random(doc.layers.length)); });
+    else if (layerGesture === 6)
+      tryIt("add layer", function () { doc.addLayer(pick(layerNames)); });
+    else if (layerGesture === 7 && doc.layers.length > 3)  // rarely: it takes the layer's items with it
+      tryIt("delete layer", function () { doc.deleteLayer(pick(doc.layers)); });
   }
   // The panel's own gestures now and then: a node opened or closed, every
   // node opened, the panel hidden and shown again (it keeps the open nodes

@@ -9,6 +9,7 @@
 #include "host/actions/MenuManager.h"
 #include "host/command/CmdUtils.h"
 #include "host/command/ErrorUtils.h"
+#include "host/command/ICommandSequence.h"
 #include "host/core/ObjectModel.h"
 #include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
@@ -25,6 +26,7 @@
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/INewPageItemData.h"
+#include "host/layout/LayerContents.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/selection/IActiveContext.h"
@@ -160,6 +162,8 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"move to a layer", 5, &GestureRun::MoveToLayer},
       {"rename a layer", 3, &GestureRun::RenameLayer},
       {"add a layer", 2, &GestureRun::AddLayer},
+      {"move a layer", 3, &GestureRun::MoveLayer},
+      {"delete a layer", 1, &GestureRun::DeleteLayer},
   };
   return table;
 }
@@ -824,6 +828,43 @@ void GestureRun::AddLayer() {
   command->SetItemList(UIDList(UIDRef(db_, kDocumentRootUID)));
   if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("a layer can't be made");
   Say("doc.addLayer(\"" + name + "\");");
+}
+
+void GestureRun::MoveLayer() {
+  const UIDs layers = Layers();
+  const UID layer = PickOf(layers);
+  const int to = Pick(static_cast<int>(layers.size()));
+  // To its own place the host refuses and the script does nothing: the same.
+  Host(kMoveLayerCmdBoss, {layer}, [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(to); });
+  Say("tryIt(function () { doc.moveLayer(\"" + LayerName(layer) + "\", " + std::to_string(to) + "); });");
+}
+
+// As the script's deleteLayer: the layer's items through the host's delete
+// command, then the layer, as one step; never the only layer (the script
+// refuses it).
+void GestureRun::DeleteLayer() {
+  const UIDs layers = Layers();
+  if (layers.size() < 2) return;
+  const UID layer = PickOf(layers);
+  const std::string name = LayerName(layer);
+  const std::vector<UID> items = LayerContents::TopItems(db_, layer);
+  ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+  sequence->SetName(PMString("Delete Layer"));
+  ErrorCode code = kSuccess;
+  if (!items.empty()) {
+    InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kDeletePageItemCmdBoss));
+    remove->SetItemList(List(items));
+    code = CmdUtils::ProcessCommand(remove);
+  }
+  if (code == kSuccess) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kDeleteLayerCmdBoss));
+    command->SetItemList(UIDList(UIDRef(db_, layer)));
+    code = CmdUtils::ProcessCommand(command);
+  }
+  ErrorUtils::PMSetGlobalErrorCode(code);
+  CmdUtils::EndCommandSequence(sequence);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  Say("tryIt(function () { doc.deleteLayer(\"" + name + "\"); });");
 }
 
 void GestureRun::UndoStep() {

@@ -2,8 +2,9 @@
 // of numbers (a seeded generator for the random-gesture test, the fuzzer's
 // bytes for the gesture fuzzer): layout selection, menu entries, panel
 // buttons, inline renames, tree drags, the host's editing commands (resize,
-// duplicate, copy and paste, text edits, arranging, moving to a layer, new
-// and renamed layers among them; host groups of linkset members), linksets spanning spreads, spread deletion, switching to and
+// duplicate, copy and paste, text edits, arranging, moving to a layer, new,
+// renamed, moved and deleted layers among them; host groups of linkset
+// members), linksets spanning spreads, spread deletion, switching to and
 // closing a second document with the panel shown, undo, redo, save and
 // reopen. Every gesture is written to a
 // linksets-host script as it is made (flushed line by line, so that a crash
@@ -152,6 +153,8 @@ class GestureRun {
   void MoveToLayer();
   void RenameLayer();
   void AddLayer();
+  void MoveLayer();
+  void DeleteLayer();
   void UndoStep();
   void RedoStep();
 
