@@ -22,9 +22,9 @@ ArrangeMenu::ArrangeMenu(Session& session, QMenu* edit, std::function<void(const
   add("arrangeBringToFront", tr("Bring to &Front"), tr("Bring to Front"),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), Arrangement::kBringToFront);
   add("arrangeBringForward", tr("Bring For&ward"), tr("Bring Forward"), QKeySequence(Qt::CTRL | Qt::Key_BracketRight),
-      Arrangement::kBringForward);
+      Arrangement::kBringForwardPastOverlap);
   add("arrangeSendBackward", tr("Send &Backward"), tr("Send Backward"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
-      Arrangement::kSendBackward);
+      Arrangement::kSendBackwardPastOverlap);
   add("arrangeSendToBack", tr("Send to Bac&k"), tr("Send to Back"),
       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), Arrangement::kSendToBack);
   Refresh();

@@ -1,7 +1,10 @@
 // Edit > Arrange: Bring to Front, Bring Forward, Send Backward and Send to
 // Back for the layout selection, each one host step (the host's arrange
 // command) named in Edit > Undo. Items move among their parent's children on
-// their own layer, so the layers keep their order. An entry is disabled when
+// their own layer, so the layers keep their order; Bring Forward and Send
+// Backward go past the nearest item on the layer that overlaps the one moved
+// (one place when none does), so each press changes what the user sees where
+// there is an overlap. An entry is disabled when
 // it would move nothing (the selection already at the front, say). The
 // entries' object names: "arrangeBringToFront", "arrangeBringForward",
 // "arrangeSendBackward", "arrangeSendToBack".

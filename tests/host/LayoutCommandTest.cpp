@@ -406,8 +406,51 @@ TEST_F(LayoutCommandTest, ArrangeMovesItemsAmongTheChildrenOnTheirLayer) {
   ASSERT_EQ(CmdUtils::ProcessCommand(forward), kSuccess);
   EXPECT_EQ(Children(made), (std::vector<UID>{b, a}));
   InterfacePtr<ICommand> unknown = Make(kArrangePageItemsCmdBoss, {c});
-  InterfacePtr<IIntData>(unknown, UseDefaultIID())->Set(4);
+  InterfacePtr<IIntData>(unknown, UseDefaultIID())->Set(6);
   EXPECT_EQ(CmdUtils::ProcessCommand(unknown), kFailure);
+}
+
+// Bring Forward and Send Backward past an overlap move an item past the
+// nearest child on its layer whose bounds overlap it (what a user sees
+// change), else one place; an item doesn't pass another moving one. p, q, r,
+// t on the back layer (r overlaps p), x on the front layer between q and r.
+TEST_F(LayoutCommandTest, ArrangePastTheNearestOverlappingItem) {
+  struct Case {
+    const char* name;
+    int32 how;
+    std::vector<int> moving;    // indices into p, q, r, t
+    std::vector<int> expected;  // the spread's children afterwards; 4 is x
+  };
+  const Case cases[] = {
+      {"forward past the one overlapping it", 4, {0}, {1, 2, 4, 0, 3}},
+      {"forward one place with none overlapping", 4, {1}, {0, 2, 4, 1, 3}},
+      {"backward past the one overlapping it", 5, {2}, {2, 0, 4, 1, 3}},
+      {"backward one place with none overlapping", 5, {3}, {0, 1, 4, 3, 2}},
+      {"two forward, in their order", 4, {0, 1}, {2, 0, 4, 1, 3}},
+      {"not past another moving one", 4, {0, 2}, {1, 0, 4, 3, 2}},
+      {"the top one stays", 4, {3}, {0, 1, 4, 2, 3}},
+  };
+  UID s = Spread(0);
+  UID p = Item(s, {0, 0, 10, 10}), q = Item(s, {20, 0, 30, 10});
+  UID x = Item(s, {0, 0, 10, 10}, 1);
+  UID r = Item(s, {5, 5, 15, 15}), t = Item(s, {100, 100, 110, 110});
+  const UID items[] = {p, q, r, t, x};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uchar> before = Content(db_);
+    std::vector<UID> moving, expected;
+    for (int i : c.moving) moving.push_back(items[i]);
+    for (int i : c.expected) expected.push_back(items[i]);
+    InterfacePtr<ICommand> arrange = Make(kArrangePageItemsCmdBoss, moving);
+    InterfacePtr<IIntData>(arrange, UseDefaultIID())->Set(c.how);
+    ASSERT_EQ(CmdUtils::ProcessCommand(arrange), kSuccess);
+    EXPECT_EQ(Children(s), expected);
+    if (Content(db_) != before) {
+      EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), c.how == 4 ? "Bring Forward" : "Send Backward");
+      ASSERT_TRUE(session_->Processor().Undo(db_));
+    }
+    EXPECT_EQ(Content(db_), before);
+  }
 }
 
 // Move to Layer takes top-level items with what lies below them to a layer,

@@ -158,4 +158,27 @@ TEST_F(EditMenuTest, ArrangeChangesWhichItemLiesOnTop) {
   EXPECT_FALSE(Window().Action("arrangeBringToFront")->isEnabled());
 }
 
+// Bring Forward takes an item above the next item that overlaps it, which
+// the user sees, not just one place up past an item elsewhere on the page;
+// Send Backward the same way down.
+TEST_F(EditMenuTest, BringForwardGoesPastTheNextOverlappingItem) {
+  UID bottom = Item({60, 60, 200, 200});
+  UID elsewhere = Item({400, 400, 500, 500});  // above it in the stack, overlapping nothing
+  UID top = Item({140, 140, 280, 280});
+  const QPoint overlap = On(PMPoint{170, 170});
+  Click(On(PMPoint{80, 80}));
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), bottom)));
+  QTest::keyClick(&Canvas(), Qt::Key_BracketRight, Qt::ControlModifier);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Bring Forward");
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), bottom)));
+  EXPECT_EQ(Canvas().TopLevelItems().UIDs(), (std::vector<UID>{elsewhere, top, bottom}));
+
+  QTest::keyClick(&Canvas(), Qt::Key_BracketLeft, Qt::ControlModifier);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Send Backward");
+  Click(overlap);
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), top)));
+  EXPECT_EQ(Canvas().TopLevelItems().UIDs(), (std::vector<UID>{elsewhere, bottom, top}));
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include "host/layout/commands/StackingOrder.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_set>
 
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/LayoutEditing.h"
@@ -19,8 +21,39 @@ UID LayerOf(IDataBase* db, UID item) {
   return layer ? layer->GetLayerUID() : kInvalidUID;
 }
 
+PMRect BoundsOf(IDataBase* db, UID item) {
+  InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
+  return geometry ? geometry->GetBounds() : PMRect{};
+}
+
+bool Overlap(const PMRect& a, const PMRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Moves each moving child of `stack` (bottom first) one way: past the
+// nearest child that overlaps it before the next moving one, else one place
+// when the next child doesn't move. Up: from the top down; down: from the
+// bottom up, on the stack reversed.
+void MovePastOverlap(IDataBase* db, std::vector<UID>& stack, const std::function<bool(UID)>& moves, bool up) {
+  if (!up) std::reverse(stack.begin(), stack.end());
+  for (std::size_t i = stack.size(); i-- > 0;) {
+    if (!moves(stack[i])) continue;
+    const PMRect bounds = BoundsOf(db, stack[i]);
+    std::size_t to = i;
+    for (std::size_t j = i + 1; j < stack.size() && !moves(stack[j]); ++j)
+      if (Overlap(bounds, BoundsOf(db, stack[j]))) {
+        to = j;
+        break;
+      }
+    if (to == i && i + 1 < stack.size() && !moves(stack[i + 1])) to = i + 1;
+    std::rotate(stack.begin() + static_cast<std::ptrdiff_t>(i), stack.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                stack.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+  }
+  if (!up) std::reverse(stack.begin(), stack.end());
+}
+
 // Arranges one layer's children, bottom first.
-void Arrange(std::vector<UID>& stack, const std::unordered_set<UID>& moving, Arrangement how) {
+void Arrange(IDataBase* db, std::vector<UID>& stack, const std::unordered_set<UID>& moving, Arrangement how) {
   auto moves = [&](UID uid) { return moving.count(uid) != 0; };
   switch (how) {
     case Arrangement::kBringToFront:
@@ -37,13 +70,20 @@ void Arrange(std::vector<UID>& stack, const std::unordered_set<UID>& moving, Arr
       for (std::size_t i = 1; i < stack.size(); ++i)
         if (moves(stack[i]) && !moves(stack[i - 1])) std::swap(stack[i - 1], stack[i]);
       break;
+    case Arrangement::kBringForwardPastOverlap:
+      MovePastOverlap(db, stack, moves, true);
+      break;
+    case Arrangement::kSendBackwardPastOverlap:
+      MovePastOverlap(db, stack, moves, false);
+      break;
   }
 }
 
 }  // namespace
 
 bool StackingOrder::IsArrangement(int32 value) {
-  return value >= static_cast<int32>(Arrangement::kBringToFront) && value <= static_cast<int32>(Arrangement::kSendToBack);
+  return value >= static_cast<int32>(Arrangement::kBringToFront) &&
+         value <= static_cast<int32>(Arrangement::kSendBackwardPastOverlap);
 }
 
 std::vector<std::pair<UID, UIDList>> StackingOrder::Arranged(const UIDList& items, Arrangement how) {
@@ -70,7 +110,7 @@ std::vector<std::pair<UID, UIDList>> StackingOrder::Arranged(const UIDList& item
     for (const auto& [layer, at] : places) {
       std::vector<UID> stack;
       for (std::size_t i : at) stack.push_back(children[i]);
-      Arrange(stack, moving, how);
+      Arrange(db, stack, moving, how);
       for (std::size_t k = 0; k < at.size(); ++k) order[at[k]] = stack[k];
     }
     if (order == children) continue;
