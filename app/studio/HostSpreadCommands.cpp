@@ -9,6 +9,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutEditing.h"
 
@@ -66,8 +67,37 @@ bool HostSpreadCommands::CanDelete(IDataBase* db, UID spread) {
 
 ErrorCode HostSpreadCommands::Delete(IDataBase* db, UID spread) {
   if (!CanDelete(db, spread)) return kFailure;
-  ClassID cls = LayoutEditing::ListOf(db, spread) == IID_IMASTERSPREADLIST ? kDeleteMasterSpreadCmdBoss
-                                                                          : kDeleteSpreadCmdBoss;
+  ClassID cls =
+      LayoutEditing::ListOf(db, spread) == IID_IMASTERSPREADLIST ? kDeleteMasterSpreadCmdBoss : kDeleteSpreadCmdBoss;
   InterfacePtr<ICommand> command = Command(cls, db, spread);
   return command ? CmdUtils::ProcessCommand(command) : kFailure;
+}
+
+int32 HostSpreadCommands::PageCount(IDataBase* db, UID spread) {
+  InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+  return s ? s->GetNumPages() : 0;
+}
+
+bool HostSpreadCommands::LastPageHoldsItems(IDataBase* db, UID spread) {
+  InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+  return s && s->GetNumPages() > 0 && !s->GetItemsOnPage(s->GetNumPages() - 1).IsEmpty();
+}
+
+namespace {
+ErrorCode SetPageCount(IDataBase* db, UID spread, int32 pages) {
+  if (pages < 1 || pages > ISpread::kMaxPagesPerSpread) return kFailure;
+  InterfacePtr<ICommand> command = Command(kSetPageCountCmdBoss, db, spread);
+  InterfacePtr<IIntData> count(command, UseDefaultIID());
+  if (!command || !count) return kFailure;
+  count->Set(pages);
+  return CmdUtils::ProcessCommand(command);
+}
+}  // namespace
+
+ErrorCode HostSpreadCommands::AddPage(IDataBase* db, UID spread) {
+  return PageCount(db, spread) > 0 ? SetPageCount(db, spread, PageCount(db, spread) + 1) : kFailure;
+}
+
+ErrorCode HostSpreadCommands::RemovePage(IDataBase* db, UID spread) {
+  return SetPageCount(db, spread, PageCount(db, spread) - 1);
 }

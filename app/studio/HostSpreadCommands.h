@@ -24,4 +24,15 @@ bool CanDelete(IDataBase* db, UID spread);
 // The host's Delete Spread (Delete Master Spread for a master spread) with
 // all its page items; kFailure without running anything when it can't.
 ErrorCode Delete(IDataBase* db, UID spread);
+// How many pages `spread` has (0 without it).
+int32 PageCount(IDataBase* db, UID spread);
+// Whether the last page of `spread` holds page items (their centres lie on
+// it, or beyond it): then it can't be removed.
+bool LastPageHoldsItems(IDataBase* db, UID spread);
+// Adds a page at the right end of `spread` ("Add Page"), or removes its last,
+// empty page ("Remove Page"), through the host's set-page-count command; the
+// spreads after it move along. kFailure without running anything when the
+// spread has no page to remove or room for another.
+ErrorCode AddPage(IDataBase* db, UID spread);
+ErrorCode RemovePage(IDataBase* db, UID spread);
 }  // namespace HostSpreadCommands

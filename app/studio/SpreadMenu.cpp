@@ -10,6 +10,7 @@
 #include "app/studio/SpreadPlace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/ISpread.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
 #include "host/session/Session.h"
@@ -28,6 +29,9 @@ SpreadMenu::SpreadMenu(Session& session, LayoutCanvas* canvas, QListWidget* list
   add_ = add("spreadAdd", tr("&Add Spread"), &SpreadMenu::Add);
   duplicate_ = add("spreadDuplicate", tr("D&uplicate Spread"), &SpreadMenu::Duplicate);
   menu_->addSeparator();
+  addPage_ = add("spreadAddPage", tr("Add &Page"), &SpreadMenu::AddPage);
+  removePage_ = add("spreadRemovePage", tr("&Remove Page"), &SpreadMenu::RemovePage);
+  menu_->addSeparator();
   delete_ = add("spreadDelete", tr("&Delete Spread"), &SpreadMenu::Delete);
 
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -44,6 +48,25 @@ void SpreadMenu::Refresh() {
   add_->setEnabled(db != nullptr);
   duplicate_->setEnabled(onSpread);
   delete_->setEnabled(onSpread && HostSpreadCommands::CanDelete(db, shown));
+  const int32 pages = HostSpreadCommands::PageCount(db, shown);
+  addPage_->setEnabled(onSpread && pages < ISpread::kMaxPagesPerSpread);
+  removePage_->setEnabled(onSpread && pages > 1);
+}
+
+void SpreadMenu::AddPage() {
+  IDataBase* db = Front();
+  if (HostSpreadCommands::AddPage(db, canvas_->ShownSpread()) != kSuccess) tell_(tr("Add Page was not done"));
+  emit HostChanged();
+}
+
+void SpreadMenu::RemovePage() {
+  IDataBase* db = Front();
+  UID shown = canvas_->ShownSpread();
+  if (HostSpreadCommands::LastPageHoldsItems(db, shown))
+    tell_(tr("The last page holds page items: move or delete them first"));
+  else if (HostSpreadCommands::RemovePage(db, shown) != kSuccess)
+    tell_(tr("Remove Page was not done"));
+  emit HostChanged();
 }
 
 void SpreadMenu::Add() {
@@ -90,6 +113,9 @@ void SpreadMenu::ShowContextMenu(const QPoint& at) {
   QMenu menu(list_);
   menu.addAction(add_);
   menu.addAction(duplicate_);
+  menu.addSeparator();
+  menu.addAction(addPage_);
+  menu.addAction(removePage_);
   menu.addSeparator();
   menu.addAction(delete_);
   menu.exec(list_->viewport()->mapToGlobal(at));

@@ -1,11 +1,14 @@
 // The Spread menu and the Spreads list's context menu: Add Spread (after the
-// shown spread), Duplicate Spread and Delete Spread, each on the spread the
-// layout shows (a right click on a row of the list shows that spread first).
-// Each entry is one host step, named in Edit > Undo; afterwards the layout
-// shows the new spread (after a delete, the one now in its place), and the
-// window reads the host again. Delete Spread is disabled on a document's only
-// spread. The entries' object names: "spreadAdd", "spreadDuplicate",
-// "spreadDelete".
+// shown spread), Duplicate Spread, Add Page, Remove Page and Delete Spread,
+// each on the spread the layout shows (a right click on a row of the list
+// shows that spread first). Each entry is one host step, named in Edit >
+// Undo; afterwards the layout shows the new spread (after a delete, the one
+// now in its place), and the window reads the host again. Add Page puts a
+// page at the spread's right end, Remove Page takes its last page away
+// unless page items lie on it (the status bar says so). Delete Spread is
+// disabled on a document's only spread, Remove Page on a spread of one page.
+// The entries' object names: "spreadAdd", "spreadDuplicate",
+// "spreadAddPage", "spreadRemovePage", "spreadDelete".
 #pragma once
 
 #include <QObject>
@@ -47,6 +50,8 @@ class SpreadMenu : public QObject {
   void Add();
   void Duplicate();
   void Delete();
+  void AddPage();
+  void RemovePage();
   void ShowContextMenu(const QPoint& at);
   // Shows `spread` in the layout (nothing for kInvalidUID), then tells.
   void Show(UID spread);
@@ -58,6 +63,8 @@ class SpreadMenu : public QObject {
   std::function<void(const QString&)> tell_;
   QMenu* menu_;
   QAction* add_;
+  QAction* addPage_;
+  QAction* removePage_;
   QAction* duplicate_;
   QAction* delete_;
 };

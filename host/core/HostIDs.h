@@ -57,6 +57,7 @@ constexpr ClassID kMoveToLayerCmdBoss{0x2DC8};         // puts top-level page it
 constexpr ClassID kRenameLayerCmdBoss{0x2DC9};         // gives a layer a new name
 constexpr ClassID kDeleteLayerCmdBoss{0x2DCA};         // deletes a layer no page item lies on
 constexpr ClassID kMoveLayerCmdBoss{0x2DCB};           // moves a layer to another place in the layer list
+constexpr ClassID kSetPageCountCmdBoss{0x2DCC};        // gives a spread another number of pages
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -274,6 +275,7 @@ constexpr ImplementationID kMoveToLayerCmdImpl{0x2DD6};
 constexpr ImplementationID kRenameLayerCmdImpl{0x2DD7};
 constexpr ImplementationID kDeleteLayerCmdImpl{0x2DD8};
 constexpr ImplementationID kMoveLayerCmdImpl{0x2DD9};
+constexpr ImplementationID kSetPageCountCmdImpl{0x2DDA};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

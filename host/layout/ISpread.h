@@ -13,6 +13,8 @@ class ISpread : public IPMUnknown {
   static constexpr PMReal kPageHeight = 792;
   // The pasteboard space between two spreads side by side.
   static constexpr PMReal kSpreadGap = 72;
+  // The most pages the set-page-count command gives a spread.
+  static constexpr int32 kMaxPagesPerSpread = 100;
 
   virtual int32 GetNumPages() const = 0;
   // Pasteboard bounds of page `index` (empty outside the spread's pages).

@@ -118,6 +118,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       RenameLayerCmdFactory(),
       DeleteLayerCmdFactory(),
       MoveLayerCmdFactory(),
+      SetPageCountCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

@@ -61,6 +61,10 @@
 //   kMoveLayerCmdBoss (0x2DCB)         moves the one layer of its item list to
 //                                      the index IID_IINTDATA in the layer
 //                                      list (bottom first)
+//   kSetPageCountCmdBoss (0x2DCC)      gives the one spread of its item list
+//                                      IID_IINTDATA pages (pages that hold
+//                                      items are not taken away); the spreads
+//                                      after it close up or make room
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

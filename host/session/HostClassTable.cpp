@@ -155,6 +155,10 @@ const ClassTableEntry kHostClasses[] = {
      {{IID_ICOMMAND, kRenameLayerCmdImpl}, {IID_ISTRINGDATA, kStringDataImpl}}},
     {Kind::kNew, kDeleteLayerCmdBoss, kInvalidClass, {{IID_ICOMMAND, kDeleteLayerCmdImpl}}},
     {Kind::kNew, kMoveLayerCmdBoss, kInvalidClass, {{IID_ICOMMAND, kMoveLayerCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew,
+     kSetPageCountCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kSetPageCountCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

@@ -157,6 +157,13 @@ std::vector<CommandCase> Cases() {
          name->Set(PMString("Pictures"));
          return command;
        }},
+      {"set page count", kSetPageCountCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kSetPageCountCmdBoss, {t.Spread(0)});
+         InterfacePtr<IIntData> pages(command, UseDefaultIID());
+         pages->Set(3);
+         return command;
+       }},
       {"delete layer", kDeleteLayerCmdBoss, [](T& t) { return t.Make(kDeleteLayerCmdBoss, {t.Layer(1)}); }},
       {"move layer", kMoveLayerCmdBoss,
        [](T& t) {
@@ -270,6 +277,8 @@ TEST_F(HostCommandNotifyTest, BadInputFailsBeforeAnyoneIsTold) {
       {"delete of two layers", kDeleteLayerCmdBoss, {Layer(1), Layer(1)}},
       {"move of a layer to its own place", kMoveLayerCmdBoss, {Layer(0)}},
       {"move of a page item as a layer", kMoveLayerCmdBoss, {a_}},
+      {"page count of nothing set", kSetPageCountCmdBoss, {Spread(0)}},  // 0 pages
+      {"page count of a page item", kSetPageCountCmdBoss, {a_}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);

@@ -453,6 +453,49 @@ TEST_F(LayoutCommandTest, ArrangePastTheNearestOverlappingItem) {
   }
 }
 
+// Set Page Count adds pages at a spread's right end or takes empty ones away
+// there; the spreads after it move along with their items. Pages that hold
+// items stay.
+TEST_F(LayoutCommandTest, SetPageCountAddsAndRemovesPagesAtTheRightEnd) {
+  UID first = Spread(0), second = Spread(1), third = Spread(2);
+  UID onSecondPage = Item(first, {700, 100, 800, 200});  // the first spread's page 2
+  UID onSecond = Item(second, {PageBounds(second, 0).left + 10, 10, PageBounds(second, 0).left + 60, 60});
+  auto setPages = [&](UID spread, int32 pages) {
+    InterfacePtr<ICommand> command = Make(kSetPageCountCmdBoss, {spread});
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(pages);
+    return CmdUtils::ProcessCommand(command);
+  };
+  auto pagesOf = [&](IDataBase* db, UID spread) {
+    InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+    return s->GetNumPages();
+  };
+  const PMRect before = Bounds(onSecond);
+  ASSERT_EQ(setPages(first, 3), kSuccess);
+  EXPECT_EQ(pagesOf(db_, first), 3);
+  EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), "Add Page");
+  ExpectSpreadsSideBySide();
+  EXPECT_EQ(Bounds(onSecond), before.Offset(ISpread::kPageWidth, 0));  // moved along with its spread
+  EXPECT_EQ(Bounds(onSecondPage), (PMRect{700, 100, 800, 200}));
+  EXPECT_EQ(pagesOf(SaveAndReopen(db_), first), 3);
+
+  ASSERT_EQ(setPages(first, 2), kSuccess);  // the third page is empty
+  EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), "Remove Page");
+  EXPECT_EQ(Bounds(onSecond), before);
+  EXPECT_EQ(setPages(first, 1), kFailure);  // its second page holds an item
+  EXPECT_EQ(pagesOf(db_, first), 2);
+  ASSERT_EQ(setPages(third, 1), kSuccess);
+  ExpectSpreadsSideBySide();
+  for (int32 wrong : {0, -1, 1, ISpread::kMaxPagesPerSpread + 1}) EXPECT_EQ(setPages(third, wrong), kFailure) << wrong;
+  EXPECT_EQ(setPages(onSecond, 3), kFailure);  // not a spread
+  ASSERT_EQ(setPages(MasterSpreadUID(db_, 0), 1), kSuccess);
+  EXPECT_EQ(pagesOf(db_, MasterSpreadUID(db_, 0)), 1);
+
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(pagesOf(db_, first), 2);
+  EXPECT_EQ(pagesOf(db_, third), 2);
+  EXPECT_EQ(Bounds(onSecond), before);
+}
+
 // Move to Layer takes top-level items with what lies below them to a layer,
 // which changes the drawing order; Rename Layer names a layer. Both refuse
 // what they can't do.

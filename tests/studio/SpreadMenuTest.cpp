@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,6 +19,7 @@
 #include "app/studio/StudioWindow.h"
 #include "host/core/InterfacePtr.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "tests/studio/StudioFixture.h"
 
@@ -143,7 +145,8 @@ TEST_F(SpreadMenuTest, AddSpreadPutsANewSpreadAfterTheShownOneAndShowsIt) {
 
   // From the list's context menu, on the last spread: the new one comes last.
   QStringList entries = FromRowMenu(2, "&Add Spread");
-  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "&Delete Spread on"}));
+  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Add &Page on", "&Remove Page on", "-",
+                                  "&Delete Spread on"}));
   ASSERT_EQ(SpreadCount(), 4);
   EXPECT_EQ(Spread(2), second);
   EXPECT_EQ(Canvas().ShownSpread(), Spread(3));
@@ -209,7 +212,8 @@ TEST_F(SpreadMenuTest, DeleteSpreadDeletesTheShownSpreadButNeverTheLastOne) {
   // One spread: Delete Spread is disabled, in both menus.
   EXPECT_FALSE(Window().Action("spreadDelete")->isEnabled());
   QStringList entries = FromRowMenu(0, "&Delete Spread");
-  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "&Delete Spread off"}));
+  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Add &Page on", "&Remove Page on", "-",
+                                  "&Delete Spread off"}));
   EXPECT_EQ(SpreadCount(), 1);
   EXPECT_FALSE(Window().Action("editUndo")->isEnabled());
 
@@ -319,6 +323,46 @@ TEST_F(SpreadMenuTest, UndoAndRedoShowTheSpreadTheyChange) {
   EXPECT_EQ(Canvas().ShownSpread(), second) << "the spread the redo changed";
   Undo();
   EXPECT_EQ(Canvas().ShownSpread(), second) << "the undo changed the shown spread: it stays";
+}
+
+// A layout of one page, or of three: Add Page puts a page at the shown
+// spread's right end, Remove Page takes the last one away (not while page
+// items lie on it, and not the only one); the spreads after it move along.
+TEST_F(SpreadMenuTest, PagesAreAddedAndRemovedAtTheSpreadsEnd) {
+  RunScript("app.activeDocument.addSpread();");
+  auto pages = [&](int32 index) {
+    InterfacePtr<ISpread> spread(Front(), Spread(index), UseDefaultIID());
+    return spread->GetNumPages();
+  };
+  auto left = [&](int32 index) {
+    InterfacePtr<ISpread> spread(Front(), Spread(index), UseDefaultIID());
+    return spread->GetSpreadBounds().left;
+  };
+  const PMReal secondLeft = left(1);
+  FromSpreadMenu("spreadAddPage");
+  EXPECT_EQ(pages(0), 3);
+  EXPECT_EQ(UndoText(), "&Undo Add Page");
+  EXPECT_EQ(left(1), secondLeft + ISpread::kPageWidth);
+  // Something drawn on the new page lies on it.
+  UID onThird = Item({2 * ISpread::kPageWidth + 100, 100, 2 * ISpread::kPageWidth + 200, 200});
+  InterfacePtr<ISpread> first(Front(), Spread(0), UseDefaultIID());
+  EXPECT_EQ(first->GetPageIndexFor(BoundsOf(onThird)), 2);
+
+  FromSpreadMenu("spreadRemovePage");
+  EXPECT_EQ(pages(0), 3);  // the item holds it
+  EXPECT_TRUE(Window().statusBar()->currentMessage().contains("move or delete them"));
+  Click(On(onThird));
+  Choose("editDelete");
+  FromSpreadMenu("spreadRemovePage");
+  EXPECT_EQ(pages(0), 2);
+  EXPECT_EQ(UndoText(), "&Undo Remove Page");
+  FromRowMenu(0, "&Remove Page");
+  EXPECT_EQ(pages(0), 1);
+  EXPECT_EQ(left(1), secondLeft - ISpread::kPageWidth);
+  EXPECT_FALSE(Window().Action("spreadRemovePage")->isEnabled());  // a spread keeps a page
+  Choose("editUndo");
+  Choose("editUndo");
+  EXPECT_EQ(pages(0), 3);
 }
 
 }  // namespace

@@ -26,4 +26,5 @@ ImplementationFactory MoveToLayerCmdFactory();
 ImplementationFactory RenameLayerCmdFactory();
 ImplementationFactory DeleteLayerCmdFactory();
 ImplementationFactory MoveLayerCmdFactory();
+ImplementationFactory SetPageCountCmdFactory();
 }  // namespace layout_commands

@@ -1,0 +1,58 @@
+// kSetPageCountCmdBoss (0x2DCC): gives a spread, or a master spread, another
+// number of pages, added or taken away at its right end; the spreads after it
+// in its list move along with their page items, so that they still lie side by
+// side. Item list: one spread of the spread list or the master spread list.
+// IID_IINTDATA: the new number of pages, 1 to kMaxPagesPerSpread.
+//
+// Refused before anyone is told: anything else in the item list, a number out
+// of range or the spread's own, and pages taken away that hold page items (the
+// top-level items whose centre lies on them or, for the last page, beyond it):
+// those are moved or deleted first. Afterwards the item list is unchanged.
+#include "host/command/HostCommand.h"
+#include "host/core/InterfacePtr.h"
+#include "host/data/IIntData.h"
+#include "host/layout/ISpread.h"
+#include "host/layout/LayoutEditing.h"
+#include "host/layout/commands/HostLayoutCommandFactories.h"
+
+namespace {
+
+class SetPageCountCmd final : public HostCommand {
+ public:
+  using HostCommand::HostCommand;
+
+ protected:
+  bool CheckInput() override {
+    InterfacePtr<IIntData> count(this, UseDefaultIID());
+    if (!count || GetItemList()->Length() != 1) return false;
+    const UID uid = GetItemList()->At(0);
+    InterfacePtr<ISpread> spread(DataBase(), uid, UseDefaultIID());
+    if (!spread || LayoutEditing::ListOf(DataBase(), uid) == kInvalidInterfaceID) return false;
+    const int32 now = spread->GetNumPages(), wanted = count->GetInt();
+    if (wanted < 1 || wanted > ISpread::kMaxPagesPerSpread || wanted == now) return false;
+    for (int32 page = wanted; page < now; ++page)
+      if (!spread->GetItemsOnPage(page).IsEmpty()) return false;
+    adds_ = wanted > now;
+    return true;
+  }
+
+  void Execute() override {
+    IDataBase* db = DataBase();
+    const UID uid = GetItemList()->At(0);
+    InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
+    InterfacePtr<IIntData> count(this, UseDefaultIID());
+    spread->SetLayout(spread->GetOrigin(), count->GetInt());
+    LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, uid));
+  }
+
+  PMString* CreateName() override { return new PMString(adds_ ? "Add Page" : "Remove Page"); }
+
+ private:
+  bool adds_ = true;  // more pages than before
+};
+
+}  // namespace
+
+ImplementationFactory layout_commands::SetPageCountCmdFactory() {
+  return MakeFactory<SetPageCountCmd>(kSetPageCountCmdImpl);
+}
