@@ -232,7 +232,12 @@ void LayersDock::ShowContextMenu(const QPoint& at) {
 
 void LayersDock::MoveSelectionTo(UID layer) {
   HostItemCommands::MoveToLayer(FrontSelection::Items(session_), layer);
-  emit HostChanged();
+  // Items moved onto a hidden or locked layer leave the selection, as they
+  // do when their layer is hidden or locked.
+  if (!canvas_.Layers().TakesEdits(layer))
+    canvas_.ShowLayers(canvas_.Layers());
+  else
+    emit HostChanged();
 }
 
 UID LayersDock::ActiveRowLayer() const {

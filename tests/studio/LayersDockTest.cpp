@@ -194,6 +194,16 @@ TEST_F(LayersDockTest, ALockedLayersItemsAreDrawnButNotPicked) {
 
   ChooseOnRow(0, "&Lock Layer");  // Layer 2, the active one, from the context menu
   EXPECT_TRUE(Selected().IsEmpty());
+  // An item moved onto a locked layer leaves the selection too.
+  ChooseOnRow(1, "Un&lock Layer");
+  Click(On(onlyBelow));
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+  ChooseOnRow(0, "&Move Selection to Layer 2");
+  InterfacePtr<IPageItemLayer> belowLayer(Front(), below, UseDefaultIID());
+  EXPECT_EQ(belowLayer->GetLayerUID(), Layer(1));
+  EXPECT_TRUE(Selected().IsEmpty());
+  Choose("editUndo");
+  ChooseOnRow(1, "&Lock Layer");
   const int32 count = Canvas().TopLevelItems().Length();
   QTest::keyClick(&Canvas(), Qt::Key_M);
   Drag(On(PMPoint{300, 300}), On(PMPoint{400, 400}));
