@@ -36,14 +36,12 @@ PMRect PictureArea(IDataBase* db, UID spreadUID) {
 }
 
 void Draw(cairo_t* cr, IDataBase* db, UID spread, const PMRect& area, double scale, DrawEventDispatcher* dispatcher,
-          uint32 drawFlags) {
+          const SpreadDrawingOptions& options) {
   cairo_set_source_rgb(cr, 0.88, 0.88, 0.90);  // the pasteboard
   cairo_paint(cr);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -area.left, -area.top);
   CairoPort port(cr);
-  SpreadDrawingOptions options;
-  options.drawFlags = drawFlags;
   SpreadDrawing::Draw(db, spread, &port, dispatcher, options);
 }
 
@@ -64,7 +62,7 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 }  // namespace
 
 bool SpreadPicture::Write(IDataBase* db, UID spread, double scale, DrawEventDispatcher* dispatcher,
-                          const std::string& path, std::string* error, uint32 drawFlags) {
+                          const std::string& path, std::string* error, const SpreadDrawingOptions& options) {
   std::string ext = Extension(path);
   if (ext != ".png" && ext != ".svg") {
     *error = "can't draw into " + path + ": the file name must end in .png or .svg";
@@ -85,7 +83,7 @@ bool SpreadPicture::Write(IDataBase* db, UID spread, double scale, DrawEventDisp
       ext == ".png" ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height))
                     : cairo_svg_surface_create_for_stream(AppendBytes, &bytes, width, height);
   cairo_t* cr = cairo_create(surface);
-  Draw(cr, db, spread, area, scale, dispatcher, drawFlags);
+  Draw(cr, db, spread, area, scale, dispatcher, options);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS) {

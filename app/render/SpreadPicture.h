@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/core/HostTypes.h"
 #include "host/db/UID.h"
+#include "host/drawing/SpreadDrawing.h"
 
 class DrawEventDispatcher;
 class IDataBase;
@@ -15,9 +15,10 @@ namespace SpreadPicture {
 // `path`, PNG or SVG by its extension. The picture shows the spread's pages
 // and every item on or beside them, on the pasteboard. False with a message
 // when the type is unknown or the file can't be written (an earlier file
-// stays as it was). `drawFlags` go to the drawing walk (DrawEventData.h).
+// stays as it was). `options` go to the drawing walk (its draw flags,
+// DrawEventData.h, and the layers left out).
 bool Write(IDataBase* db, UID spread, double scale, DrawEventDispatcher* dispatcher, const std::string& path,
-           std::string* error, uint32 drawFlags = 0);
+           std::string* error, const SpreadDrawingOptions& options = {});
 // Frees what cairo and fontconfig keep for the whole process (font caches), at
 // the end of the program when no picture is being drawn.
 void ReleaseCaches();

@@ -1,8 +1,13 @@
 // The pictures section: doc.render draws a spread into a PNG or SVG file,
-// doc.strokes answers what the draw-event handlers stroke on it.
+// doc.strokes answers what the draw-event handlers stroke on it; either may
+// leave out the items of some layers, as a view hiding them does.
+#include <string>
+#include <vector>
+
 #include "app/render/SpreadPicture.h"
 #include "app/script/Binding.h"
 #include "app/script/Bindings.h"
+#include "app/script/LayerNames.h"
 #include "app/script/Views.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
@@ -51,6 +56,23 @@ uint32 OutlineFlags(duk_context* ctx, duk_idx_t index) {
   return outlines ? 0 : kDrawFlagNoAdornments;
 }
 
+// The layers of the option "hiddenLayers" of the options object at `index`
+// (none when missing): names of layers whose items are left out, as a view
+// that hides them draws the spread.
+std::vector<UID> HiddenLayers(duk_context* ctx, IDataBase* db, duk_idx_t index) {
+  std::vector<UID> hidden;
+  if (!HasOption(ctx, index, "hiddenLayers")) return hidden;
+  duk_get_prop_string(ctx, index, "hiddenLayers");
+  ForEachElement(ctx, -1, "hiddenLayers", [&](int) {
+    const std::string name = ArgString(ctx, -1, "a hidden layer's name");
+    const UID layer = LayerNamed(db, name);
+    if (layer == kInvalidUID) throw ScriptError("hiddenLayers: the document has no layer named \"" + name + "\"");
+    hidden.push_back(layer);
+  });
+  duk_pop(ctx);
+  return hidden;
+}
+
 UID SpreadArgument(duk_context* ctx, IDataBase* db, duk_idx_t index) {
   ViewKind kind;
   if (ViewKindAt(ctx, index, &kind)) {
@@ -85,12 +107,14 @@ duk_ret_t Render(duk_context* ctx) {
     duk_pop(ctx);
     if (scale <= 0 || scale > kMaxScale) throw ScriptError("scale must be above 0 and at most 16");
   }
-  const uint32 flags = OutlineFlags(ctx, 1);
+  SpreadDrawingOptions options;
+  options.drawFlags = OutlineFlags(ctx, 1);
+  options.hiddenLayers = HiddenLayers(ctx, db, 1);
   std::string error;
   bool written = false;
   {
     FrontWhileDrawing front(db);
-    written = SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error, flags);
+    written = SpreadPicture::Write(db, spread, scale, &Session::Get().DrawEvents().Dispatcher(), path, &error, options);
   }
   if (!written) throw ScriptError(error);
   return 0;
@@ -113,6 +137,7 @@ duk_ret_t Strokes(duk_context* ctx) {
   SpreadDrawingOptions options;
   options.drawContent = false;
   options.drawFlags = OutlineFlags(ctx, 1);
+  options.hiddenLayers = HiddenLayers(ctx, db, 1);
   options.beforeDrawEvent = [&port](UID item) { port.SetItem(item); };
   {
     FrontWhileDrawing front(db);

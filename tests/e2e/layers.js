@@ -130,6 +130,14 @@ doc.moveLayer("Front", 0);
 print("moved to its own place: the same step: " + (step() === moved));
 doc.undo();
 print("undone: layers " + JSON.stringify(doc.layers) + ", drawn: " + drawnLinkset());
+// Drawn as a view hiding layers draws: their items and what is drawn for them left out.
+function drawnHiding(hidden) {
+  return doc.strokes(0, {hiddenLayers: hidden}).map(function (s) { return names[s.item.uid]; }).join(" ");
+}
+print("drawn hiding Front: " + drawnHiding(["Front"]) + "; hiding Back and Notes: " + drawnHiding(["Back", "Notes"]) +
+      "; hiding none: " + drawnHiding([]));
+doc.render(args[0] + "/hiding.svg", {hiddenLayers: ["Front"]});
+doc.render(args[0] + "/showing.svg");  // layers.after.sh: the two pictures differ
 // Deleting a layer deletes what lies on it first (the linkset loses f), in one step.
 doc.deleteLayer("Front");
 print(step());
@@ -175,6 +183,8 @@ attempt("delete the only layer", function () { other.deleteLayer("Layer 1"); });
 attempt("move a layer past the top", function () { doc.moveLayer("Back", 4); });
 attempt("move a layer to half a place", function () { doc.moveLayer("Back", 0.5); });
 attempt("move an unknown layer", function () { doc.moveLayer("Nowhere", 0); });
+attempt("draw hiding an unknown layer", function () { doc.strokes(0, {hiddenLayers: ["Nowhere"]}); });
+attempt("draw hiding a layer given as a name alone", function () { doc.render(args[0] + "/x.png", {hiddenLayers: "Back"}); });
 other.close();
 attempt("arrange an item of a closed document", function () { doc.arrangeItems([stranger], "front"); });
 print("after the refusals, the same step: " + (step() === last));
