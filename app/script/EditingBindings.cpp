@@ -1,7 +1,7 @@
 // The editing section: the host's own commands for grouping, ungrouping,
 // deleting and moving page items and for deleting, moving and duplicating
-// spreads, run as the user's menu commands and drags run them (observers
-// follow them and may refuse them).
+// spreads and giving them pages, run as the user's menu commands and drags
+// run them (observers follow them and may refuse them).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "host/data/IUIDRefData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 
 namespace script {
@@ -155,6 +156,29 @@ duk_ret_t MoveSpread(duk_context* ctx) {
   return 0;
 }
 
+// Pages are added or taken at the spread's right end; the pages taken must
+// hold no page items. The number of pages the spread has changes nothing.
+duk_ret_t SetPageCount(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
+  if (spread.db != db) throw ScriptError("setPageCount: the spread must belong to this document");
+  const int count = ArgInt(ctx, 1, "the number of pages", 1, ISpread::kMaxPagesPerSpread);
+  InterfacePtr<ISpread> pages(db, spread.uid, UseDefaultIID());
+  const int now = pages ? pages->GetNumPages() : 0;
+  if (count == now) return 0;
+  for (int page = count; page < now; ++page)
+    if (!pages->GetItemsOnPage(page).IsEmpty())
+      throw ScriptError("setPageCount: page " + std::to_string(page + 1) +
+                        " holds page items; move or delete them first");
+  InterfacePtr<ICommand> command = NewCommand(kSetPageCountCmdBoss, "setPageCount");
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError("setPageCount: the host's command takes no number");
+  data->Set(count);
+  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
+  Process(command, "setPageCount");
+  return 0;
+}
+
 duk_ret_t DuplicateSpread(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
   ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
@@ -177,7 +201,8 @@ void InstallEditingBindings(duk_context* ctx) {
                  {"moveItemsBy", Guarded<MoveItemsBy>, 3},
                  {"deleteSpreads", Guarded<DeleteSpreads>, 1},
                  {"moveSpread", Guarded<MoveSpread>, 2},
-                 {"duplicateSpread", Guarded<DuplicateSpread>, 1}});
+                 {"duplicateSpread", Guarded<DuplicateSpread>, 1},
+                 {"setPageCount", Guarded<SetPageCount>, 2}});
 }
 
 }  // namespace script

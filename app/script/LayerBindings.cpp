@@ -150,7 +150,11 @@ StackingOrder::Arrangement ArgArrangement(duk_context* ctx, duk_idx_t index) {
   if (how == "forward") return StackingOrder::Arrangement::kBringForward;
   if (how == "backward") return StackingOrder::Arrangement::kSendBackward;
   if (how == "back") return StackingOrder::Arrangement::kSendToBack;
-  throw ScriptError("arrangeItems: how must be \"front\", \"forward\", \"backward\" or \"back\", not \"" + how + "\"");
+  if (how == "forwardPastOverlap") return StackingOrder::Arrangement::kBringForwardPastOverlap;
+  if (how == "backwardPastOverlap") return StackingOrder::Arrangement::kSendBackwardPastOverlap;
+  throw ScriptError(
+      "arrangeItems: how must be \"front\", \"forward\", \"backward\", \"back\", \"forwardPastOverlap\" or "
+      "\"backwardPastOverlap\", not \"" + how + "\"");
 }
 
 duk_ret_t ArrangeItems(duk_context* ctx) {

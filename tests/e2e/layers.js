@@ -230,3 +230,22 @@ doc.addLayer("Scratch");
 doc.activeLayer = "Scratch";
 doc.undo();
 print("the active layer undone away: " + JSON.stringify(doc.activeLayer) + ", layers " + JSON.stringify(doc.layers));
+
+// Past the nearest overlapping item, as the studio's Bring Forward and Send
+// Backward do: one place when none overlaps.
+var second = doc.spreads[1];
+var p = second.addItem({type: "rectangle", bounds: [0, 0, 100, 100]});
+var q = second.addItem({type: "rectangle", bounds: [300, 300, 400, 400]});
+var r = second.addItem({type: "rectangle", bounds: [50, 50, 150, 150]});
+names[p.uid] = "p";
+names[q.uid] = "q";
+names[r.uid] = "r";
+function order() { return second.items.map(function (i) { return names[i.uid]; }).join(" "); }
+print("p, q (apart) and r (over p): " + order());
+doc.arrangeItems([p], "forwardPastOverlap");
+print("p forward past the overlapping r: " + order() + ", " + step());
+doc.arrangeItems([p], "backwardPastOverlap");
+print("and back past it: " + order() + ", " + step());
+doc.arrangeItems([q], "forwardPastOverlap");
+print("q forward, overlapping nothing: one place: " + order());
+attempt("arrange by a word of another case", function () { doc.arrangeItems([p], "Front"); });
