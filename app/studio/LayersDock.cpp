@@ -269,6 +269,7 @@ void LayersDock::DeleteLayer(UID layer) {
 
 bool LayersDock::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == list_->viewport() && DragRow(event)) return true;
   if (watched == list_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
@@ -292,4 +293,46 @@ void LayersDock::Toggle(UID layer, LayerToggles::Toggle which) {
   if (which == LayerToggles::Toggle::kShown) layers.SetShown(layer, !layers.IsShown(layer));
   if (which == LayerToggles::Toggle::kLocked) layers.SetLocked(layer, !layers.IsLocked(layer));
   canvas_.ShowLayers(layers);  // the window reads the host again, the rows with it
+}
+
+bool LayersDock::DragRow(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (type == QEvent::MouseButtonPress) {
+    QListWidgetItem* row = list_->itemAt(at);
+    const bool onSwitch = row && LayerToggles::ToggleAt(list_->visualItemRect(row), at) != LayerToggles::Toggle::kNone;
+    dragged_ = mouse->button() == Qt::LeftButton && row && !onSwitch ? list_->row(row) : -1;
+    dragging_ = false;
+    pressAt_ = at;
+    return false;  // the press chooses the row as ever
+  }
+  if (dragged_ < 0) return false;
+  if (type == QEvent::MouseMove) {
+    if (!(mouse->buttons() & Qt::LeftButton)) return false;
+    if (!dragging_ && (at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return false;
+    if (!dragging_) list_->viewport()->setCursor(Qt::SizeVerCursor);
+    dragging_ = true;
+    return true;  // while a row is dragged, the list's own selection stays
+  }
+  // The release: the dragged layer takes the place of the row under the
+  // pointer (above the first row: the top, below the last: the bottom).
+  const bool wasDragging = dragging_;
+  const int from = dragged_;
+  dragged_ = -1;
+  dragging_ = false;
+  list_->viewport()->unsetCursor();
+  if (!wasDragging) return false;
+  const int count = list_->count();
+  QListWidgetItem* over = list_->itemAt(at);
+  int to = over ? list_->row(over) : at.y() < 0 ? 0 : count - 1;
+  IDataBase* db = session_.FrontDocument();
+  QListWidgetItem* row = list_->item(from);
+  if (db && row && to != from) {
+    UID layer(static_cast<uint32>(row->data(Qt::UserRole).toULongLong()));
+    HostLayerCommands::MoveLayer(db, layer, count - 1 - to);  // rows run top first, layers bottom first
+    emit HostChanged();
+  }
+  return false;  // the list sees the release too, ending its press
 }

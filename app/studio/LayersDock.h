@@ -10,13 +10,15 @@
 // command), deletes it with its page items (the host's delete page items and
 // delete-layer commands, one step) or adds a layer; the buttons under the
 // list move the active layer up or down, add a layer and delete the active
-// layer. The eye at a row's left hides and shows the layer on the layout,
+// layer; dragging a row up or down the list moves its layer there. The eye
+// at a row's left hides and shows the layer on the layout,
 // the padlock locks and unlocks it (LayerVisibility; the context menu has
 // them too). The context menu's entries' object names: "layerMoveSelection",
 // "layerHide", "layerLock", "layerRename", "layerMoveUp", "layerMoveDown", "layerDelete", "layerNew".
 #pragma once
 
 #include <QDockWidget>
+#include <QPoint>
 
 #include "app/studio/LayerToggles.h"
 #include "host/db/UID.h"
@@ -55,6 +57,9 @@ class LayersDock : public QDockWidget {
 
  private:
   void RowChosen(int row);
+  // A row dragged up or down the list moves its layer there (the host's
+  // move-layer command) on release; true for the moves it took from the list.
+  bool DragRow(QEvent* event);
   // Hides or shows, locks or unlocks `layer` on the layout.
   void Toggle(UID layer, LayerToggles::Toggle which);
   void AddLayer();
@@ -79,4 +84,7 @@ class LayersDock : public QDockWidget {
   QToolButton* lower_;
   QToolButton* delete_;
   bool refreshing_ = false;
+  int dragged_ = -1;       // the row pressed, which a drag would move
+  bool dragging_ = false;  // moved far enough to be a drag
+  QPoint pressAt_;
 };

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -214,6 +215,34 @@ TEST_F(LayersDockTest, ALockedLayersItemsAreDrawnButNotPicked) {
   ChooseOnRow(1, "Un&lock Layer");
   Click(On(onlyBelow));
   EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
+}
+
+// Dragging a layer's row up or down the list moves the layer there, one
+// step "Move Layer"; the switches and a click stay what they were.
+TEST_F(LayersDockTest, DraggingARowMovesItsLayer) {
+  QTest::mouseClick(Layers().NewLayerButton(), Qt::LeftButton);
+  QTest::mouseClick(Layers().NewLayerButton(), Qt::LeftButton);
+  ASSERT_EQ(RowNames(), (QStringList{"Layer 3", "Layer 2", "Layer 1"}));
+  auto drag = [&](int fromRow, QPoint to) {
+    QPoint from = List().visualItemRect(List().item(fromRow)).center();
+    QTest::mousePress(List().viewport(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 6; ++i) {
+      QPointF at = from + (to - from) * (i / 6.0);
+      QMouseEvent move(QEvent::MouseMove, at, List().viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(List().viewport(), &move);
+    }
+    QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, to);
+  };
+  drag(2, List().visualItemRect(List().item(0)).center());  // Layer 1 to the top
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 1", "Layer 3", "Layer 2"}));
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Move Layer");
+  drag(0, QPoint(List().width() / 2, List().viewport()->height() - 2));  // below the last row: to the bottom
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 3", "Layer 2", "Layer 1"}));
+  Choose("editUndo");
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 1", "Layer 3", "Layer 2"}));
+  ClickRow(1);  // a click still makes a layer active, and moves nothing
+  EXPECT_EQ(RowNames(), (QStringList{"Layer 1", "Layer 3", "Layer 2"}));
+  EXPECT_TRUE(List().item(1)->font().bold());
 }
 
 // Deleting a layer deletes its items on every spread; a linkset that held one
