@@ -4,8 +4,8 @@
 // two builds of linksets-host; their transcripts and saved files must be the
 // same byte for byte. The gestures come from a fixed seed (args[0], default 1).
 // With "layers" after the saved file's path (run.sh --layers), each step also
-// arranges items, moves them to a layer, or adds, renames, moves or deletes a
-// layer now and then, and every report shows the layers and each spread's
+// arranges items, moves them to a layer, adds, renames, moves or deletes a
+// layer, or gives a spread another page count now and then, and every report shows the layers and each spread's
 // items with their layers in stacking order; without it the run is the one
 // builds before those calls make, seed for seed.
 var seed = args.length > 0 ? parseInt(args[0], 10) : 1;
@@ -60,7 +60,7 @@ var answers = ["Yes", "No", "OK", "Cancel"];
 var names = ["A", "B", "Linkset 1", "Linkset 3", "Header"];
 // Layer names to rename to: taken ones and a blank one are refused.
 var layerNames = ["Layer 1", "Layer 2", "Back", "Front", " "];
-var arrangements = ["front", "forward", "backward", "back"];
+var arrangements = ["front", "forward", "backward", "back", "forwardPastOverlap", "backwardPastOverlap"];
 for (var step = 1; step <= 400; ++step) {
   app.alerts.answer(pick(answers));
   var spread = pick(doc.spreads);
@@ -136,6 +136,8 @@ for (var step = 1; step <= 400; ++step) {
       tryIt("add layer", function () { doc.addLayer(pick(layerNames)); });
     else if (layerGesture === 7 && doc.layers.length > 3)  // rarely: it takes the layer's items with it
       tryIt("delete layer", function () { doc.deleteLayer(pick(doc.layers)); });
+    else if (layerGesture === 8)
+      tryIt("page count", function () { doc.setPageCount(spread, 1 + random(4)); return spread.pages; });
   }
   // The panel's own gestures now and then: a node opened or closed, every
   // node opened, the panel hidden and shown again (it keeps the open nodes

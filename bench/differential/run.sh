@@ -4,8 +4,8 @@
 # and the files they saved must be the same byte for byte.
 # Usage: bench/differential/run.sh [--layers] OLD_BUILD_DIR NEW_BUILD_DIR [SEEDS...]
 # --layers adds the layer gestures (arranging items, moving them to a layer,
-# adding, renaming, moving and deleting layers): both builds must have the
-# script calls they use.
+# adding, renaming, moving and deleting layers, page counts): both builds
+# must have the script calls they use.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 extra=()

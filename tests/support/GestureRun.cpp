@@ -58,7 +58,8 @@ constexpr const char* kNames[] = {"A", "B", "Linkset 1", "Linkset 2", "Header"};
 // Layer names the layer gestures give; the blank one is refused.
 constexpr const char* kLayerNames[] = {"Layer 1", "Layer 2", "Back", "Front", " "};
 // The arrangements as the script names them, in the order of StackingOrder::Arrangement.
-constexpr const char* kArrangements[] = {"front", "forward", "backward", "back"};
+constexpr const char* kArrangements[] = {"front", "forward", "backward", "back", "forwardPastOverlap",
+                                         "backwardPastOverlap"};
 constexpr int32 kGeneratedSpreads = 3;
 
 NodeID N(UID uid) { return UIDNodeID::Create(uid); }
@@ -164,6 +165,7 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"add a layer", 2, &GestureRun::AddLayer},
       {"move a layer", 3, &GestureRun::MoveLayer},
       {"delete a layer", 1, &GestureRun::DeleteLayer},
+      {"set a page count", 2, &GestureRun::SetPageCount},
   };
   return table;
 }
@@ -865,6 +867,17 @@ void GestureRun::DeleteLayer() {
   CmdUtils::EndCommandSequence(sequence);
   ErrorUtils::PMSetGlobalErrorCode(kSuccess);
   Say("tryIt(function () { doc.deleteLayer(\"" + name + "\"); });");
+}
+
+// A spread's pages from one to four: taking pages that hold items is
+// refused by the host and by the script alike, and the count it has does
+// nothing in either.
+void GestureRun::SetPageCount() {
+  const UID spread = PickOf(Spreads());
+  const int count = 1 + Pick(4);
+  Host(kSetPageCountCmdBoss, {spread},
+       [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(count); });
+  Say("tryIt(function () { doc.setPageCount(" + O(spread) + ", " + std::to_string(count) + "); });");
 }
 
 void GestureRun::UndoStep() {

@@ -4,11 +4,11 @@
 // buttons, inline renames, tree drags, the host's editing commands (resize,
 // duplicate, copy and paste, text edits, arranging, moving to a layer, new,
 // renamed, moved and deleted layers among them; host groups of linkset
-// members), linksets spanning spreads, spread deletion, switching to and
-// closing a second document with the panel shown, undo, redo, save and
-// reopen. Every gesture is written to a
-// linksets-host script as it is made (flushed line by line, so that a crash
-// leaves the script behind). Free of GoogleTest: faults are collected as
+// members), linksets spanning spreads, spread deletion and page counts,
+// switching to and closing a second document with the panel shown, undo,
+// redo, save and reopen. Every gesture is written to a linksets-host script
+// as it is made (flushed line by line, so that a crash leaves the script
+// behind). Free of GoogleTest: faults are collected as
 // problems.
 //
 // Adding a gesture: write a method that makes it through the session as a
@@ -155,6 +155,7 @@ class GestureRun {
   void AddLayer();
   void MoveLayer();
   void DeleteLayer();
+  void SetPageCount();
   void UndoStep();
   void RedoStep();
 
