@@ -17,6 +17,7 @@ HostObject* HostObject::Create(const ResolvedClass& cls, const ImplementationReg
   if (!layout) return nullptr;
   auto* block = static_cast<std::byte*>(::operator new(layout->blockSize));
   auto* object = new (block) HostObject(layout, db, uid);
+  object->refCount_ += kBuilding;
   for (std::size_t i = 0; i < layout->slotList.size(); ++i) {
     const Slot& slot = layout->slotList[i];
     IPMUnknown* instance = slot.factory->construct(block + slot.storage, object);
@@ -28,6 +29,7 @@ HostObject* HostObject::Create(const ResolvedClass& cls, const ImplementationReg
     assert(slot.instance == at);
   }
   layout->instancesPlaced = true;
+  object->refCount_ -= kBuilding;
   return object;
 }
 
@@ -47,6 +49,7 @@ IPMUnknown* HostObject::Query(PMIID iid) const {
     AddRef();
     return const_cast<HostObject*>(this);
   }
+  if (refCount_ >= kBuilding) return nullptr;
   const ObjectLayout::Entry* entry = layout_->Find(iid);
   if (!entry) return nullptr;
   AddRef();

@@ -36,8 +36,9 @@ class HostObject final : public IHostObject {
   // implementation of the class is not registered. `db`/`uid` are set for
   // objects stored in a document database. The new object has one reference.
   // While they are built, implementations may ask the object for its
-  // identity (IHostObject: its database and UID), not for its other
-  // interfaces.
+  // identity (IHostObject: its database and UID); asked for any other
+  // interface then, it answers nullptr, as its implementations are not all
+  // there yet.
   static HostObject* Create(const ResolvedClass& cls, const ImplementationRegistry& registry, IDataBase* db, UID uid);
 
   HostObject(const HostObject&) = delete;
@@ -72,6 +73,10 @@ class HostObject final : public IHostObject {
  private:
   HostObject(const ObjectLayout* layout, IDataBase* db, UID uid) : layout_(layout), db_(db), uid_(uid) {}
   ~HostObject() override;
+
+  // Create adds this to the count while it builds the implementations: a
+  // count this high tells a query that the object is not whole yet.
+  static constexpr int32 kBuilding = 1 << 30;
 
   const ObjectLayout* layout_;
   IDataBase* db_;

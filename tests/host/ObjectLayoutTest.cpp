@@ -77,6 +77,28 @@ uint32 Which(const HostObject* object, PMIID iid) {
   return part ? part->Which() : 0;
 }
 
+// A part that, while it is built, asks its object for its identity and for
+// the interfaces of the parts built before and after it.
+struct AskedWhileBuilt {
+  bool identity = false;
+  bool earlierPart = true, laterPart = true;
+};
+AskedWhileBuilt gAsked;
+constexpr ImplementationID kAskingImpl{0xE7A2F2};
+constexpr ClassID kAskingBoss{0xE7A005};
+
+class AskingPart : public CPMUnknown<ITestPart> {
+ public:
+  explicit AskingPart(IPMUnknown* boss) : CPMUnknown<ITestPart>(boss) {
+    gAsked.identity = GetHostObject(boss) != nullptr;
+    InterfacePtr<ITestPart> earlier(static_cast<ITestPart*>(boss->QueryInterface(Interface(1))));
+    InterfacePtr<ITestPart> later(static_cast<ITestPart*>(boss->QueryInterface(Interface(3))));
+    gAsked.earlierPart = earlier != nullptr;
+    gAsked.laterPart = later != nullptr;
+  }
+  uint32 Which() const override { return 2; }
+};
+
 class ObjectLayoutTest : public HostFixture {
  protected:
   void SetUp() override {
@@ -149,6 +171,28 @@ TEST_F(ObjectLayoutTest, EveryInterfaceOfAClassWithManyAnswersItsImplementation)
     kept.reset();
     std::vector<uint32> reversed(order.rbegin(), order.rend());
     EXPECT_EQ(gDestroyed, reversed);
+  }
+}
+
+// An object being built answers only its identity: its other implementations
+// are not all built yet, and none may be handed out half made.
+TEST_F(ObjectLayoutTest, AnObjectBeingBuiltAnswersOnlyItsIdentity) {
+  session_->Model().Implementations().Register(MakeFactory<AskingPart>(kAskingImpl));
+  Add(kAskingBoss, kInvalidClass, {{Interface(1), Impl(1)}, {Interface(2), kAskingImpl}, {Interface(3), Impl(3)}});
+  for (int round = 0; round < 2; ++round) {  // the first object places the layout, the second reuses it
+    gAsked = {};
+    HostObject* object = New(kAskingBoss);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(gAsked.identity) << "round " << round;
+    EXPECT_FALSE(gAsked.earlierPart) << "round " << round;
+    EXPECT_FALSE(gAsked.laterPart) << "round " << round;
+    // Once built, it answers every interface, and its count is one.
+    EXPECT_EQ(Which(object, Interface(1)), 1u);
+    EXPECT_EQ(Which(object, Interface(2)), 2u);
+    EXPECT_EQ(Which(object, Interface(3)), 3u);
+    gDestroyed.clear();
+    object->Release();
+    EXPECT_EQ(gDestroyed, (std::vector<uint32>{3, 1}));
   }
 }
 
