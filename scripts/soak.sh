@@ -9,7 +9,8 @@
 #   - the kill-during-save test: a real linksets-host saves two large
 #     documents over one file in turn and is killed (SIGKILL) at a random
 #     moment, again and again; the file must hold one of the two whole.
-# Then prints the totals: executions, gestures, kill points, faults.
+# Then prints the totals: executions, gestures, kill points, faults; the exit
+# status is 1 when it found a fault.
 # Ctrl-C (or SIGTERM) stops every part at once and prints the totals so far.
 # Usage: scripts/soak.sh [MINUTES]
 #   LINKSETS_SOAK_JOBS      cores to use, builds included (default: all)
@@ -58,6 +59,10 @@ fi
 source "$here/fuzz-env.sh"
 fuzz_prepare_seeds "$root" "$root/build-fuzz"
 mkdir -p "$out"
+# Counts are of this run only: the results of an earlier one go, and the
+# inputs and scripts it kept are older than this mark.
+rm -rf "$out/gesture-results" "$out/gesture-results-sanitize" "$out/kill.count"
+touch "$out/started"
 end=$(($(date +%s) + seconds))
 
 # The cores: one each for the gesture test, its sanitizer run and the kill
@@ -88,6 +93,7 @@ run_gestures() {
   mkdir -p "$scripts" "$out/gesture-results$name"
   : >"$out/gestures$name.log"
   while (($(date +%s) < end)); do
+    echo "$seed" >"$out/gestures$name.batch"
     LINKSETS_GESTURE_FIRST_SEED="$seed" LINKSETS_GESTURE_SEEDS="$batch" LINKSETS_GESTURE_SCRIPTS="$scripts" \
       "$root/$build/tests/reliability_tests" --gtest_filter='Seeds/RandomGesturesTest.*' \
       --gtest_output="xml:$out/gesture-results$name/$seed.xml" >>"$out/gestures$name.log" 2>&1
@@ -155,6 +161,7 @@ if ((sanitize)); then
 fi
 run_kills &
 parts+=($!)
+set +m
 # A trapped signal ends a wait early: wait again until every part has ended.
 for pid in "${parts[@]}"; do
   while kill -0 "$pid" 2>/dev/null; do wait "$pid"; done
@@ -163,16 +170,27 @@ trap - INT TERM
 
 # Totals. A fork-mode fuzzer's last status line starts with "#EXECUTIONS:".
 executions() { grep -oE '^#[0-9]+:' "$out/$1.log" | tail -1 | tr -d '#:' || true; }
-fuzz_faults() { find "$out/artifacts/$1" -type f | wc -l; }
+fuzz_faults() { find "$out/artifacts/$1" -type f -newer "$out/started" | wc -l; }
 open_execs=$(executions open_document_fuzzer)
 gesture_execs=$(executions gesture_fuzzer)
+# A batch stopped part-way (its log ends with a seed started and not ended)
+# leaves that seed's script: it found nothing, so it goes.
+forget_stopped_seed() {
+  local last index
+  last=$(tail -n 1 "$out/gestures$1.log" 2>/dev/null)
+  [[ "$last" =~ ^\[\ RUN\ +\]\ .*/([0-9]+)$ ]] || return 0
+  index=${BASH_REMATCH[1]}
+  rm -f "$out/gesture-scripts$1/seed-$(($(cat "$out/gestures$1.batch") + index)).js"
+}
+forget_stopped_seed ""
+if ((sanitize)); then forget_stopped_seed -sanitize; fi
 # Gestures and seeds of whole batches (a batch writes its results when it ends).
 gesture_count() {
   cat "$out/gesture-results$1"/*.xml 2>/dev/null | grep -oE 'name="gestures" value="[0-9]+"' |
     grep -oE '[0-9]+"$' | tr -d '"' | awk '{ sum += $1 } END { print sum + 0 }'
 }
 seed_count() { cat "$out/gesture-results$1"/*.xml 2>/dev/null | grep -c '<testcase ' || true; }
-seed_faults() { find "$out/gesture-scripts$1" -name 'seed-*.js' 2>/dev/null | wc -l; }
+seed_faults() { find "$out/gesture-scripts$1" -name 'seed-*.js' -newer "$out/started" 2>/dev/null | wc -l; }
 crashed_batches() { grep -cE 'exit ([^01]|[0-9]{2,})' "$out/gestures$1.log" 2>/dev/null || true; }
 gestures=$(gesture_count "")
 seeds=$(seed_count "")
@@ -180,6 +198,7 @@ gesture_faults=$(seed_faults "")
 sanitize_faults=0
 if ((sanitize)); then sanitize_faults=$(seed_faults -sanitize); fi
 read -r _ kills _ kill_faults _ leftovers <"$out/kill.count" 2>/dev/null || { kills=0 kill_faults=0 leftovers=0; }
+faults=$(($(fuzz_faults open_document_fuzzer) + $(fuzz_faults gesture_fuzzer) + gesture_faults + sanitize_faults + kill_faults))
 {
   echo "soak of $minutes minutes on $jobs cores, $(date -u '+%Y-%m-%d %H:%M UTC'), code of $commit"
   echo "executions: $((${open_execs:-0} + ${gesture_execs:-0})) (open_document_fuzzer ${open_execs:-0}," \
@@ -189,10 +208,12 @@ read -r _ kills _ kill_faults _ leftovers <"$out/kill.count" 2>/dev/null || { ki
     echo "gestures under the sanitizers: $(gesture_count -sanitize) (seeds $first_seed on, $(seed_count -sanitize) seeds run)"
   fi
   echo "kill points: $kills (a temporary file left behind by $leftovers of them)"
-  echo "faults: $(($(fuzz_faults open_document_fuzzer) + $(fuzz_faults gesture_fuzzer) + gesture_faults + sanitize_faults + kill_faults))" \
+  echo "faults: $faults" \
     "(open_document_fuzzer $(fuzz_faults open_document_fuzzer), gesture_fuzzer $(fuzz_faults gesture_fuzzer)," \
     "gesture seeds $gesture_faults of which $(crashed_batches "") crashed," \
     "under the sanitizers $sanitize_faults$( ((sanitize)) && echo " of which $(crashed_batches -sanitize) crashed")," \
     "killed saves $kill_faults)"
   echo "kept: $out/artifacts/, $out/gesture-scripts/$( ((sanitize)) && echo ', '"$out"'/gesture-scripts-sanitize/'), $out/kill-faults/"
 } | tee "$out/summary.txt"
+# A run that found a fault fails.
+((faults == 0))
