@@ -54,7 +54,8 @@
 //                                      lies below them, on the layer of
 //                                      IID_IUIDDATA
 //   kRenameLayerCmdBoss (0x2DC9)       names the one layer of its item list
-//                                      with IID_ISTRINGDATA
+//                                      with IID_ISTRINGDATA, a name no other
+//                                      layer has
 //   kDeleteLayerCmdBoss (0x2DCA)       deletes the one layer of its item
 //                                      list, which no page item lies on (not
 //                                      the only layer)

@@ -536,6 +536,11 @@ TEST_F(LayoutCommandTest, MoveToLayerAndRenameLayer) {
   EXPECT_EQ(nameOf(SaveAndReopen(db_), LayerAt(1)), "Pictures #1");
   EXPECT_EQ(rename("  "), kFailure);
   EXPECT_EQ(nameOf(db_, LayerAt(1)), "Pictures #1");
+  // Another layer's name is refused; the layer's own name is no change.
+  const std::string other = nameOf(db_, LayerAt(0));
+  EXPECT_EQ(rename(other), kFailure);
+  EXPECT_EQ(nameOf(db_, LayerAt(1)), "Pictures #1");
+  EXPECT_EQ(rename("Pictures #1"), kSuccess);
 }
 
 // Delete Layer takes an emptied layer out of the document (never the only

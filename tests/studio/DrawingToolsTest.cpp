@@ -266,7 +266,8 @@ TEST_F(DrawingToolsTest, NewItemsGoOnTheActiveLayerOfTheLayersList) {
 // A double-click on a layer's row (one not active yet: the click that makes
 // it active must not take its row away) edits the layer's name; the row's
 // context menu moves the layout selection onto that layer. Each is one undo
-// step; a name of spaces is refused and the old one shows again.
+// step; a name of spaces, or the other layer's, is refused and the old one
+// shows again.
 TEST_F(DrawingToolsTest, LayersAreRenamedAndTakeTheSelectionFromTheList) {
   LayersDock& layers = Window().Tools().Layers();
   QListWidget& list = *layers.List();
@@ -290,6 +291,8 @@ TEST_F(DrawingToolsTest, LayersAreRenamedAndTakeTheSelectionFromTheList) {
   EXPECT_EQ(list.item(1)->text(), "Pictures");
   EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Rename Layer");
   rename(1, "   ");
+  EXPECT_EQ(list.item(1)->text(), "Pictures");
+  rename(1, list.item(0)->text());  // the other layer's name
   EXPECT_EQ(list.item(1)->text(), "Pictures");
 
   Click(On(item));

@@ -2,9 +2,10 @@
 // layer of the document's layer list. IID_ISTRINGDATA: the name (UTF-8, kept
 // as given, never translated).
 //
-// Refused before anyone is told: a name that is empty or only spaces, an item
-// list that is not one of the document's layers. Afterwards the item list is
-// unchanged.
+// Refused before anyone is told: a name that is empty or only spaces, a name
+// another layer of the document has (layers are told apart by their names),
+// an item list that is not one of the document's layers. Afterwards the item
+// list is unchanged.
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
@@ -25,7 +26,13 @@ class RenameLayerCmd final : public HostCommand {
     if (!name || !layers || GetItemList()->Length() != 1 || layers->GetLayerIndex(GetItemList()->At(0)) < 0)
       return false;
     const std::string text = name->GetString().GetUTF8();
-    return text.find_first_not_of(" \t\r\n") != std::string::npos;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return false;
+    for (int32 i = 0; i < layers->GetLayerCount(); ++i) {
+      const UID other = layers->GetNthLayerUID(i);
+      InterfacePtr<IStringData> otherName(DataBase(), other, UseDefaultIID());
+      if (other != GetItemList()->At(0) && otherName && otherName->GetString().GetUTF8() == text) return false;
+    }
+    return true;
   }
 
   void Execute() override {
