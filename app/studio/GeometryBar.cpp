@@ -13,7 +13,6 @@
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/SpreadCoordinates.h"
 #include "host/core/InterfacePtr.h"
-#include "host/layout/IGeometry.h"
 
 namespace {
 
@@ -84,21 +83,9 @@ bool GeometryBar::eventFilter(QObject* watched, QEvent* event) {
   return QToolBar::eventFilter(watched, event);
 }
 
-bool GeometryBar::SelectionBounds(PMRect* bounds) const {
-  UIDList selected = canvas_.Selection();
-  bool any = false;
-  for (UID item : selected.UIDs()) {
-    InterfacePtr<IGeometry> geometry(selected.GetDataBase(), item, UseDefaultIID());
-    if (!geometry) continue;
-    *bounds = any ? bounds->Union(geometry->GetBounds()) : geometry->GetBounds();
-    any = true;
-  }
-  return any;
-}
-
 void GeometryBar::Refresh() {
   PMRect bounds;
-  const bool any = SelectionBounds(&bounds);
+  const bool any = canvas_.SelectionBounds(&bounds);
   const PMPoint origin = SpreadCoordinates::Origin(canvas_.Document(), canvas_.ShownSpread());
   const double values[] = {bounds.left - origin.x, bounds.top - origin.y, bounds.Width(), bounds.Height()};
   for (int i = 0; i < 4; ++i) {
@@ -122,7 +109,7 @@ void GeometryBar::Typed(Field field) {
   const bool typed = editing_[field];
   editing_[field] = false;
   PMRect bounds;
-  if (!typed || !SelectionBounds(&bounds)) return Refresh();
+  if (!typed || !canvas_.SelectionBounds(&bounds)) return Refresh();
   const UIDList selected = canvas_.Selection();
   const PMPoint origin = SpreadCoordinates::Origin(canvas_.Document(), canvas_.ShownSpread());
   const double value = fields_[field]->value();

@@ -42,8 +42,6 @@ class GeometryBar : public QToolBar {
 
  private:
   void Typed(Field field);
-  // The selection's combined bounds; false without a selection.
-  bool SelectionBounds(PMRect* bounds) const;
 
   LayoutCanvas& canvas_;
   std::array<QDoubleSpinBox*, 4> fields_{};

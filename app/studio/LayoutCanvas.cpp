@@ -178,9 +178,8 @@ void LayoutCanvas::ZoomOut() {
 }
 
 void LayoutCanvas::ZoomStep(double zoom) {
-  UIDList selected = Selection();
-  if (selected.IsEmpty()) return SetZoom(zoom);
-  PMRect area = SelectionBounds(selected);
+  PMRect area;
+  if (!SelectionBounds(&area)) return SetZoom(zoom);
   QPointF middle = ToWidget({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
   // The selection's middle stays where it is on the canvas; one out of view
   // comes to the canvas's middle.
@@ -188,10 +187,16 @@ void LayoutCanvas::ZoomStep(double zoom) {
   ZoomOnSelection(zoom);
 }
 
-PMRect LayoutCanvas::SelectionBounds(const UIDList& selected) const {
-  PMRect area = BoundsOf(db_, selected[0]);
-  for (int32 i = 1; i < selected.Length(); ++i) area = area.Union(BoundsOf(db_, selected[i]));
-  return area;
+bool LayoutCanvas::SelectionBounds(PMRect* bounds) const {
+  const UIDList selected = Selection();
+  bool any = false;
+  for (UID item : selected.UIDs()) {
+    InterfacePtr<IGeometry> geometry(selected.GetDataBase(), item, UseDefaultIID());
+    if (!geometry) continue;
+    *bounds = any ? bounds->Union(geometry->GetBounds()) : geometry->GetBounds();
+    any = true;
+  }
+  return any;
 }
 
 void LayoutCanvas::FitSpread() {
@@ -213,9 +218,9 @@ void LayoutCanvas::TakeView(IDataBase* from, IDataBase* to) {
 }
 
 void LayoutCanvas::ZoomOnSelection(double zoom) {
-  UIDList selected = Selection();
   InterfacePtr<ISpread> spread(db_, ShownSpread(), UseDefaultIID());
-  PMRect area = !selected.IsEmpty() ? SelectionBounds(selected) : spread ? spread->GetSpreadBounds() : Pasteboard();
+  PMRect area;
+  if (!SelectionBounds(&area)) area = spread ? spread->GetSpreadBounds() : Pasteboard();
   ViewTransform& view = CurrentView().transform;
   view.ZoomAround(zoom, rect().center());
   QPointF half(width() / 2.0 / view.Scale(), height() / 2.0 / view.Scale());
@@ -224,9 +229,8 @@ void LayoutCanvas::ZoomOnSelection(double zoom) {
 }
 
 void LayoutCanvas::RevealSelection() {
-  UIDList selected = Selection();
-  if (selected.IsEmpty()) return;
-  PMRect area = SelectionBounds(selected);
+  PMRect area;
+  if (!SelectionBounds(&area)) return;
   QRectF onScreen(ToWidget({area.left, area.top}), ToWidget({area.right, area.bottom}));
   if (!QRectF(rect()).intersects(onScreen.normalized())) ZoomOnSelection(View().Zoom());
 }

@@ -106,6 +106,8 @@ class LayoutCanvas : public QWidget {
   void ShowLayers(const LayerVisibility& layers);
   // The front document's layout selection (empty without a document).
   UIDList Selection() const;
+  // The selected items' combined bounds; false when nothing is selected.
+  bool SelectionBounds(PMRect* bounds) const;
   // Selects `items` through the layout selection (replacing it, or adding to
   // it), then tells HostChanged.
   void Select(const UIDList& items, bool add);
@@ -161,8 +163,6 @@ class LayoutCanvas : public QWidget {
   // shown one first.
   DocumentView& CurrentView() const;
   void ZoomStep(double zoom);
-  // The combined bounds of the (non-empty) selection.
-  PMRect SelectionBounds(const UIDList& selected) const;
   void Fit(DocumentView& view) const;
   // After the user changed the view: kept over the pasteboard, shown again.
   void ViewEdited();

@@ -11,7 +11,6 @@
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/ToolBar.h"
 #include "host/core/InterfacePtr.h"
-#include "host/layout/IGeometry.h"
 
 namespace {
 
@@ -33,18 +32,6 @@ ResizeHandles::ResizeHandles(LayoutCanvas& canvas, ToolBar& tools) : canvas_(can
 
 bool ResizeHandles::Active() const { return tools_.Current() == Tool::kSelection; }
 
-bool ResizeHandles::SelectionBounds(PMRect* bounds) const {
-  UIDList selected = canvas_.Selection();
-  bool any = false;
-  for (UID item : selected.UIDs()) {
-    InterfacePtr<IGeometry> geometry(selected.GetDataBase(), item, UseDefaultIID());
-    if (!geometry) continue;
-    *bounds = any ? bounds->Union(geometry->GetBounds()) : geometry->GetBounds();
-    any = true;
-  }
-  return any;
-}
-
 QRectF ResizeHandles::WidgetRect(const PMRect& bounds) const {
   return QRectF(canvas_.ToWidget({bounds.left, bounds.top}), canvas_.ToWidget({bounds.right, bounds.bottom}));
 }
@@ -53,7 +40,7 @@ QPointF ResizeHandles::HandleCentre(int handle) const {
   PMRect bounds;
   if (dragged_ >= 0)
     bounds = current_;
-  else if (!SelectionBounds(&bounds) || handle < 0 || handle > 7)
+  else if (!canvas_.SelectionBounds(&bounds) || handle < 0 || handle > 7)
     return {};
   QRectF box = WidgetRect(bounds);
   Sides sides = kSides[handle];
@@ -63,7 +50,7 @@ QPointF ResizeHandles::HandleCentre(int handle) const {
 
 int ResizeHandles::HandleAt(QPointF point) const {
   PMRect bounds;
-  if (!Active() || !SelectionBounds(&bounds)) return -1;
+  if (!Active() || !canvas_.SelectionBounds(&bounds)) return -1;
   for (int handle = 0; handle < 8; ++handle) {
     QPointF centre = HandleCentre(handle);
     if (std::fabs(point.x() - centre.x()) <= kGrab && std::fabs(point.y() - centre.y()) <= kGrab) return handle;
@@ -116,7 +103,7 @@ PMRect ResizeHandles::Resized(const PMRect& from, int handle, PMPoint to, bool p
 bool ResizeHandles::Press(QMouseEvent* event) {
   if (event->modifiers() & Qt::AltModifier) return false;  // Alt-drag duplicates
   int handle = HandleAt(event->position());
-  if (handle < 0 || !SelectionBounds(&start_)) return false;
+  if (handle < 0 || !canvas_.SelectionBounds(&start_)) return false;
   dragged_ = handle;
   current_ = start_;
   return true;
@@ -162,7 +149,7 @@ std::optional<Qt::CursorShape> ResizeHandles::CursorAt(QPointF point) const {
 
 void ResizeHandles::Paint(QPainter& painter) const {
   PMRect bounds;
-  if (!Active() || (dragged_ < 0 && !SelectionBounds(&bounds))) return;
+  if (!Active() || (dragged_ < 0 && !canvas_.SelectionBounds(&bounds))) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   if (dragged_ >= 0) {  // where the items will go

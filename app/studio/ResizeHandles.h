@@ -36,8 +36,6 @@ class ResizeHandles : public CanvasController {
 
  private:
   bool Active() const;
-  // The selection's combined bounds; false without a selection.
-  bool SelectionBounds(PMRect* bounds) const;
   QRectF WidgetRect(const PMRect& bounds) const;
 
   LayoutCanvas& canvas_;
