@@ -9,17 +9,22 @@
 //   LINKSETS_GESTURE_SEEDS         number of seeds (default 8)
 //   LINKSETS_GESTURE_STEPS         gestures per seed (default 150)
 //   LINKSETS_GESTURE_SCRIPTS       folder for the scripts (default
-//                                  $TMPDIR/linksets-gestures)
+//                                  $TMPDIR/linksets-gestures/PID: each test
+//                                  process its own, so that test runs at the
+//                                  same time keep out of each other's way)
 //   LINKSETS_GESTURE_SCRIPT_SEEDS  seeds, from the first, whose scripts are
 //                                  run by linksets-host (default 4)
 // The seeds that once found a fault run as well, whatever the environment.
 // Each seed writes a linksets-host script that repeats its gestures,
-// seed-N.js, line by line as it goes; it is removed when the seed passes, so
-// a failure or a crash leaves it behind. After each gesture the script
+// seed-N.js (seed-N-repeat.js for ScriptRepeatsTheRun, which runs the same
+// seed at the same time), line by line as it goes; it is removed when the
+// seed passes, so a failure or a crash leaves it behind. After each gesture the script
 // compares the document and the selections with what the run had there and
 // says where it first departs. A script is only worth keeping if it repeats
 // the run: ScriptRepeatsTheRun runs the scripts of a few seeds and checks
 // that none departs and that each ends with the run's document, byte for byte.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +49,15 @@ uint32 FromEnvironment(const char* name, uint32 fallback) {
 std::filesystem::path ScriptFolder() {
   const char* folder = std::getenv("LINKSETS_GESTURE_SCRIPTS");
   return folder && *folder ? std::filesystem::path(folder)
-                           : std::filesystem::temp_directory_path() / "linksets-gestures";
+                           : std::filesystem::temp_directory_path() / "linksets-gestures" / std::to_string(getpid());
+}
+
+// A passing seed's script goes, and with it the folder when nothing else is
+// left there (a process's own folder, unless the environment named one).
+void RemoveScript(const std::string& script) {
+  std::filesystem::remove(script);
+  std::error_code notEmpty;
+  std::filesystem::remove(ScriptFolder(), notEmpty);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -54,9 +67,9 @@ std::string ReadFile(const std::string& path) {
 
 class RandomGesturesTest : public PanelFixture, public ::testing::WithParamInterface<uint32> {
  protected:
-  std::string ScriptOf(uint32 seed) const {
+  std::string ScriptOf(uint32 seed, const std::string& ending = ".js") const {
     std::filesystem::create_directories(ScriptFolder());
-    return (ScriptFolder() / ("seed-" + std::to_string(seed) + ".js")).string();
+    return (ScriptFolder() / ("seed-" + std::to_string(seed) + ending)).string();
   }
 
   // The seed's run: the generated document, saved and opened again, the
@@ -94,11 +107,11 @@ class ReproducingScriptTest : public RandomGesturesTest {};
 
 TEST_P(RandomGesturesTest, InvariantsHoldAndUndoRedoRoundTripsAreExact) {
   const std::string script = ScriptOf(GetParam());
-  if (RunSeed(GetParam(), script)) std::filesystem::remove(script);
+  if (RunSeed(GetParam(), script)) RemoveScript(script);
 }
 
 TEST_P(ReproducingScriptTest, ScriptRepeatsTheRun) {
-  const std::string script = ScriptOf(GetParam());
+  const std::string script = ScriptOf(GetParam(), "-repeat.js");
   if (!RunSeed(GetParam(), script)) return;
   const std::string expected = TempPath("run-end.linksets");
   std::string error;
@@ -120,7 +133,7 @@ TEST_P(ReproducingScriptTest, ScriptRepeatsTheRun) {
     FAIL() << "the script " << script << " ends with another document than the run (both kept: " << kept
            << "-run-end.linksets, " << kept << "-script-end.linksets);\nits output:\n" << output;
   }
-  std::filesystem::remove(script);
+  RemoveScript(script);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomGesturesTest,
