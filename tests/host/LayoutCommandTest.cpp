@@ -85,6 +85,36 @@ class LayoutCommandTest : public HostFixture {
     return item;
   }
 
+  // One arrangement of some of a spread's five children, which must leave the
+  // children in the expected order as one undo step named after the
+  // arrangement; undone, the document is as before.
+  struct ArrangeCase {
+    const char* name;
+    int32 how;
+    std::vector<int> moving;    // indices into the children given
+    std::vector<int> expected;  // the spread's children afterwards
+  };
+  void ExpectArrangements(UID spread, const std::vector<UID>& items, const std::vector<ArrangeCase>& cases) {
+    static const char* const kNames[] = {"Bring to Front", "Bring Forward", "Send Backward",
+                                         "Send to Back",   "Bring Forward", "Send Backward"};
+    for (const ArrangeCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::vector<uchar> before = Content(db_);
+      std::vector<UID> moving, expected;
+      for (int i : c.moving) moving.push_back(items[i]);
+      for (int i : c.expected) expected.push_back(items[i]);
+      InterfacePtr<ICommand> arrange = Make(kArrangePageItemsCmdBoss, moving);
+      InterfacePtr<IIntData>(arrange, UseDefaultIID())->Set(c.how);
+      ASSERT_EQ(CmdUtils::ProcessCommand(arrange), kSuccess);
+      EXPECT_EQ(Children(spread), expected);
+      if (Content(db_) != before) {
+        EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), kNames[c.how]);
+        ASSERT_TRUE(session_->Processor().Undo(db_));
+      }
+      EXPECT_EQ(Content(db_), before);
+    }
+  }
+
   IDataBase* db_ = nullptr;
 };
 
@@ -358,13 +388,8 @@ TEST_F(LayoutCommandTest, DeletingEveryMemberOfAGroupDeletesTheGroupAndSaysSo) {
 // c, d on the back layer with x (front layer) between b and c, which keeps its
 // place in the list.
 TEST_F(LayoutCommandTest, ArrangeMovesItemsAmongTheChildrenOnTheirLayer) {
-  struct Case {
-    const char* name;
-    int32 how;
-    std::vector<int> moving;    // indices into a, b, c, d
-    std::vector<int> expected;  // the spread's children afterwards; 4 is x
-  };
-  const Case cases[] = {
+  // Indices into a, b, c, d; 4 is x.
+  const std::vector<ArrangeCase> cases = {
       {"bring to front", 0, {0}, {1, 2, 4, 3, 0}},
       {"bring two to front, in their order", 0, {2, 0}, {1, 3, 4, 0, 2}},
       {"bring forward", 1, {1}, {0, 2, 4, 1, 3}},
@@ -378,23 +403,7 @@ TEST_F(LayoutCommandTest, ArrangeMovesItemsAmongTheChildrenOnTheirLayer) {
   UID a = Item(s, {0, 0, 10, 10}), b = Item(s, {20, 0, 30, 10});
   UID x = Item(s, {0, 40, 10, 50}, 1);
   UID c = Item(s, {40, 0, 50, 10}), d = Item(s, {60, 0, 70, 10});
-  const UID items[] = {a, b, c, d, x};
-  for (const Case& t : cases) {
-    SCOPED_TRACE(t.name);
-    std::vector<uchar> before = Content(db_);
-    std::vector<UID> moving, expected;
-    for (int i : t.moving) moving.push_back(items[i]);
-    for (int i : t.expected) expected.push_back(items[i]);
-    InterfacePtr<ICommand> arrange = Make(kArrangePageItemsCmdBoss, moving);
-    InterfacePtr<IIntData> how(arrange, UseDefaultIID());
-    how->Set(t.how);
-    ASSERT_EQ(CmdUtils::ProcessCommand(arrange), kSuccess);
-    EXPECT_EQ(Children(s), expected);
-    if (Content(db_) != before) {
-      ASSERT_TRUE(session_->Processor().Undo(db_));
-    }
-    EXPECT_EQ(Content(db_), before);
-  }
+  ExpectArrangements(s, {a, b, c, d, x}, cases);
 
   // Members of a group move among the group's members; an arrangement the
   // command doesn't know is refused.
@@ -415,13 +424,8 @@ TEST_F(LayoutCommandTest, ArrangeMovesItemsAmongTheChildrenOnTheirLayer) {
 // change), else one place; an item doesn't pass another moving one. p, q, r,
 // t on the back layer (r overlaps p), x on the front layer between q and r.
 TEST_F(LayoutCommandTest, ArrangePastTheNearestOverlappingItem) {
-  struct Case {
-    const char* name;
-    int32 how;
-    std::vector<int> moving;    // indices into p, q, r, t
-    std::vector<int> expected;  // the spread's children afterwards; 4 is x
-  };
-  const Case cases[] = {
+  // Indices into p, q, r, t; 4 is x.
+  const std::vector<ArrangeCase> cases = {
       {"forward past the one overlapping it", 4, {0}, {1, 2, 4, 0, 3}},
       {"forward one place with none overlapping", 4, {1}, {0, 2, 4, 1, 3}},
       {"backward past the one overlapping it", 5, {2}, {2, 0, 4, 1, 3}},
@@ -434,23 +438,7 @@ TEST_F(LayoutCommandTest, ArrangePastTheNearestOverlappingItem) {
   UID p = Item(s, {0, 0, 10, 10}), q = Item(s, {20, 0, 30, 10});
   UID x = Item(s, {0, 0, 10, 10}, 1);
   UID r = Item(s, {5, 5, 15, 15}), t = Item(s, {100, 100, 110, 110});
-  const UID items[] = {p, q, r, t, x};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<uchar> before = Content(db_);
-    std::vector<UID> moving, expected;
-    for (int i : c.moving) moving.push_back(items[i]);
-    for (int i : c.expected) expected.push_back(items[i]);
-    InterfacePtr<ICommand> arrange = Make(kArrangePageItemsCmdBoss, moving);
-    InterfacePtr<IIntData>(arrange, UseDefaultIID())->Set(c.how);
-    ASSERT_EQ(CmdUtils::ProcessCommand(arrange), kSuccess);
-    EXPECT_EQ(Children(s), expected);
-    if (Content(db_) != before) {
-      EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), c.how == 4 ? "Bring Forward" : "Send Backward");
-      ASSERT_TRUE(session_->Processor().Undo(db_));
-    }
-    EXPECT_EQ(Content(db_), before);
-  }
+  ExpectArrangements(s, {p, q, r, t, x}, cases);
 }
 
 // Set Page Count adds pages at a spread's right end or takes empty ones away
