@@ -22,6 +22,8 @@
 // node met again on its own path (or among its own parents), as in a damaged
 // tree, ends that walk instead of a limit on the depth.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,6 +47,19 @@ ImplementationFactory TreeViewMgrFactory();
 }
 
 namespace {
+
+#if defined(LINKSETS_SHADOW_CHECKS) && LINKSETS_SHADOW_CHECKS
+constexpr bool kShadowChecks = true;
+#else
+constexpr bool kShadowChecks = false;
+#endif
+
+// In Debug and sanitizer builds a short cut that disagrees with the full
+// search ends the program at once.
+[[noreturn]] void ShadowFault(const char* what, const NodeID& node) {
+  std::fprintf(stderr, "tree view rows: %s (%s)\n", what, node.Describe().c_str());
+  std::abort();
+}
 
 using NodeSet = std::unordered_set<NodeID, NodeIDHash>;
 
@@ -296,6 +311,9 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   bool SetExpanded(const NodeID& node, bool expanded);
   bool StillPlaced(const NodeID& node, const Place* place) const;
   bool IsShown(const NodeID& node) const;
+  // Whether no place of `place`'s node before it in the look-up by node has
+  // a widget (`place` is there).
+  static bool FirstWithWidget(const Place* place);
   bool IsShownOrInTree(const NodeID& node) const { return IsShown(node) || IsInTree(node); }
   bool IsInTree(const NodeID& node) const;
 
@@ -370,13 +388,22 @@ void TreeViewMgr::ReadRows() {
     ForgetGone(gone);
     std::vector<IControlView*> shown;
     shown.reserve(rows_.size());
+    // The expanded nodes shown, each counted at its first place with a row:
+    // when they are all the expanded nodes, none is to be forgotten.
+    std::size_t expandedShown = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-      rows_[i]->row = static_cast<int32>(i);
-      shown.push_back(rows_[i]->widget.get());
+      Place* const row = rows_[i];
+      row->row = static_cast<int32>(i);
+      shown.push_back(row->widget.get());
+      if (row->expanded && FirstWithWidget(row)) ++expandedShown;
     }
     ReplacePanelWidgets(reading.panel, shownBefore, shown);
     WidgetObservers::AutoAttach(made);
-    ForgetExpanded(NodeIDList(expanded_.begin(), expanded_.end()));
+    if (expandedShown != expanded_.size())
+      ForgetExpanded(NodeIDList(expanded_.begin(), expanded_.end()));
+    else if constexpr (kShadowChecks)
+      for (const NodeID& node : expanded_)
+        if (!IsShown(node)) ShadowFault("an expanded node counted as shown is not", node);
   } else {
     WidgetObservers::AutoDetach(shownBefore);
     if (reading.panel) reading.panel->RemoveAll();
@@ -901,6 +928,15 @@ bool TreeViewMgr::SetExpanded(const NodeID& node, bool expanded) {
 bool TreeViewMgr::StillPlaced(const NodeID& node, const Place* place) const {
   auto found = places_.find(node);
   return found != places_.end() && std::find(found->second.begin(), found->second.end(), place) != found->second.end();
+}
+
+bool TreeViewMgr::FirstWithWidget(const Place* place) {
+  if (place->ofNode->size() == 1) return true;
+  for (const Place* other : *place->ofNode) {
+    if (other == place) return true;
+    if (other->widget) return false;
+  }
+  return false;
 }
 
 bool TreeViewMgr::IsShown(const NodeID& node) const {
