@@ -29,6 +29,10 @@ class UIDTable {
   }
   const Value* Find(UID uid) const { return const_cast<UIDTable*>(this)->Find(uid); }
   bool Contains(UID uid) const { return Find(uid) != nullptr; }
+  // The slot where a search for `uid` starts (nullptr without slots), for
+  // loading it into the processor's caches ahead of the search. The caller
+  // prefetches it itself: a compiler may drop a call that only prefetches.
+  const void* SearchStart(UID uid) const { return slots_.empty() ? nullptr : &slots_[Home(uid)]; }
 
   // Puts `value` under `uid` when nothing is there; answers the value under
   // `uid` and whether it was put there now.

@@ -26,14 +26,20 @@ LinksetsParentIndex* LinksetsParentIndex::Of(IDataBase* db) {
 
 UID LinksetsParentIndex::ParentOf(UID item) {
   if (stale_) Rebuild();
+  // Walks over a list ask for its members in turn, which mostly lie a steady
+  // step of UIDs apart (made one after another): the member one more step
+  // on starts loading now, ahead of its question.
+  const uint32 step = item.Get() - lastAsked_.Get();
+  lastAsked_ = item;
+  __builtin_prefetch(owners_.SearchStart(UID(item.Get() + step)));
   const Owners* found = owners_.Find(item);
   if (!found) return kInvalidUID;
   const Owners& owners = *found;
-  if (!owners.others && listless_.empty()) return owners.first;
+  if (!owners.more && listless_.empty()) return owners.first;
   UID parent = owners.first;
   int64 first = OrderOf(parent);
-  if (owners.others)
-    for (UID owner : *owners.others) {
+  if (owners.more)
+    for (UID owner : *others_.Find(item)) {
       const int64 order = OrderOf(owner);
       if (order < first) {
         first = order;
@@ -49,6 +55,7 @@ void LinksetsParentIndex::Rebuild() {
   entries_.Clear();
   listless_.clear();
   owners_.Clear();
+  others_.Clear();
   nextOrder_ = kOrderStep;
   stale_ = false;
   InterfacePtr<ILinksetsGroupListData> document(db_, kDocumentRootUID, UseDefaultIID());
@@ -125,10 +132,10 @@ void LinksetsParentIndex::Attach(UID linkset) {
 }
 
 void LinksetsParentIndex::Link(UID owner, UID item) {
-  auto [found, fresh] = owners_.TryEmplace(item, Owners{nullptr, owner});
+  auto [found, fresh] = owners_.TryEmplace(item, Owners{owner});
   if (fresh) return;
-  if (!found->others) found->others = std::make_unique<std::vector<UID>>();
-  found->others->push_back(owner);
+  found->more = true;
+  others_.TryEmplace(item, {}).first->push_back(owner);
 }
 
 void LinksetsParentIndex::Unlink(UID owner, UID item) {
@@ -138,25 +145,31 @@ void LinksetsParentIndex::Unlink(UID owner, UID item) {
     return;
   }
   Owners& owners = *found;
-  if (owners.first == owner) {
-    if (!owners.others) {
+  if (!owners.more) {
+    if (owners.first == owner)
       owners_.Erase(item);
-      return;
-    }
+    else
+      stale_ = true;
+    return;
+  }
+  std::vector<UID>& others = *others_.Find(item);
+  if (owners.first == owner) {
     // Which occurrence stays first does not matter: the parent is the owner
     // of the lowest order.
-    owners.first = owners.others->back();
-    owners.others->pop_back();
+    owners.first = others.back();
+    others.pop_back();
   } else {
-    auto at = owners.others ? std::find(owners.others->begin(), owners.others->end(), owner)
-                            : std::vector<UID>::iterator();
-    if (!owners.others || at == owners.others->end()) {
+    auto at = std::find(others.begin(), others.end(), owner);
+    if (at == others.end()) {
       stale_ = true;
       return;
     }
-    owners.others->erase(at);
+    others.erase(at);
   }
-  if (owners.others->empty()) owners.others.reset();
+  if (others.empty()) {
+    others_.Erase(item);
+    owners.more = false;
+  }
 }
 
 bool LinksetsParentIndex::Tracks(UID owner) const {

@@ -16,7 +16,6 @@
 // question.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -91,15 +90,19 @@ class LinksetsParentIndex final : public DataBaseListener {
   int64 nextOrder_ = kOrderStep;  // above every order given
   UIDTable<Entry> entries_;
   std::set<int64> listless_;  // orders of the entries without member list
-  // The entries listing one member, once per occurrence; nearly every member
-  // has one, kept without an allocation of its own (`others` is null or
-  // holds at least one).
+  // The entries listing one member, once per occurrence: nearly every member
+  // has one, held in the slot itself (eight bytes, so that a run of members
+  // one after another lies in few cache lines); the rest are in `others_`.
   struct Owners {
-    std::unique_ptr<std::vector<UID>> others;
     UID first;
+    bool more = false;  // `others_` holds the others (at least one)
   };
   // Every member of an entry's list -> the entries listing it.
   UIDTable<Owners> owners_;
+  // A member listed by several entries -> those after its `first`.
+  UIDTable<std::vector<UID>> others_;
+  // The member asked for last, for loading the next one ahead.
+  UID lastAsked_;
   // The document's list as it was before the database puts the document back.
   std::optional<std::vector<UID>> documentBefore_;
 };
