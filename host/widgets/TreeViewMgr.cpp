@@ -22,6 +22,7 @@
 // node met again on its own path (or among its own parents), as in a damaged
 // tree, ends that walk instead of a limit on the depth.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -65,13 +66,16 @@ using NodeSet = std::unordered_set<NodeID, NodeIDHash>;
 
 // A value per node: those of UID nodes (what large trees are made of) in one
 // array, found by probing from the UID, without a block per entry; those of
-// other nodes in a hashed map.
+// other nodes in a hashed map. A bit per UID (modulo eight bits per slot) is
+// set for every UID in the array: most UIDs not there are answered from the
+// bits, where UIDs one after another share a cache line, without reading a
+// slot.
 template <class Value>
 class NodeTable {
  public:
   const Value* Find(const NodeID& node) const {
     if (const UIDNodeID* uid = UIDNodeID::From(node)) {
-      if (slots_.empty()) return nullptr;
+      if (slots_.empty() || !MayHold(uid->GetUID())) return nullptr;
       for (std::size_t at = Start(uid->GetUID());; at = (at + 1) & (slots_.size() - 1)) {
         const Slot& slot = slots_[at];
         if (!slot.used) return nullptr;
@@ -91,6 +95,7 @@ class NodeTable {
     Slot& slot = Probe(uid->GetUID());
     if (!slot.used) ++used_;
     slot = {uid->GetUID(), value, true};
+    Mark(uid->GetUID());
   }
 
  private:
@@ -110,11 +115,19 @@ class NodeTable {
   void Grow() {
     std::vector<Slot> before = std::move(slots_);
     slots_.assign(before.empty() ? 64 : before.size() * 2, Slot{});
+    marks_.assign(slots_.size() * 8 / 64, 0);
     for (const Slot& slot : before)
-      if (slot.used) Probe(slot.uid) = slot;
+      if (slot.used) {
+        Probe(slot.uid) = slot;
+        Mark(slot.uid);
+      }
   }
+  std::size_t Bit(UID uid) const { return uid.Get() & (marks_.size() * 64 - 1); }
+  void Mark(UID uid) { marks_[Bit(uid) / 64] |= std::uint64_t{1} << (Bit(uid) % 64); }
+  bool MayHold(UID uid) const { return (marks_[Bit(uid) / 64] >> (Bit(uid) % 64)) & 1; }
 
   std::vector<Slot> slots_;  // a power of two, at most half used
+  std::vector<std::uint64_t> marks_;  // eight bits per slot
   std::size_t used_ = 0;
   std::unordered_map<NodeID, Value, NodeIDHash> others_;
 };
