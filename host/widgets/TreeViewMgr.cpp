@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -132,7 +133,7 @@ class NodeTable {
   std::unordered_map<NodeID, Value, NodeIDHash> others_;
 };
 
-// A re-read loads the kept rows' widgets this many at a time, with the
+// A re-read loads the last reading's rows this many at a time, with the
 // widgets inside them to this many levels (a node widget, its parts and
 // theirs), ahead of filling them.
 constexpr std::size_t kPlacesLoadedAtOnce = 8;
@@ -167,6 +168,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
 
  private:
   struct Place;
+  class RowsAhead;
   // The places of one node, in the order they were placed: mostly one, held
   // without a block of its own; several (a damaged tree) in a vector.
   class PlaceList {
@@ -269,8 +271,10 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // With `gone` (a re-read), the places of the last reading are kept where
   // their node is met again below the same place, and those not kept are
   // moved to `gone`; their widgets are taken back by the nodes met again.
+  // With `ahead`, the last reading's rows are loaded ahead of the walk.
   void Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-            std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top);
+            std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top,
+            RowsAhead* ahead);
   // The place of the last reading that `child` keeps below `parent`: the
   // node's only place then, below the same place, with a widget of `type`;
   // taken out of `before` (the parent's children then). `index` is the
@@ -283,10 +287,25 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // a widget of that type, else new and added to `made`).
   std::unique_ptr<Place> Make(Reading& reading, Place* parent, const NodeID& child, WidgetID type,
                               std::vector<IControlView*>* made, bool takeBack);
-  // Starts loading into the processor's caches the widgets of the places
-  // `before` holds from `from` on (a batch), which a re-read meets next and
-  // mostly keeps, and the places of the batch after.
-  static void LoadAhead(const std::vector<std::unique_ptr<Place>>& before, std::size_t from);
+  // Loads the rows of the last reading into the processor's caches ahead of
+  // a re-read, which mostly meets them again in the same order and keeps
+  // them: in batches, the places (with their node's look-up entry) first,
+  // their widgets a batch later, and the widgets inside those a batch later
+  // again, just ahead of the walk; each load then finds what the one before
+  // loaded.
+  class RowsAhead final {
+   public:
+    explicit RowsAhead(const std::vector<Place*>& rows) : rows_(rows) {}
+    // The walk is about to place row `row`.
+    void Reached(std::size_t row) {
+      while (row + kPlacesLoadedAtOnce > loaded_) LoadBatch();
+    }
+
+   private:
+    void LoadBatch();
+    const std::vector<Place*>& rows_;
+    std::size_t loaded_ = 0;  // the rows before it are loaded with their widgets' insides
+  };
   // Takes the places below the roots of `gone` (and the roots) out of the
   // look-up by node.
   void ForgetGone(const std::vector<std::unique_ptr<Place>>& gone);
@@ -392,7 +411,8 @@ void TreeViewMgr::ReadRows() {
     NodeSet path;
     std::vector<IControlView*> made;
     PMReal top = 0;
-    Walk(reading, &top_, &path, &rows_, &made, &gone, &top);
+    RowsAhead ahead(oldRows);
+    Walk(reading, &top_, &path, &rows_, &made, &gone, &top, &ahead);
     // Widgets no row took back stop; the others keep their observers.
     std::vector<IControlView*> stopped;
     for (Place* row : oldRows)
@@ -425,14 +445,27 @@ void TreeViewMgr::ReadRows() {
   }
 }
 
-void TreeViewMgr::LoadAhead(const std::vector<std::unique_ptr<Place>>& before, std::size_t from) {
+void TreeViewMgr::RowsAhead::LoadBatch() {
+  const std::size_t from = loaded_;
+  const auto batch = [&](std::size_t first) {
+    return std::span<Place* const>(rows_).subspan(std::min(first, rows_.size()),
+                                                  std::min(kPlacesLoadedAtOnce, rows_.size() - std::min(first, rows_.size())));
+  };
   IControlView* widgets[kPlacesLoadedAtOnce];
   std::size_t size = 0;
-  for (std::size_t i = from; i < std::min(before.size(), from + kPlacesLoadedAtOnce); ++i)
-    if (before[i] && before[i]->widget) widgets[size++] = before[i]->widget;
-  for (std::size_t i = from + kPlacesLoadedAtOnce; i < std::min(before.size(), from + 2 * kPlacesLoadedAtOnce); ++i)
-    __builtin_prefetch(before[i].get());
+  for (const Place* place : batch(from))
+    if (place->widget) widgets[size++] = place->widget;
+  for (const Place* place : batch(from + kPlacesLoadedAtOnce)) {
+    __builtin_prefetch(place->widget.get());
+    __builtin_prefetch(place->ofNode);
+  }
+  for (const Place* place : batch(from + 2 * kPlacesLoadedAtOnce)) {
+    const char* bytes = reinterpret_cast<const char*>(place);
+    for (std::size_t line = 0; line < sizeof(Place); line += 64) __builtin_prefetch(bytes + line);
+    __builtin_prefetch(bytes + sizeof(Place) - 1);
+  }
   WidgetLoading::LoadAhead({widgets, size}, kWidgetLevelsLoaded);
+  loaded_ += kPlacesLoadedAtOnce;
 }
 
 void TreeViewMgr::ForgetGone(const std::vector<std::unique_ptr<Place>>& gone) {
@@ -674,7 +707,8 @@ std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* p
 
 // Depth first, on a stack of its own (one entry per open level).
 void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-                       std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top) {
+                       std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top,
+                       RowsAhead* ahead) {
   struct Level {
     Place* place;
     int32 next;
@@ -697,7 +731,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
       at->parent->rowsBelow += at->RowCount();
       continue;
     }
-    if (gone && level.next % kPlacesLoadedAtOnce == 0) LoadAhead(level.before, static_cast<std::size_t>(level.next));
+    if (ahead) ahead->Reached(rows->size());
     NodeID child = reading.adapter->GetChildAt(at->node, level.next++);
     if (!child.IsValid()) continue;
     const WidgetID type = reading.widgets->GetNodeWidgetType(child);
@@ -758,7 +792,7 @@ void TreeViewMgr::Open(Reading& reading, Place* place) {
   std::vector<Place*> added;
   std::vector<IControlView*> made;
   place->open = true;
-  Walk(reading, place, &path, &added, deferRows_ ? &madeMeanwhile_ : &made, nullptr, nullptr);
+  Walk(reading, place, &path, &added, deferRows_ ? &madeMeanwhile_ : &made, nullptr, nullptr, nullptr);
   for (Place* up = place->parent; up; up = up->parent) up->rowsBelow += place->rowsBelow;
   if (deferRows_) {
     rowsStale_ = true;
