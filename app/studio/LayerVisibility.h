@@ -1,8 +1,10 @@
-// Which layers of a document the layout hides and which it locks, while the
-// document is open in the window (the file keeps neither, nor does undo): a
-// hidden layer's page items are not drawn, and the items of a hidden or a
-// locked layer can't be picked on the layout (click, marquee, Select All)
-// nor drawn onto with the tools.
+// Which layers of a document the layout hides and which it locks, as read
+// from the document's layout view and handed back to it (the view keeps them
+// while the document is open; the file keeps neither, nor does undo; the
+// studio keeps them for the file's next opening, LayerStates): a hidden
+// layer's page items are not drawn, and the items of a hidden or a locked
+// layer can't be picked on the layout (click, marquee, Select All), nor
+// selected at all, nor drawn onto with the tools.
 #pragma once
 
 #include <algorithm>
@@ -10,8 +12,17 @@
 
 #include "host/db/UID.h"
 
+class IDataBase;
+class ILayoutView;
+
 class LayerVisibility {
  public:
+  // The hidden and locked layers of `db` as `view`, its layout view, has
+  // them (none without a view).
+  static LayerVisibility Read(IDataBase* db, const ILayoutView* view);
+  // Gives each layer of `db` in `view` the state it has here.
+  void Write(IDataBase* db, ILayoutView* view) const;
+
   bool IsShown(UID layer) const { return !Has(hidden_, layer); }
   bool IsLocked(UID layer) const { return Has(locked_, layer); }
   void SetShown(UID layer, bool shown) { Put(&hidden_, layer, !shown); }

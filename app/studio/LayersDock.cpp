@@ -128,6 +128,7 @@ void LayersDock::Refresh() {
     list_->clear();
     for (int i = 0; i < count; ++i) new QListWidgetItem(list_);
   }
+  const LayerVisibility states = canvas_.Layers();
   for (int i = 0; i < count; ++i) {
     UID layer = layers->GetNthLayerUID(count - 1 - i);  // the top layer first
     QListWidgetItem* row = list_->item(i);
@@ -138,9 +139,9 @@ void LayersDock::Refresh() {
     QFont font = row->font();
     font.setBold(layer == active);
     row->setFont(font);
-    row->setData(LayerToggles::kShownRole, canvas_.Layers().IsShown(layer));
-    row->setData(LayerToggles::kLockedRole, canvas_.Layers().IsLocked(layer));
-    row->setForeground(canvas_.Layers().IsShown(layer) ? list_->palette().text() : list_->palette().placeholderText());
+    row->setData(LayerToggles::kShownRole, states.IsShown(layer));
+    row->setData(LayerToggles::kLockedRole, states.IsLocked(layer));
+    row->setForeground(states.IsShown(layer) ? list_->palette().text() : list_->palette().placeholderText());
     row->setToolTip(layer == active ? tr("The active layer: new items go here") : QString());
     if (layer == active) list_->setCurrentItem(row);
   }
@@ -231,13 +232,11 @@ void LayersDock::ShowContextMenu(const QPoint& at) {
 }
 
 void LayersDock::MoveSelectionTo(UID layer) {
+  // Items moved onto a hidden or locked layer leave the selection (the
+  // host's selection lets them go), as they do when their layer is hidden or
+  // locked.
   HostItemCommands::MoveToLayer(FrontSelection::Items(session_), layer);
-  // Items moved onto a hidden or locked layer leave the selection, as they
-  // do when their layer is hidden or locked.
-  if (!canvas_.Layers().TakesEdits(layer))
-    canvas_.ShowLayers(canvas_.Layers());
-  else
-    emit HostChanged();
+  emit HostChanged();
 }
 
 UID LayersDock::ActiveRowLayer() const {

@@ -28,6 +28,7 @@
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutEditing.h"
+#include "host/selection/ActiveContext.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ISelectionManager.h"
@@ -215,6 +216,7 @@ void LayoutCanvas::ScrollTo(PMPoint point) {
 void LayoutCanvas::TakeView(IDataBase* from, IDataBase* to) {
   auto view = views_.find(session_.NumberOf(from));
   if (view != views_.end() && session_.NumberOf(to) != 0) views_[session_.NumberOf(to)] = view->second;
+  LayerVisibility::Read(from, session_.Context().ViewOf(from)).Write(to, session_.Context().ViewOf(to));
 }
 
 void LayoutCanvas::ZoomOnSelection(double zoom) {
@@ -260,10 +262,11 @@ UID LayoutCanvas::ItemAt(QPointF point) const {
   if (spread == kInvalidUID) return kInvalidUID;
   PMPoint at = ToPasteboard(point);
   std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
+  const LayerVisibility layers = Layers();
   for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
     if (Contains(BoundsOf(db_, *item), at)) {
       UID top = TopLevelOf(db_, spread, *item);
-      if (top != kInvalidUID && Layers().TakesEdits(LayerOf(db_, top))) return top;
+      if (top != kInvalidUID && layers.TakesEdits(LayerOf(db_, top))) return top;
     }
   }
   return kInvalidUID;
@@ -274,10 +277,11 @@ UID LayoutCanvas::DeepestItemAt(QPointF point) const {
   if (spread == kInvalidUID) return kInvalidUID;
   PMPoint at = ToPasteboard(point);
   std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
+  const LayerVisibility layers = Layers();
   for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
     if (!Contains(BoundsOf(db_, *item), at)) continue;
     UID top = TopLevelOf(db_, spread, *item);
-    if (top != kInvalidUID && Layers().TakesEdits(LayerOf(db_, top))) return *item;
+    if (top != kInvalidUID && layers.TakesEdits(LayerOf(db_, top))) return *item;
   }
   return kInvalidUID;
 }
@@ -322,27 +326,19 @@ UIDList LayoutCanvas::TopLevelItems() const {
 UIDList LayoutCanvas::PickableItems() const {
   UIDList items(db_);
   UIDList topLevel = TopLevelItems();
+  const LayerVisibility layers = Layers();
   for (UID item : topLevel.UIDs())
-    if (Layers().TakesEdits(LayerOf(db_, item))) items.Append(item);
+    if (layers.TakesEdits(LayerOf(db_, item))) items.Append(item);
   return items;
 }
 
-const LayerVisibility& LayoutCanvas::Layers() const { return CurrentView().layers; }
+LayerVisibility LayoutCanvas::Layers() const { return LayerVisibility::Read(db_, session_.Context().ViewOf(db_)); }
 
 void LayoutCanvas::ShowLayers(const LayerVisibility& layers) {
-  CurrentView().layers = layers;
-  const UIDList selected = Selection();
-  UIDList kept(db_);
-  const UID spread = ShownSpread();
-  for (UID item : selected.UIDs()) {
-    UID top = TopLevelOf(db_, spread, item);
-    if (top == kInvalidUID || layers.TakesEdits(LayerOf(db_, top))) kept.Append(item);
-  }
+  // The view lets the selection go of what it can't hold any more.
+  layers.Write(db_, session_.Context().ViewOf(db_));
   update();
-  if (kept.Length() != selected.Length())
-    Select(kept, false);  // tells HostChanged
-  else
-    emit HostChanged();
+  emit HostChanged();
 }
 
 UIDList LayoutCanvas::ItemsIn(const PMRect& area) const {

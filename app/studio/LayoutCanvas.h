@@ -75,8 +75,9 @@ class LayoutCanvas : public QWidget {
   void ActualSize();
   // Scrolls so that pasteboard point `point` is at the widget's top left.
   void ScrollTo(PMPoint point);
-  // `to` shows as `from` does (the same zoom and scroll position), as when a
-  // document is opened again in its place.
+  // `to` shows as `from` does (the same zoom and scroll position, the same
+  // layers hidden and locked), as when a document is opened again in its
+  // place.
   void TakeView(IDataBase* from, IDataBase* to);
   // Sets the zoom with the middle of the selection (of the shown spread when
   // nothing is selected) in the middle of the widget.
@@ -99,10 +100,11 @@ class LayoutCanvas : public QWidget {
   // Those of them the user may pick: not on a hidden or locked layer.
   UIDList PickableItems() const;
 
-  // The front document's hidden and locked layers (LayerVisibility). After
-  // a change, ShowLayers takes the items that can't be picked any more out
-  // of the selection and draws again.
-  const LayerVisibility& Layers() const;
+  // The front document's hidden and locked layers, as its layout view has
+  // them (LayerVisibility). ShowLayers hands a change to the view, which
+  // takes the items that can't be selected any more out of the selection,
+  // and draws again.
+  LayerVisibility Layers() const;
   void ShowLayers(const LayerVisibility& layers);
   // The front document's layout selection (empty without a document).
   UIDList Selection() const;
@@ -157,7 +159,6 @@ class LayoutCanvas : public QWidget {
     ViewTransform transform;
     UID spread;
     bool fitted = false;
-    LayerVisibility layers;
   };
   // The front document's view; a view made for another spread fits the
   // shown one first.

@@ -51,9 +51,9 @@ void ActiveContext::AddDocument(IDataBase* db) {
   DocumentParts parts{db, NewInterface<ISelectionManager>(model_, kIntegratorSuiteBoss),
                       NewInterface<ILayoutView>(model_, kLayoutViewBoss)};
   auto* view = FindHostImplementation<LayoutView>(parts.view.get(), kLayoutViewImpl);
-  if (view) view->Bind(db);
-  if (auto* selection = FindHostImplementation<SelectionManager>(parts.selection.get(), kSelectionManagerImpl))
-    selection->BindDocument(db, parts.view.get());
+  auto* selection = FindHostImplementation<SelectionManager>(parts.selection.get(), kSelectionManagerImpl);
+  if (view) view->Bind(db, selection);
+  if (selection) selection->BindDocument(db, parts.view.get());
   documents_.push_back(std::move(parts));
 }
 
@@ -63,7 +63,7 @@ void ActiveContext::RemoveDocument(IDataBase* db) {
   // Whoever still holds the selection or view finds them detached.
   if (auto* selection = FindHostImplementation<SelectionManager>(found->selection.get(), kSelectionManagerImpl))
     selection->Unbind();
-  if (auto* view = FindHostImplementation<LayoutView>(found->view.get(), kLayoutViewImpl)) view->Bind(nullptr);
+  if (auto* view = FindHostImplementation<LayoutView>(found->view.get(), kLayoutViewImpl)) view->Bind(nullptr, nullptr);
   documents_.erase(found);
 }
 
@@ -91,7 +91,7 @@ void ActiveContext::DropRemovedItems() {
   for (const DocumentParts& parts : documents_) selections.push_back(parts.selection);
   for (const auto& selection : selections)
     if (auto* manager = FindHostImplementation<SelectionManager>(selection.get(), kSelectionManagerImpl))
-      manager->DropRemovedItems();
+      manager->DropUnselectableItems();
 }
 
 void ActiveContext::ReleaseAll() {

@@ -37,7 +37,8 @@ class ActiveContext final : public CPMUnknown<IActiveContext> {
   ISelectionManager* SelectionOf(const IDataBase* db) const;
   // The layout view of an open document (borrowed), or nullptr.
   ILayoutView* ViewOf(const IDataBase* db) const;
-  // Drops removed objects from every document's selection.
+  // Drops removed objects, and items a hidden or locked layer holds, from
+  // every document's selection.
   void DropRemovedItems();
   // Lets every selection and view go, while the plug-ins whose code they may
   // hold are still loaded.

@@ -10,8 +10,10 @@
 //   protocol   IID_ISELECTIONMANAGER
 //   changed-by const ISelectionMessage* (kind kSelectionChanged), valid
 //              during the call
-// Objects that a command, undo or redo removes drop out of the selection when
-// the command, undo or redo has ended, with one notification if any dropped.
+// Objects that a command, undo or redo removes, or puts on a layer the
+// document's layout view hides or locks, drop out of the selection when the
+// command, undo or redo has ended, with one notification if any dropped; so
+// do the items of a layer when the view hides or locks it.
 #pragma once
 
 #include "host/core/HostIDs.h"
@@ -32,7 +34,8 @@ class ISelectionManager : public IPMUnknown {
   };
 
   // Selects page items of the selection's document. Entries that are not page
-  // items of it (deleted objects, spreads, linksets) are left out; an entry
+  // items of it (deleted objects, spreads, linksets), and page items on a
+  // layer the document's layout view hides or locks, are left out; an entry
   // listed twice is selected once. A non-empty list of another database, or any
   // call on a selection of no document, is refused: kFalse, nothing changes and
   // nothing is notified. An empty list is accepted whatever its database.

@@ -5,11 +5,17 @@
 #include "host/db/IDataBase.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/ISpreadList.h"
+#include "host/selection/SelectionManager.h"
 
-void LayoutView::Bind(IDataBase* db) {
+#include <algorithm>
+
+void LayoutView::Bind(IDataBase* db, SelectionManager* selection) {
   db_ = db;
+  selection_ = selection;
   shown_ = kInvalidUID;
   activeLayer_ = kInvalidUID;
+  hidden_.clear();
+  locked_.clear();
 }
 
 bool LayoutView::IsSpread(UID uid) const {
@@ -46,4 +52,27 @@ bool16 LayoutView::SetActiveLayer(UID layer) {
   if (!IsLayer(layer)) return kFalse;
   activeLayer_ = layer;
   return kTrue;
+}
+
+bool16 LayoutView::IsLayerShown(UID layer) const {
+  return std::find(hidden_.begin(), hidden_.end(), layer) == hidden_.end();
+}
+
+bool16 LayoutView::IsLayerLocked(UID layer) const {
+  return std::find(locked_.begin(), locked_.end(), layer) != locked_.end();
+}
+
+void LayoutView::SetLayerShown(UID layer, bool16 shown) { Mark(&hidden_, layer, !shown); }
+
+void LayoutView::SetLayerLocked(UID layer, bool16 locked) { Mark(&locked_, layer, locked); }
+
+void LayoutView::Mark(std::vector<UID>* layers, UID layer, bool in) {
+  if (!db_ || layer == kInvalidUID) return;
+  const bool was = std::find(layers->begin(), layers->end(), layer) != layers->end();
+  if (was == in) return;
+  if (in)
+    layers->push_back(layer);
+  else
+    std::erase(*layers, layer);
+  if (in && selection_) selection_->DropUnselectableItems();
 }

@@ -4,10 +4,12 @@
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
 #include "host/notify/ISubject.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ISelectionMessage.h"
 #include "host/selection/LayoutTarget.h"
+#include "host/selection/LayoutView.h"
 
 ISelectionMessage::~ISelectionMessage() = default;
 
@@ -23,6 +25,7 @@ SelectionManager::~SelectionManager() { ReleaseLayoutSide(); }
 void SelectionManager::BindDocument(IDataBase* db, ILayoutView* view) {
   db_ = db;
   view_ = view;
+  layers_ = FindHostImplementation<LayoutView>(view, kLayoutViewImpl);
 }
 
 void SelectionManager::Unbind() {
@@ -32,6 +35,7 @@ void SelectionManager::Unbind() {
   selected_.clear();
   db_ = nullptr;
   view_ = nullptr;
+  layers_ = nullptr;
 }
 
 void SelectionManager::ReleaseLayoutSide() {
@@ -42,6 +46,21 @@ void SelectionManager::ReleaseLayoutSide() {
 
 bool SelectionManager::IsPageItem(UID uid) const {
   return db_ && db_->IsValidUID(uid) && db_->Model().Classes().IsA(db_->GetClass(uid), kPageItemBaseBoss);
+}
+
+bool SelectionManager::IsSelectable(UID uid) const {
+  if (!IsPageItem(uid)) return false;
+  if (!layers_ || layers_->EveryLayerEditable()) return true;
+  // The layer of the item's top-level item: a group's members go with it.
+  UID top = uid;
+  for (int depth = 0; depth < 1000; ++depth) {  // a damaged hierarchy may loop
+    InterfacePtr<IHierarchy> node(db_, top, UseDefaultIID());
+    const UID parent = node ? node->GetParentUID() : kInvalidUID;
+    if (parent == kInvalidUID || !IsPageItem(parent)) break;
+    top = parent;
+  }
+  InterfacePtr<IPageItemLayer> layer(db_, top, UseDefaultIID());
+  return layers_->IsLayerEditable(layer ? layer->GetLayerUID() : kInvalidUID);
 }
 
 bool16 SelectionManager::SelectPageItems(const UIDList& items, SelectionAction action, ScrollChoice scroll) {
@@ -55,7 +74,7 @@ bool16 SelectionManager::SelectPageItems(const UIDList& items, SelectionAction a
     before = items_;
   }
   for (UID uid : items.UIDs())
-    if (IsPageItem(uid) && selected_.insert(uid).second) items_.push_back(uid);
+    if (IsSelectable(uid) && selected_.insert(uid).second) items_.push_back(uid);
   if (scroll == kScrollIntoView) ShowSpreadOf(items);
   // A call that leaves the selection as it was tells no one: an observer that
   // answers a selection change with a select call would otherwise be told
@@ -89,10 +108,10 @@ UIDList SelectionManager::GetSelectedPageItems() const {
   return list;
 }
 
-void SelectionManager::DropRemovedItems() {
+void SelectionManager::DropUnselectableItems() {
   std::size_t before = items_.size();
   std::erase_if(items_, [this](UID uid) {
-    if (IsPageItem(uid)) return false;
+    if (IsSelectable(uid)) return false;
     selected_.erase(uid);
     return true;
   });

@@ -11,6 +11,7 @@
 #include "host/selection/ISelectionManager.h"
 
 class ILayoutView;
+class LayoutView;
 
 class SelectionManager final : public CPMUnknown<ISelectionManager> {
  public:
@@ -38,19 +39,23 @@ class SelectionManager final : public CPMUnknown<ISelectionManager> {
   // this is the way in for other kinds of selection.
   void AddPart(InterfacePtr<IPMUnknown> concreteSide);
 
-  // Drops the items that are no longer page items of the document, and
-  // notifies once when any were dropped.
-  void DropRemovedItems();
+  // Drops the items that are no longer page items of the document, and those
+  // that lie on a layer the view hides or locks (their top-level item's
+  // layer), and notifies once when any were dropped.
+  void DropUnselectableItems();
 
  private:
   bool IsPageItem(UID uid) const;
+  // A page item of the document whose layer the view lets the user edit.
+  bool IsSelectable(UID uid) const;
   void ShowSpreadOf(const UIDList& items);
   void ReleaseLayoutSide();
   void Notify();
 
   IDataBase* db_ = nullptr;
   ILayoutView* view_ = nullptr;
-  std::vector<UID> items_;  // in selection order
+  const LayoutView* layers_ = nullptr;  // the view's hidden and locked layers
+  std::vector<UID> items_;              // in selection order
   std::unordered_set<UID> selected_;
   mutable InterfacePtr<IPMUnknown> layoutSide_;
   std::vector<InterfacePtr<IPMUnknown>> addedParts_;

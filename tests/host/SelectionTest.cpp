@@ -6,9 +6,12 @@
 #include "host/command/CommandProcessor.h"
 #include "host/command/ErrorUtils.h"
 #include "host/core/HostImplementation.h"
+#include "host/data/IUIDData.h"
 #include "host/layout/IDocument.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
 #include "host/notify/ISubject.h"
+#include "host/selection/ActiveContext.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/IConcreteSuiteLookup.h"
 #include "host/selection/ILayoutTarget.h"
@@ -159,10 +162,19 @@ TEST_F(SelectionTest, SelectCallsThatChangeNothingNotifyNoOne) {
     const char* name;
     std::function<void()> call;
   } cases[] = {
-      {"the same items again", [&] { Selection()->SelectPageItems(List({a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll); }},
-      {"adding what is selected", [&] { Selection()->SelectPageItems(List({b}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
-      {"adding nothing", [&] { Selection()->SelectPageItems(UIDList(db_), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
-      {"adding what is no page item", [&] { Selection()->SelectPageItems(List({spread_, UID(9999)}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
+      {"the same items again",
+       [&] {
+         Selection()->SelectPageItems(List({a, b}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+       }},
+      {"adding what is selected",
+       [&] { Selection()->SelectPageItems(List({b}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
+      {"adding nothing",
+       [&] { Selection()->SelectPageItems(UIDList(db_), ISelectionManager::kAddTo, ISelectionManager::kDontScroll); }},
+      {"adding what is no page item",
+       [&] {
+         Selection()->SelectPageItems(List({spread_, UID(9999)}), ISelectionManager::kAddTo,
+                                      ISelectionManager::kDontScroll);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,6 +235,68 @@ TEST_F(SelectionTest, ObjectsRemovedByCommandsUndoAndRedoDropOut) {
   EXPECT_EQ(recorder.messages.size(), 2u);
   ASSERT_TRUE(session_->Processor().Undo(db_));
   EXPECT_TRUE(Selected().empty());
+}
+
+// The page items of a layer the document's view hides or locks can't be
+// selected: a select call leaves them out (a group's members go with their
+// group's layer), hiding or locking a layer lets its selected items go with
+// one notification, and a command that moves selected items onto such a
+// layer lets them go when it ends. An observer that asks again for them (as
+// the linkset observer asks for a linkset's other members) is told nothing
+// more. Shown and unlocked again, the items can be selected.
+TEST_F(SelectionTest, TheItemsOfAHiddenOrLockedLayerCantBeSelected) {
+  db_ = NewDocument({.layers = {"Layer 1", "Layer 2"}});
+  spread_ = SpreadUID(db_, 0);
+  InterfacePtr<ILayerList> layers(db_, kDocumentRootUID, UseDefaultIID());
+  const UID open = layers->GetNthLayerUID(0), shut = layers->GetNthLayerUID(1);
+  auto onLayer = [&](UID item, UID layer) {
+    InterfacePtr<IPageItemLayer>(db_, item, UseDefaultIID())->SetLayerUID(layer);
+    return item;
+  };
+  std::vector<UID> members;
+  const UID a = onLayer(AddItem(db_, spread_), open), b = onLayer(AddItem(db_, spread_), shut);
+  const UID group = onLayer(AddGroup(&members, 2), shut);
+  ILayoutView* view = session_->Context().ViewOf(db_);
+  const struct {
+    const char* name;
+    std::function<void(bool16)> setOutOfReach;
+  } cases[] = {{"hidden", [&](bool16 out) { view->SetLayerShown(shut, !out); }},
+               {"locked", [&](bool16 out) { view->SetLayerLocked(shut, out); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Selection()->SelectPageItems(List({a, b, members[0]}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+    Recorder recorder(SubjectOf(Selection()), IID_ISELECTIONMANAGER);
+    recorder.onUpdate = [&] {
+      if (recorder.messages.size() < 100)
+        Selection()->SelectPageItems(List({b}), ISelectionManager::kAddTo, ISelectionManager::kDontScroll);
+    };
+    c.setOutOfReach(kTrue);
+    EXPECT_FALSE(view->IsLayerEditable(shut));
+    EXPECT_TRUE(view->IsLayerEditable(open));
+    EXPECT_EQ(Selected(), (std::vector<UID>{a}));
+    EXPECT_EQ(recorder.messages.size(), 1u);
+    c.setOutOfReach(kTrue);  // no change: no one is told
+    EXPECT_EQ(recorder.messages.size(), 1u);
+    recorder.onUpdate = nullptr;
+    Selection()->SelectPageItems(List({b, group, members[1], a}), ISelectionManager::kReplace,
+                                 ISelectionManager::kDontScroll);
+    EXPECT_EQ(Selected(), (std::vector<UID>{a}));
+    EXPECT_EQ(recorder.messages.size(), 1u);  // it was so already
+
+    // A selected item moved onto the layer leaves the selection at the
+    // command's end; undone, it is back on its layer, not in the selection.
+    InterfacePtr<ICommand> move(CmdUtils::CreateCommand(kMoveToLayerCmdBoss));
+    move->SetItemList(List({a}));
+    InterfacePtr<IUIDData>(move, UseDefaultIID())->Set(shut);
+    ASSERT_EQ(CmdUtils::ProcessCommand(move), kSuccess);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(recorder.messages.size(), 2u);
+    ASSERT_TRUE(session_->Processor().Undo(db_));
+
+    c.setOutOfReach(kFalse);
+    Selection()->SelectPageItems(List({b, members[1]}), ISelectionManager::kReplace, ISelectionManager::kDontScroll);
+    EXPECT_EQ(Selected(), (std::vector<UID>{b, members[1]}));
+  }
 }
 
 TEST_F(SelectionTest, LayoutTargetAnswersOneDocumentsItemsWithItsOptions) {

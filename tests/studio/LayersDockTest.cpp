@@ -82,6 +82,7 @@ class LayersDockTest : public StudioFixture {
     ChooseOnRow(0, "&Move Selection to Layer 2");
   }
   QTreeWidgetItem* PanelRow(UID uid) { return Window().Panels().at(0)->ItemOf(UIDNodeID::Create(uid)); }
+  void MemberOutOfReach(bool lock);
 };
 
 // Two overlapping items on two layers: the top layer's item is the one a
@@ -216,6 +217,69 @@ TEST_F(LayersDockTest, ALockedLayersItemsAreDrawnButNotPicked) {
   Click(On(onlyBelow));
   EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), below)));
 }
+
+// A linkset with a member on each of two layers, the one of Layer 2 hidden
+// (the eye) or locked (the padlock): clicking the member left in reach
+// selects it alone (the plug-in's asking for the whole linkset brings in
+// nothing the user can't see or has locked), so the arrow keys, a drag,
+// Select All, the panel's row and Delete leave the other member where it is.
+// In reach again, a click selects the whole linkset as before.
+void LayersDockTest::MemberOutOfReach(bool lock) {
+  auto toggle = [&] { lock ? ClickLock(0) : ClickEye(0); };  // Layer 2
+  UID reached = Item({60, 60, 160, 160});
+  QTest::mouseClick(Layers().NewLayerButton(), Qt::LeftButton);
+  UID away = Item({300, 60, 400, 160});
+  Click(On(away));
+  ChooseOnRow(0, "&Move Selection to Layer 2");
+  RunScript(
+      "var s = app.activeDocument.spreads[0];"
+      "app.select([s.items[0], s.items[1]]); app.createLinkset();");
+  UID linkset = RootLinksetOf(reached);
+  ASSERT_NE(linkset, kInvalidUID);
+  ASSERT_EQ(RootLinksetOf(away), linkset);
+  Click(On(reached));
+  ASSERT_EQ(Selected().Length(), 2);  // both layers in reach: the whole linkset
+
+  toggle();
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), reached)));
+  Click(On(PMPoint{250, 400}));
+  Click(On(reached));
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), reached)));
+  const PMRect awayAt = BoundsOf(away), reachedAt = BoundsOf(reached);
+  QTest::keyClick(&Canvas(), Qt::Key_Right);
+  EXPECT_EQ(BoundsOf(reached).left, reachedAt.left + 1);
+  EXPECT_EQ(BoundsOf(away).left, awayAt.left);
+  Drag(On(reached), On(reached) + QPoint(40, 40));
+  EXPECT_GT(BoundsOf(reached).top, reachedAt.top);
+  EXPECT_EQ(BoundsOf(away).top, awayAt.top);
+  Choose("editSelectAll");
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), reached)));
+  // A double-click on the panel's row of the linkset selects what can be
+  // selected of it.
+  Click(On(PMPoint{250, 400}));
+  QTreeWidget* tree = Window().Panels().at(0)->Tree();
+  ASSERT_NE(PanelRow(linkset), nullptr);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(PanelRow(linkset)).center());
+  ASSERT_NE(PanelRow(linkset), nullptr);  // the rows were read again
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(PanelRow(linkset)).center());
+  EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), reached)));
+  Canvas().setFocus();
+  QTest::keyClick(&Canvas(), Qt::Key_Delete);
+  EXPECT_FALSE(Front()->IsValidUID(reached));
+  EXPECT_TRUE(Front()->IsValidUID(away));
+  EXPECT_EQ(BoundsOf(away), awayAt);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Delete");
+
+  Choose("editUndo");
+  toggle();  // in reach again
+  Click(On(PMPoint{250, 400}));
+  Click(On(reached));
+  EXPECT_EQ(Selected().Length(), 2);
+}
+
+TEST_F(LayersDockTest, ALinksetsMemberOnAHiddenLayerStaysOutOfEveryGesture) { MemberOutOfReach(false); }
+
+TEST_F(LayersDockTest, ALinksetsMemberOnALockedLayerStaysOutOfEveryGesture) { MemberOutOfReach(true); }
 
 // Dragging a layer's row up or down the list moves the layer there, one
 // step "Move Layer"; the switches and a click stay what they were.
