@@ -101,3 +101,13 @@ ErrorCode HostSpreadCommands::AddPage(IDataBase* db, UID spread) {
 ErrorCode HostSpreadCommands::RemovePage(IDataBase* db, UID spread) {
   return SetPageCount(db, spread, PageCount(db, spread) - 1);
 }
+
+ErrorCode HostSpreadCommands::InsertPage(IDataBase* db, UID spread, int32 index) {
+  const int32 pages = PageCount(db, spread);
+  if (pages < 1 || pages >= ISpread::kMaxPagesPerSpread || index < 0 || index > pages) return kFailure;
+  InterfacePtr<ICommand> command = Command(kInsertPageCmdBoss, db, spread);
+  InterfacePtr<IIntData> at(command, UseDefaultIID());
+  if (!command || !at) return kFailure;
+  at->Set(index);
+  return CmdUtils::ProcessCommand(command);
+}

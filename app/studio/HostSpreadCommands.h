@@ -35,4 +35,11 @@ bool LastPageHoldsItems(IDataBase* db, UID spread);
 // spread has no page to remove or room for another.
 ErrorCode AddPage(IDataBase* db, UID spread);
 ErrorCode RemovePage(IDataBase* db, UID spread);
+// Puts a new page into `spread` at page index `index` (0: before its first
+// page; its page count: after the last), "Insert Page": the host's
+// insert-page command moves the pages from there on, with their items, and
+// the spreads after it one page to the right. kFailure without running
+// anything when the spread has no room for another page or `index` is out
+// of range.
+ErrorCode InsertPage(IDataBase* db, UID spread, int32 index);
 }  // namespace HostSpreadCommands

@@ -316,6 +316,22 @@ void LayoutCanvas::HoverControllers(QMouseEvent* event) {
   update();
 }
 
+int32 LayoutCanvas::CurrentPage() const {
+  InterfacePtr<ISpread> spread(db_, ShownSpread(), UseDefaultIID());
+  if (!spread) return -1;
+  PMRect area;
+  const UIDList selected = Selection();
+  const bool onShown = std::all_of(selected.UIDs().begin(), selected.UIDs().end(), [&](UID item) {
+    InterfacePtr<IHierarchy> node(db_, item, UseDefaultIID());
+    return node && node->GetSpreadUID() == ShownSpread();
+  });
+  if (!onShown || !SelectionBounds(&area)) {
+    const PMPoint middle = ToPasteboard(QRectF(rect()).center());
+    area = {middle.x, middle.y, middle.x, middle.y};
+  }
+  return spread->GetPageIndexFor(area);
+}
+
 UIDList LayoutCanvas::TopLevelItems() const {
   UIDList items(db_);
   InterfacePtr<IHierarchy> node(db_, ShownSpread(), UseDefaultIID());

@@ -95,6 +95,11 @@ class LayoutCanvas : public QWidget {
   // member, not the group), or kInvalidUID; not of hidden or locked layers.
   UID DeepestItemAt(QPointF point) const;
 
+  // The page of the shown spread the user works on (its index): the one the
+  // middle of the selection lies on (when the selection is on that spread),
+  // else the one nearest the middle of the canvas; -1 without a spread.
+  int32 CurrentPage() const;
+
   // The page items directly on the shown spread, in hierarchy order.
   UIDList TopLevelItems() const;
   // Those of them the user may pick: not on a hidden or locked layer.

@@ -29,6 +29,8 @@ SpreadMenu::SpreadMenu(Session& session, LayoutCanvas* canvas, QListWidget* list
   add_ = add("spreadAdd", tr("&Add Spread"), &SpreadMenu::Add);
   duplicate_ = add("spreadDuplicate", tr("D&uplicate Spread"), &SpreadMenu::Duplicate);
   menu_->addSeparator();
+  insertBefore_ = add("spreadInsertPageBefore", tr("Insert Page &Before"), &SpreadMenu::InsertBefore);
+  insertAfter_ = add("spreadInsertPageAfter", tr("Insert Page A&fter"), &SpreadMenu::InsertAfter);
   addPage_ = add("spreadAddPage", tr("Add &Page"), &SpreadMenu::AddPage);
   removePage_ = add("spreadRemovePage", tr("&Remove Page"), &SpreadMenu::RemovePage);
   menu_->addSeparator();
@@ -36,6 +38,8 @@ SpreadMenu::SpreadMenu(Session& session, LayoutCanvas* canvas, QListWidget* list
 
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(list_, &QListWidget::customContextMenuRequested, this, &SpreadMenu::ShowContextMenu);
+  // The current page follows the view and the selection: named as the menu opens.
+  connect(menu_, &QMenu::aboutToShow, this, &SpreadMenu::Refresh);
   Refresh();
 }
 
@@ -51,6 +55,26 @@ void SpreadMenu::Refresh() {
   const int32 pages = HostSpreadCommands::PageCount(db, shown);
   addPage_->setEnabled(onSpread && pages < ISpread::kMaxPagesPerSpread);
   removePage_->setEnabled(onSpread && pages > 1);
+  const int32 current = onSpread ? canvas_->CurrentPage() : -1;
+  for (QAction* insert : {insertBefore_, insertAfter_}) {
+    const bool before = insert == insertBefore_;
+    insert->setEnabled(current >= 0 && pages < ISpread::kMaxPagesPerSpread);
+    insert->setText(
+        current < 0 ? (before ? tr("Insert Page &Before") : tr("Insert Page A&fter"))
+                    : (before ? tr("Insert Page &Before Page %1") : tr("Insert Page A&fter Page %1")).arg(current + 1));
+  }
+}
+
+void SpreadMenu::InsertBefore() { Insert(0); }
+
+void SpreadMenu::InsertAfter() { Insert(1); }
+
+void SpreadMenu::Insert(int32 past) {
+  IDataBase* db = Front();
+  const int32 current = canvas_->CurrentPage();
+  if (current < 0 || HostSpreadCommands::InsertPage(db, canvas_->ShownSpread(), current + past) != kSuccess)
+    tell_(tr("Insert Page was not done"));
+  emit HostChanged();
 }
 
 void SpreadMenu::AddPage() {
@@ -114,6 +138,8 @@ void SpreadMenu::ShowContextMenu(const QPoint& at) {
   menu.addAction(add_);
   menu.addAction(duplicate_);
   menu.addSeparator();
+  menu.addAction(insertBefore_);
+  menu.addAction(insertAfter_);
   menu.addAction(addPage_);
   menu.addAction(removePage_);
   menu.addSeparator();

@@ -1,14 +1,18 @@
 // The Spread menu and the Spreads list's context menu: Add Spread (after the
-// shown spread), Duplicate Spread, Add Page, Remove Page and Delete Spread,
-// each on the spread the layout shows (a right click on a row of the list
-// shows that spread first). Each entry is one host step, named in Edit >
-// Undo; afterwards the layout shows the new spread (after a delete, the one
-// now in its place), and the window reads the host again. Add Page puts a
-// page at the spread's right end, Remove Page takes its last page away
-// unless page items lie on it (the status bar says so). Delete Spread is
-// disabled on a document's only spread, Remove Page on a spread of one page.
-// The entries' object names: "spreadAdd", "spreadDuplicate",
-// "spreadAddPage", "spreadRemovePage", "spreadDelete".
+// shown spread), Duplicate Spread, Insert Page Before, Insert Page After, Add
+// Page, Remove Page and Delete Spread, each on the spread the layout shows (a
+// right click on a row of the list shows that spread first). Each entry is
+// one host step, named in Edit > Undo; afterwards the layout shows the new
+// spread (after a delete, the one now in its place), and the window reads the
+// host again. Insert Page Before and After put a page before or after the
+// current page (LayoutCanvas::CurrentPage, named in the entries: "Insert Page
+// Before Page 2"), the pages after it moving along with their items; Add
+// Page puts a page at the spread's right end, Remove Page takes its last
+// page away unless page items lie on it (the status bar says so). Delete
+// Spread is disabled on a document's only spread, Remove Page on a spread of
+// one page. The entries' object names: "spreadAdd", "spreadDuplicate",
+// "spreadInsertPageBefore", "spreadInsertPageAfter", "spreadAddPage",
+// "spreadRemovePage", "spreadDelete".
 #pragma once
 
 #include <QObject>
@@ -50,6 +54,10 @@ class SpreadMenu : public QObject {
   void Add();
   void Duplicate();
   void Delete();
+  void InsertBefore();
+  void InsertAfter();
+  // Inserts a page `past` pages after the current page's place (0: before it).
+  void Insert(int32 past);
   void AddPage();
   void RemovePage();
   void ShowContextMenu(const QPoint& at);
@@ -63,6 +71,8 @@ class SpreadMenu : public QObject {
   std::function<void(const QString&)> tell_;
   QMenu* menu_;
   QAction* add_;
+  QAction* insertBefore_;
+  QAction* insertAfter_;
   QAction* addPage_;
   QAction* removePage_;
   QAction* duplicate_;

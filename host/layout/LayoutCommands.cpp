@@ -119,6 +119,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       DeleteLayerCmdFactory(),
       MoveLayerCmdFactory(),
       SetPageCountCmdFactory(),
+      InsertPageCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

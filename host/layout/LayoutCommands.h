@@ -66,6 +66,12 @@
 //                                      IID_IINTDATA pages (pages that hold
 //                                      items are not taken away); the spreads
 //                                      after it close up or make room
+//   kInsertPageCmdBoss (0x2DCD)        puts a new page into the one spread of
+//                                      its item list at the page index
+//                                      IID_IINTDATA (0: before the first, the
+//                                      page count: after the last); the items
+//                                      from there on and the spreads after it
+//                                      move one page to the right
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

@@ -159,6 +159,7 @@ const ClassTableEntry kHostClasses[] = {
      kSetPageCountCmdBoss,
      kInvalidClass,
      {{IID_ICOMMAND, kSetPageCountCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew, kInsertPageCmdBoss, kInvalidClass, {{IID_ICOMMAND, kInsertPageCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

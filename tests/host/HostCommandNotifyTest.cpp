@@ -164,6 +164,13 @@ std::vector<CommandCase> Cases() {
          pages->Set(3);
          return command;
        }},
+      {"insert page", kInsertPageCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kInsertPageCmdBoss, {t.Spread(0)});
+         InterfacePtr<IIntData> index(command, UseDefaultIID());
+         index->Set(1);
+         return command;
+       }},
       {"delete layer", kDeleteLayerCmdBoss, [](T& t) { return t.Make(kDeleteLayerCmdBoss, {t.Layer(1)}); }},
       {"move layer", kMoveLayerCmdBoss,
        [](T& t) {
@@ -279,6 +286,8 @@ TEST_F(HostCommandNotifyTest, BadInputFailsBeforeAnyoneIsTold) {
       {"move of a page item as a layer", kMoveLayerCmdBoss, {a_}},
       {"page count of nothing set", kSetPageCountCmdBoss, {Spread(0)}},  // 0 pages
       {"page count of a page item", kSetPageCountCmdBoss, {a_}},
+      {"page inserted into a page item", kInsertPageCmdBoss, {a_}},
+      {"page inserted into two spreads", kInsertPageCmdBoss, {spread0, spread1}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);

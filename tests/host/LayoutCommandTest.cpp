@@ -1,5 +1,8 @@
 // What the host's layout commands do to the hierarchy, the spreads and the
 // positions of page items.
+#include <algorithm>
+#include <map>
+
 #include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
 #include "host/data/IStringData.h"
@@ -439,6 +442,65 @@ TEST_F(LayoutCommandTest, ArrangePastTheNearestOverlappingItem) {
   UID x = Item(s, {0, 0, 10, 10}, 1);
   UID r = Item(s, {5, 5, 15, 15}), t = Item(s, {100, 100, 110, 110});
   ExpectArrangements(s, {p, q, r, t, x}, cases);
+}
+
+// Insert Page puts a page into a spread before any of its pages or after the
+// last: the items from the new page's place on (by their centres, the
+// pasteboard past the spread's end too) and the spreads after it move one
+// page to the right, the items before it stay; one undo step "Insert Page",
+// undone the document is as it was. Out-of-range places, full spreads and
+// what is no spread are refused.
+TEST_F(LayoutCommandTest, InsertPagePutsAPageAtAnyPlaceOfASpread) {
+  const UID first = Spread(0), second = Spread(1);
+  const UID left = Item(first, {-100, 100, -50, 150});     // the pasteboard before page 1
+  const UID page1 = Item(first, {100, 100, 200, 200});     // page 1
+  const UID across = Item(first, {560, 100, 640, 200});    // centre 600: page 1
+  const UID page2 = Item(first, {700, 100, 800, 200});     // page 2
+  const UID beyond = Item(first, {1230, 100, 1260, 150});  // the pasteboard past the end
+  const UID elsewhere = Item(second, {PageBounds(second, 0).left + 10, 10, PageBounds(second, 0).left + 60, 60});
+  const std::vector<UID> items{left, page1, across, page2, beyond, elsewhere};
+  auto insert = [&](UID spread, int32 at) {
+    InterfacePtr<ICommand> command = Make(kInsertPageCmdBoss, {spread});
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(at);
+    return CmdUtils::ProcessCommand(command);
+  };
+  auto pagesOf = [&](IDataBase* db, UID spread) {
+    InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+    return s->GetNumPages();
+  };
+  std::map<UID, PMRect> before;
+  for (UID item : items) before[item] = Bounds(item);
+  const std::vector<uchar> content = Content(db_);
+  const struct {
+    int32 at;
+    std::vector<UID> moved;
+  } cases[] = {
+      {0, {page1, across, page2, beyond, elsewhere}}, {1, {page2, beyond, elsewhere}}, {2, {beyond, elsewhere}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    ASSERT_EQ(insert(first, c.at), kSuccess);
+    EXPECT_EQ(pagesOf(db_, first), 3);
+    EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), "Insert Page");
+    ExpectSpreadsSideBySide();
+    for (UID item : items) {
+      const bool moved = std::find(c.moved.begin(), c.moved.end(), item) != c.moved.end();
+      EXPECT_EQ(Bounds(item), moved ? before[item].Offset(ISpread::kPageWidth, 0) : before[item]) << item.Get();
+      EXPECT_EQ(Parent(item), item == elsewhere ? second : first) << item.Get();
+    }
+    ASSERT_TRUE(session_->Processor().Undo(db_));
+    EXPECT_EQ(Content(db_), content);
+  }
+  ASSERT_EQ(insert(first, 1), kSuccess);
+  EXPECT_EQ(pagesOf(SaveAndReopen(db_), first), 3);
+  for (int32 wrong : {-1, 4}) EXPECT_EQ(insert(first, wrong), kFailure) << wrong;
+  EXPECT_EQ(insert(page1, 0), kFailure);  // not a spread
+  ASSERT_EQ(insert(MasterSpreadUID(db_, 0), 0), kSuccess);
+  EXPECT_EQ(pagesOf(db_, MasterSpreadUID(db_, 0)), 3);
+  InterfacePtr<ICommand> fill = Make(kSetPageCountCmdBoss, {second});
+  InterfacePtr<IIntData>(fill, UseDefaultIID())->Set(ISpread::kMaxPagesPerSpread);
+  ASSERT_EQ(CmdUtils::ProcessCommand(fill), kSuccess);
+  EXPECT_EQ(insert(second, 0), kFailure);  // full
+  EXPECT_EQ(pagesOf(db_, second), ISpread::kMaxPagesPerSpread);
 }
 
 // Set Page Count adds pages at a spread's right end or takes empty ones away

@@ -145,8 +145,9 @@ TEST_F(SpreadMenuTest, AddSpreadPutsANewSpreadAfterTheShownOneAndShowsIt) {
 
   // From the list's context menu, on the last spread: the new one comes last.
   QStringList entries = FromRowMenu(2, "&Add Spread");
-  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Add &Page on", "&Remove Page on", "-",
-                                  "&Delete Spread on"}));
+  EXPECT_EQ(entries,
+            QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Insert Page &Before Page 2 on",
+                         "Insert Page A&fter Page 2 on", "Add &Page on", "&Remove Page on", "-", "&Delete Spread on"}));
   ASSERT_EQ(SpreadCount(), 4);
   EXPECT_EQ(Spread(2), second);
   EXPECT_EQ(Canvas().ShownSpread(), Spread(3));
@@ -212,7 +213,8 @@ TEST_F(SpreadMenuTest, DeleteSpreadDeletesTheShownSpreadButNeverTheLastOne) {
   // One spread: Delete Spread is disabled, in both menus.
   EXPECT_FALSE(Window().Action("spreadDelete")->isEnabled());
   QStringList entries = FromRowMenu(0, "&Delete Spread");
-  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Add &Page on", "&Remove Page on", "-",
+  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Insert Page &Before Page 2 on",
+                                  "Insert Page A&fter Page 2 on", "Add &Page on", "&Remove Page on", "-",
                                   "&Delete Spread off"}));
   EXPECT_EQ(SpreadCount(), 1);
   EXPECT_FALSE(Window().Action("editUndo")->isEnabled());
@@ -363,6 +365,54 @@ TEST_F(SpreadMenuTest, PagesAreAddedAndRemovedAtTheSpreadsEnd) {
   Choose("editUndo");
   Choose("editUndo");
   EXPECT_EQ(pages(0), 3);
+}
+
+// Insert Page Before and After put a page beside the current page: the one
+// the selection lies on, else the one in the middle of the view, named in
+// the entries. The pages after the new one move along with their items, the
+// spreads after it too; each is one undo step "Insert Page".
+TEST_F(SpreadMenuTest, InsertPagePutsAPageBeforeOrAfterTheCurrentPage) {
+  RunScript("app.activeDocument.addSpread();");
+  auto pages = [&](int32 index) {
+    InterfacePtr<ISpread> spread(Front(), Spread(index), UseDefaultIID());
+    return spread->GetNumPages();
+  };
+  const UID onFirst = Item({100, 100, 200, 200});
+  const UID onSecond = Item({ISpread::kPageWidth + 100, 100, ISpread::kPageWidth + 200, 200});
+  const UID nextSpread = Item({100, 100, 200, 200}, 1);
+  const PMRect first = BoundsOf(onFirst), second = BoundsOf(onSecond), next = BoundsOf(nextSpread);
+  const PMRect moved = second.Offset(ISpread::kPageWidth, 0);
+
+  Click(On(onSecond));
+  FromSpreadMenu("spreadInsertPageBefore");
+  EXPECT_EQ(Window().Action("spreadInsertPageBefore")->text(), "Insert Page &Before Page 3");  // the item moved on
+  EXPECT_EQ(pages(0), 3);
+  EXPECT_EQ(UndoText(), "&Undo Insert Page");
+  EXPECT_EQ(BoundsOf(onFirst), first);
+  EXPECT_EQ(BoundsOf(onSecond), moved);
+  EXPECT_EQ(BoundsOf(nextSpread), next.Offset(ISpread::kPageWidth, 0));
+  Undo();
+  EXPECT_EQ(pages(0), 2);
+  EXPECT_EQ(BoundsOf(onSecond), second);
+
+  Click(On(onFirst));
+  EXPECT_EQ(Window().Action("spreadInsertPageAfter")->text(), "Insert Page A&fter Page 1");
+  FromSpreadMenu("spreadInsertPageAfter");
+  EXPECT_EQ(BoundsOf(onFirst), first);
+  EXPECT_EQ(BoundsOf(onSecond), moved);
+  Undo();
+
+  // Nothing selected: the page in the middle of the view.
+  Canvas().ZoomOnSelection(1);
+  QTest::keyClick(&Canvas(), Qt::Key_Escape);
+  ASSERT_TRUE(Selected().IsEmpty());
+  QStringList entries = FromRowMenu(0, "Insert Page &Before Page 1");
+  EXPECT_TRUE(entries.contains("Insert Page A&fter Page 1 on")) << entries.join("|").toStdString();
+  EXPECT_EQ(pages(0), 3);
+  EXPECT_EQ(BoundsOf(onFirst), first.Offset(ISpread::kPageWidth, 0));
+  EXPECT_EQ(BoundsOf(onSecond), moved);
+  Undo();
+  EXPECT_EQ(BoundsOf(onFirst), first);
 }
 
 }  // namespace

@@ -27,4 +27,5 @@ ImplementationFactory RenameLayerCmdFactory();
 ImplementationFactory DeleteLayerCmdFactory();
 ImplementationFactory MoveLayerCmdFactory();
 ImplementationFactory SetPageCountCmdFactory();
+ImplementationFactory InsertPageCmdFactory();
 }  // namespace layout_commands
