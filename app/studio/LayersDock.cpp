@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "host/db/IDataBase.h"
 #include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
+#include "host/layout/LayerContents.h"
 #include "host/session/Session.h"
 
 namespace {
@@ -253,8 +256,29 @@ void LayersDock::MoveLayerBy(UID layer, int32 places) {
   emit HostChanged();
 }
 
+bool LayersDock::AskDeleteLayer(IDataBase* db, UID layer) {
+  const std::size_t items = LayerContents::TopItems(db, layer).size();
+  if (items == 0) return true;  // nothing is lost with it
+  QMessageBox box(QMessageBox::Warning, tr("Delete Layer"),
+                  items == 1
+                      ? tr("Delete \u201C%1\u201D and the page item on it?").arg(LayerName(db, layer))
+                      : tr("Delete \u201C%1\u201D and the %2 page items on it?").arg(LayerName(db, layer)).arg(items),
+                  QMessageBox::NoButton, this);
+  box.setObjectName("deleteLayerQuestion");
+  box.setInformativeText(
+      tr("Items on every spread and master spread go, and the linksets lose them. "
+         "Edit > Undo brings them back."));
+  QPushButton* remove = box.addButton(tr("&Delete"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == remove;
+}
+
 void LayersDock::DeleteLayer(UID layer) {
   IDataBase* db = session_.FrontDocument();
+  if (!HostLayerCommands::CanDeleteLayer(db, layer) || !AskDeleteLayer(db, layer)) return;
   const int32 index = HostLayerCommands::IndexOf(db, layer);
   const bool wasActive = layer == ActiveRowLayer();
   if (HostLayerCommands::DeleteLayer(db, layer) == kSuccess && wasActive) {

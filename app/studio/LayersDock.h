@@ -7,14 +7,15 @@
 // refused and the old one shows again); the row's context menu moves the
 // layout selection onto that layer (the host's move-to-layer command),
 // renames it, moves it up or down the layers' order (the host's move-layer
-// command), deletes it with its page items (the host's delete page items and
-// delete-layer commands, one step) or adds a layer; the buttons under the
-// list move the active layer up or down, add a layer and delete the active
-// layer; dragging a row up or down the list moves its layer there. The eye
-// at a row's left hides and shows the layer on the layout,
-// the padlock locks and unlocks it (LayerVisibility; the context menu has
-// them too). The context menu's entries' object names: "layerMoveSelection",
-// "layerHide", "layerLock", "layerRename", "layerMoveUp", "layerMoveDown", "layerDelete", "layerNew".
+// command), deletes it with its page items (asking first, with how many,
+// when it holds any; the host's delete page items and delete-layer
+// commands, one step) or adds a layer; the buttons under the list move the
+// active layer up or down, add a layer and delete the active layer; dragging
+// a row up or down the list moves its layer there. The eye at a row's left
+// hides and shows the layer on the layout, the padlock locks and unlocks it
+// (LayerVisibility; the context menu has them too). The context menu's
+// entries' object names: "layerMoveSelection", "layerHide", "layerLock",
+// "layerRename", "layerMoveUp", "layerMoveDown", "layerDelete", "layerNew".
 #pragma once
 
 #include <QDockWidget>
@@ -70,9 +71,12 @@ class LayersDock : public QDockWidget {
   UID ActiveRowLayer() const;
   // Moves `layer` up (`places` > 0) or down the layers' order.
   void MoveLayerBy(UID layer, int32 places);
-  // Deletes `layer` with its page items; the layer below it becomes active
-  // when it was.
+  // Deletes `layer` with its page items, once the user agreed when it holds
+  // any; the layer below it becomes active when it was.
   void DeleteLayer(UID layer);
+  // "Delete "Layer 2" and the 3 page items on it?" with Delete and Cancel
+  // (Cancel the default); true without asking for a layer that holds none.
+  bool AskDeleteLayer(IDataBase* db, UID layer);
   // Whether a row's name editor is open.
   bool IsEditingRow() const;
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
@@ -309,9 +310,10 @@ TEST_F(LayersDockTest, DraggingARowMovesItsLayer) {
   EXPECT_TRUE(List().item(1)->font().bold());
 }
 
-// Deleting a layer deletes its items on every spread; a linkset that held one
-// of them keeps its other members, and the panel's rows follow; undo brings
-// it all back. The only layer can't be deleted.
+// Deleting a layer deletes its items on every spread, once the user agreed
+// to a question that says how many (none for an empty layer); a linkset that
+// held one of them keeps its other members, and the panel's rows follow;
+// undo brings it all back. The only layer can't be deleted.
 TEST_F(LayersDockTest, DeletingALayerDeletesItsItemsAndTheLinksetsFollow) {
   EXPECT_FALSE(Layers().DeleteLayerButton()->isEnabled());  // the only layer
   UID stays = Item({60, 60, 160, 160});
@@ -336,6 +338,19 @@ TEST_F(LayersDockTest, DeletingALayerDeletesItsItemsAndTheLinksetsFollow) {
   Window().Panels().at(0)->Tree()->expandItem(linksetRow);
   ASSERT_NE(PanelRow(goes), nullptr);
 
+  // The question says what goes with the layer; Cancel leaves it all.
+  QString asked;
+  const QString undo = Window().Action("editUndo")->text();
+  WhenDialogShows([&](QMessageBox* box) {
+    asked = box->text();
+    Press(box, "Cancel");
+  });
+  ChooseOnRow(0, "&Delete Layer");
+  EXPECT_EQ(asked, "Delete \u201CLayer 2\u201D and the 2 page items on it?");
+  EXPECT_EQ(LayerCount(), 2);
+  EXPECT_TRUE(Front()->IsValidUID(goes));
+  EXPECT_EQ(Window().Action("editUndo")->text(), undo);
+  WhenDialogShows([](QMessageBox* box) { Press(box, "Delete"); });
   ChooseOnRow(0, "&Delete Layer");
   EXPECT_EQ(LayerCount(), 1);
   EXPECT_EQ(RowNames(), QStringList{"Layer 1"});
@@ -347,6 +362,15 @@ TEST_F(LayersDockTest, DeletingALayerDeletesItsItemsAndTheLinksetsFollow) {
   EXPECT_NE(PanelRow(stays), nullptr);
   EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Delete Layer");
   EXPECT_FALSE(Layers().DeleteLayerButton()->isEnabled());
+  // An empty layer goes without a question.
+  QTest::mouseClick(Layers().NewLayerButton(), Qt::LeftButton);
+  ASSERT_EQ(LayerCount(), 2);
+  QTest::mouseClick(Layers().DeleteLayerButton(), Qt::LeftButton);
+  EXPECT_EQ(LayerCount(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  Choose("editUndo");
+  Choose("editUndo");
+  ASSERT_EQ(LayerCount(), 1);
   // New items go on the layer that is left.
   UID made = Item({400, 60, 500, 160});
   InterfacePtr<IPageItemLayer> madeLayer(Front(), made, UseDefaultIID());
