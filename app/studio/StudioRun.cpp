@@ -44,10 +44,12 @@ int StudioRun::Start(const Options& options) {
     window_->NewDocument();
   } else {
     std::string error;
-    if (!session_.OpenDocument(options.document.toStdString(), &error)) {
+    IDataBase* db = session_.OpenDocument(options.document.toStdString(), &error);
+    if (!db) {
       std::cerr << "linksets-studio: can't open the document: " << error << "\n";
       return 1;
     }
+    window_->RestoreLayerStates(db);
   }
   // The plug-ins' panels start out shown, docked beside the layout.
   for (PanelDock* panel : window_->Panels()) {

@@ -1,8 +1,8 @@
 #include "app/studio/StudioWindow.h"
 
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QListWidget>
@@ -21,6 +21,7 @@
 #include "app/studio/HostEdits.h"
 #include "app/studio/HostMenu.h"
 #include "app/studio/HostWatch.h"
+#include "app/studio/LayerStates.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LayoutPane.h"
 #include "app/studio/LinksetSelection.h"
@@ -38,6 +39,7 @@
 #include "host/layout/IMasterSpreadName.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
+#include "host/selection/ActiveContext.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ISelectionManager.h"
@@ -412,9 +414,10 @@ bool StudioWindow::OpenDocument(QString path) {
   }
   std::string error;
   IDataBase* db = session_.OpenDocument(path.toStdString(), &error);
-  if (db)
+  if (db) {
     RecentFiles::Add(path);
-  else
+    RestoreLayerStates(db);
+  } else
     ShowError(tr("Open Document"), tr("Can't open %1:\n%2").arg(path, QString::fromStdString(error)));
   Refresh();
   if (db) closedPanels_.Restore(path, panels_);
@@ -452,9 +455,9 @@ bool StudioWindow::SaveDocumentAs(QString path) {
   if (!db) return false;
   if (path.isEmpty()) {
     std::string current = session_.PathOf(db);
-    QString suggested = current.empty() ? QDir(FolderForDialogs()).filePath(names_.Of(db) + "." +
-                                                                            FileDialogs::kExtension)
-                                        : QString::fromStdString(current);
+    QString suggested = current.empty()
+                            ? QDir(FolderForDialogs()).filePath(names_.Of(db) + "." + FileDialogs::kExtension)
+                            : QString::fromStdString(current);
     path = FileDialogs::AskSavePath(this, suggested);
   }
   if (path.isEmpty()) return false;
@@ -508,10 +511,17 @@ bool StudioWindow::CloseDocument() {
     if (choice == FileDialogs::SaveChoice::kCancel) return false;
     if (choice == FileDialogs::SaveChoice::kSave && !SaveDocument()) return false;
   }
-  closedPanels_.Keep(QString::fromStdString(session_.PathOf(db)), panels_);
+  const QString path = QString::fromStdString(session_.PathOf(db));
+  closedPanels_.Keep(path, panels_);
+  if (!path.isEmpty()) LayerStates::Keep(path, db, LayerVisibility::Read(db, session_.Context().ViewOf(db)));
   session_.CloseDocument(db);
   Refresh();
   return true;
+}
+
+void StudioWindow::RestoreLayerStates(IDataBase* db) {
+  const std::string path = session_.PathOf(db);
+  if (!path.empty()) LayerStates::Restore(QString::fromStdString(path), db).Write(db, session_.Context().ViewOf(db));
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,9 @@ class StudioWindow : public QMainWindow {
   // Drops the reasons of the failed commands not shown yet (a script run in
   // the window reports its own failures).
   void ForgetRefusals();
+  // Hides and locks the layers of `db`, just opened, as they were when its
+  // file was last closed in the studio (LayerStates).
+  void RestoreLayerStates(IDataBase* db);
 
  public slots:
   // Reads the host again: title, menus' enabled states and names, spread

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -281,6 +282,54 @@ void LayersDockTest::MemberOutOfReach(bool lock) {
 TEST_F(LayersDockTest, ALinksetsMemberOnAHiddenLayerStaysOutOfEveryGesture) { MemberOutOfReach(false); }
 
 TEST_F(LayersDockTest, ALinksetsMemberOnALockedLayerStaysOutOfEveryGesture) { MemberOutOfReach(true); }
+
+// Hidden and locked layers stay so when the file is closed and opened again
+// (the user's settings keep them, by the file's path; the file's bytes stay
+// as saved); another file, even a copy, shows its own. Shown and unlocked
+// again before closing, they open so.
+TEST_F(LayersDockTest, HiddenAndLockedLayersStaySoWhenTheFileIsOpenedAgain) {
+  UID below, above;
+  TwoLayers(&below, &above);
+  const QString path = QString::fromStdString(TempPath("layers.linksets"));
+  const QString copy = QString::fromStdString(TempPath("copy.linksets"));
+  ASSERT_TRUE(Window().SaveDocumentAs(path));
+  ASSERT_TRUE(QFile::copy(path, copy));
+  auto bytes = [&] {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray saved = bytes();
+  ClickEye(0);                            // Layer 2
+  ClickLock(1);                           // Layer 1
+  ASSERT_TRUE(Window().CloseDocument());  // no question: the document didn't change
+  EXPECT_EQ(bytes(), saved);
+
+  ASSERT_TRUE(Window().OpenDocument(path));
+  EXPECT_FALSE(List().item(0)->data(LayerToggles::kShownRole).toBool());
+  EXPECT_FALSE(List().item(0)->data(LayerToggles::kLockedRole).toBool());
+  EXPECT_TRUE(List().item(1)->data(LayerToggles::kShownRole).toBool());
+  EXPECT_TRUE(List().item(1)->data(LayerToggles::kLockedRole).toBool());
+  Choose("editSelectAll");
+  EXPECT_TRUE(Selected().IsEmpty());
+  EXPECT_FALSE(Front()->IsModified());
+  ClickEye(0);
+  Click(On(PMPoint{230, 230}));  // only Layer 2's item lies there
+  EXPECT_EQ(Selected().Length(), 1);
+
+  ASSERT_TRUE(Window().OpenDocument(copy));  // the copy opens beside it, every layer in reach
+  EXPECT_TRUE(List().item(0)->data(LayerToggles::kShownRole).toBool());
+  EXPECT_FALSE(List().item(1)->data(LayerToggles::kLockedRole).toBool());
+  ASSERT_TRUE(Window().CloseDocument());
+
+  ClickLock(1);  // the first file again: everything in reach
+  ASSERT_TRUE(Window().CloseDocument());
+  ASSERT_TRUE(Window().OpenDocument(path));
+  for (int row = 0; row < 2; ++row) {
+    EXPECT_TRUE(List().item(row)->data(LayerToggles::kShownRole).toBool()) << row;
+    EXPECT_FALSE(List().item(row)->data(LayerToggles::kLockedRole).toBool()) << row;
+  }
+  EXPECT_EQ(bytes(), saved);
+}
 
 // Dragging a layer's row up or down the list moves the layer there, one
 // step "Move Layer"; the switches and a click stay what they were.
