@@ -34,6 +34,7 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/ImplementationFactory.h"
 #include "host/core/InterfacePtr.h"
+#include "host/db/UIDTable.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IPanelControlData.h"
 #include "host/widgets/ITreeViewController.h"
@@ -63,7 +64,52 @@ constexpr bool kShadowChecks = false;
   std::abort();
 }
 
-using NodeSet = std::unordered_set<NodeID, NodeIDHash>;
+// A value per node, for look-ups whose entries come and go: those of UID
+// nodes (what large trees are made of) in a UIDTable, one probed array
+// without a block per entry; those of other nodes in a hashed map. Entries
+// move as others come and go: no pointer to one is held across a change.
+template <class Value>
+class NodeMap {
+ public:
+  Value* Find(const NodeID& node) {
+    if (const UIDNodeID* uid = UIDNodeID::From(node)) return uids_.Find(uid->GetUID());
+    auto found = others_.find(node);
+    return found == others_.end() ? nullptr : &found->second;
+  }
+  const Value* Find(const NodeID& node) const { return const_cast<NodeMap*>(this)->Find(node); }
+  // The value under `node`, made (empty) when there was none, and whether
+  // it was made now.
+  std::pair<Value*, bool> TryEmplace(const NodeID& node) {
+    if (const UIDNodeID* uid = UIDNodeID::From(node)) return uids_.TryEmplace(uid->GetUID(), Value());
+    auto [at, fresh] = others_.try_emplace(node);
+    return {&at->second, fresh};
+  }
+  void Erase(const NodeID& node) {
+    if (const UIDNodeID* uid = UIDNodeID::From(node))
+      uids_.Erase(uid->GetUID());
+    else
+      others_.erase(node);
+  }
+  void Clear() {
+    uids_.Clear();
+    others_.clear();
+  }
+
+ private:
+  UIDTable<Value> uids_;
+  std::unordered_map<NodeID, Value, NodeIDHash> others_;
+};
+
+class NodeSet {
+ public:
+  // False when `node` was there already.
+  bool Insert(const NodeID& node) { return nodes_.TryEmplace(node).second; }
+  void Erase(const NodeID& node) { nodes_.Erase(node); }
+  bool Contains(const NodeID& node) const { return nodes_.Find(node) != nullptr; }
+
+ private:
+  NodeMap<bool> nodes_;
+};
 
 // A value per node: those of UID nodes (what large trees are made of) in one
 // array, found by probing from the UID, without a block per entry; those of
@@ -170,7 +216,8 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   struct Place;
   class RowsAhead;
   // The places of one node, in the order they were placed: mostly one, held
-  // without a block of its own; several (a damaged tree) in a vector.
+  // without a block of its own; several (a damaged tree) in a vector. It
+  // tells a place when it is its node's only one.
   class PlaceList {
    public:
     Place* const* begin() const { return many_.empty() ? &one_ : many_.data(); }
@@ -181,19 +228,28 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     void push_back(Place* place) {
       if (many_.empty() && !one_) {
         one_ = place;
+        place->alone = true;
         return;
       }
-      if (many_.empty()) many_.push_back(one_);
+      if (many_.empty()) {
+        one_->alone = false;
+        many_.push_back(one_);
+      }
+      place->alone = false;
       many_.push_back(place);
     }
-    void erase(const Place* place) {
+    void erase(Place* place) {
       if (many_.empty()) {
-        if (one_ == place) one_ = nullptr;
+        if (one_ == place) {
+          one_ = nullptr;
+          place->alone = false;
+        }
         return;
       }
       std::erase(many_, place);
       if (many_.size() == 1) {
         one_ = many_.front();
+        one_->alone = true;
         many_.clear();
       }
     }
@@ -210,26 +266,26 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     ~Place();
 
     NodeID node;
-    int32 level = -1;  // -1: the root's place, which shows no row
     InterfacePtr<IControlView> widget;  // none: no row of its own; its children still show
-    WidgetID type = kInvalidWidgetID;   // what the widget manager answered when it was made
     Place* parent = nullptr;
-    bool open = false;  // its children are walked
     std::vector<std::unique_ptr<Place>> children;
+    std::size_t slot = 0;  // its index in its parent's children
+    int32 level = -1;  // -1: the root's place, which shows no row
+    WidgetID type = kInvalidWidgetID;   // what the widget manager answered when it was made
     int32 rowsBelow = 0;  // rows of its open descendants
     int32 row = -1;       // with a widget: its row, while the rows are in place
-    std::size_t slot = 0;  // its index in its parent's children
     uint32 reading = 0;    // the re-read that placed it (or kept it)
-    // Its node's places in the look-up by node, while it is there.
-    PlaceList* ofNode = nullptr;
+    bool open = false;  // its children are walked
     // Whether its node is expanded: kept so by every change of the expanded
     // nodes while the place is in the look-up by node.
     bool expanded = false;
+    // Whether it is its node's only place in the look-up by node.
+    bool alone = false;
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
   // The places of each node shown (or walked without a widget).
-  using PlaceMap = std::unordered_map<NodeID, PlaceList, NodeIDHash>;
+  using PlaceMap = NodeMap<PlaceList>;
   // The interfaces one reading needs.
   struct Reading {
     InterfacePtr<ITreeViewHierarchyAdapter> adapter;
@@ -316,7 +372,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // Places the rows from `row` on, each below the one before.
   void Flow(int32 row);
   int32 FirstRowOf(const Place* place) const;
-  void Forget(const Place* place, NodeIDList* lost);
+  void Forget(Place* place, NodeIDList* lost);
   void Clear(Reading& reading);
   // The places with rows, as a walk over the places gives them.
   std::vector<Place*> PlacedRows() const;
@@ -345,7 +401,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   bool IsShown(const NodeID& node) const;
   // Whether no place of `place`'s node before it in the look-up by node has
   // a widget (`place` is there).
-  static bool FirstWithWidget(const Place* place);
+  bool FirstWithWidget(const Place* place) const;
   bool IsShownOrInTree(const NodeID& node) const { return IsShown(node) || IsInTree(node); }
   bool IsInTree(const NodeID& node) const;
 
@@ -440,7 +496,7 @@ void TreeViewMgr::ReadRows() {
   } else {
     WidgetObservers::AutoDetach(shownBefore);
     if (reading.panel) reading.panel->RemoveAll();
-    places_.clear();
+    places_.Clear();
     top_ = Place();
   }
 }
@@ -455,10 +511,7 @@ void TreeViewMgr::RowsAhead::LoadBatch() {
   std::size_t size = 0;
   for (const Place* place : batch(from))
     if (place->widget) widgets[size++] = place->widget;
-  for (const Place* place : batch(from + kPlacesLoadedAtOnce)) {
-    __builtin_prefetch(place->widget.get());
-    __builtin_prefetch(place->ofNode);
-  }
+  for (const Place* place : batch(from + kPlacesLoadedAtOnce)) __builtin_prefetch(place->widget.get());
   for (const Place* place : batch(from + 2 * kPlacesLoadedAtOnce)) {
     const char* bytes = reinterpret_cast<const char*>(place);
     for (std::size_t line = 0; line < sizeof(Place); line += 64) __builtin_prefetch(bytes + line);
@@ -469,14 +522,14 @@ void TreeViewMgr::RowsAhead::LoadBatch() {
 }
 
 void TreeViewMgr::ForgetGone(const std::vector<std::unique_ptr<Place>>& gone) {
-  std::vector<const Place*> stack;
+  std::vector<Place*> stack;
   for (const auto& root : gone) stack.push_back(root.get());
   while (!stack.empty()) {
-    const Place* at = stack.back();
+    Place* at = stack.back();
     stack.pop_back();
-    if (auto found = places_.find(at->node); found != places_.end()) {
-      found->second.erase(at);
-      if (found->second.empty()) places_.erase(found);
+    if (PlaceList* found = places_.Find(at->node)) {
+      found->erase(at);
+      if (found->empty()) places_.Erase(at->node);
     }
     for (const auto& child : at->children) stack.push_back(child.get());
   }
@@ -507,22 +560,22 @@ void TreeViewMgr::ExpandNode(const NodeID& node) {
   // again (a damaged tree) end the path.
   NodeIDList opened;
   NodeSet climbed;
-  for (NodeID at = node; at.IsValid() && !(at == reading.root) && climbed.insert(at).second;
+  for (NodeID at = node; at.IsValid() && !(at == reading.root) && climbed.Insert(at);
        at = reading.adapter->GetParentOf(at))
     if (SetExpanded(at, true)) opened.push_back(at);
   if (!reading.Complete()) return Clear(reading);
   // Opening a place walks the newly expanded nodes below it too.
   for (auto up = opened.rbegin(); up != opened.rend(); ++up) {
-    auto found = places_.find(*up);
-    if (found == places_.end()) continue;
-    const std::vector<Place*> places(found->second.begin(), found->second.end());
+    const PlaceList* found = places_.Find(*up);
+    if (!found) continue;
+    const std::vector<Place*> places(found->begin(), found->end());
     for (Place* place : places)
       if (!place->open && MayOpen(place)) Open(reading, place);
   }
   // The node's own rows and what is below them are read afresh, also when
   // it was open already.
-  if (auto found = places_.find(node); found != places_.end()) {
-    const std::vector<Place*> places(found->second.begin(), found->second.end());
+  if (const PlaceList* found = places_.Find(node)) {
+    const std::vector<Place*> places(found->begin(), found->end());
     for (Place* place : places) {
       if (!StillPlaced(node, place)) continue;  // below another place of the node, closed just now
       if (place->widget) reading.widgets->ApplyNodeIDToWidget(place->node, place->widget, 0);
@@ -566,8 +619,8 @@ void TreeViewMgr::CollapseNode(const NodeID& node) {
   ClimbPass pass(this);
   NodeIDList lost;
   CloseForgotten(reading, &lost);
-  if (auto found = places_.find(node); found != places_.end()) {
-    const std::vector<Place*> places(found->second.begin(), found->second.end());
+  if (const PlaceList* found = places_.Find(node)) {
+    const std::vector<Place*> places(found->begin(), found->end());
     for (Place* place : places) {
       if (!StillPlaced(node, place)) continue;  // below another place of the node, closed just now
       if (place->open) Close(reading, place, &lost);
@@ -578,22 +631,24 @@ void TreeViewMgr::CollapseNode(const NodeID& node) {
 
 void TreeViewMgr::NodeChanged(const NodeID& node) {
   InterfacePtr<ITreeViewWidgetMgr> widgets(this, UseDefaultIID());
-  auto found = places_.find(node);
-  if (!widgets || found == places_.end()) return;
-  for (Place* place : found->second)
+  const PlaceList* found = places_.Find(node);
+  if (!widgets || !found) return;
+  // Copied: filling a widget runs the plug-in's code.
+  const std::vector<Place*> places(found->begin(), found->end());
+  for (Place* place : places)
     if (place->widget) widgets->ApplyNodeIDToWidget(place->node, place->widget, 0);
 }
 
 IControlView* TreeViewMgr::GetNodeWidget(const NodeID& node) const {
-  auto found = places_.find(node);
-  if (found == places_.end()) return nullptr;
+  const PlaceList* found = places_.Find(node);
+  if (!found) return nullptr;
   const Place* first = nullptr;
   int32 firstRow = 0;
-  for (const Place* place : found->second) {
+  for (const Place* place : *found) {
     if (!place->widget) continue;
     // A node shown in one place needs no counting (only a damaged tree
     // shows one in several).
-    const int32 row = found->second.size() == 1 ? 0 : FirstRowOf(place);
+    const int32 row = found->size() == 1 ? 0 : FirstRowOf(place);
     if (!first || row < firstRow) {
       first = place;
       firstRow = row;
@@ -620,7 +675,8 @@ int32 TreeViewMgr::GetNodeDepth(const NodeID& node) const {
   if (!parent.IsValid() || parent == root || parent == node) return 0;
   if (const int32* known = depths.Find(parent)) return *known + 1;
   NodeIDList chain{node};
-  std::unordered_map<NodeID, std::size_t, NodeIDHash> onChain{{node, 0}};
+  NodeMap<std::size_t> onChain;
+  *onChain.TryEmplace(node).first = 0;
   int32 above = -1;            // depth of the node above the chain's last; -1: none above it
   std::size_t cycleFrom = 0;   // with a cycle, the chain's place where it starts
   bool cycle = false;
@@ -629,13 +685,13 @@ int32 TreeViewMgr::GetNodeDepth(const NodeID& node) const {
       above = *known;
       break;
     }
-    onChain.emplace(at, chain.size());
+    if (auto [index, fresh] = onChain.TryEmplace(at); fresh) *index = chain.size();
     chain.push_back(at);
     NodeID next = adapter->GetParentOf(at);
     if (!next.IsValid() || next == root) break;
-    if (auto met = onChain.find(next); met != onChain.end()) {
+    if (const std::size_t* met = onChain.Find(next)) {
       cycle = true;
-      cycleFrom = met->second;
+      cycleFrom = *met;
       break;
     }
     at = std::move(next);
@@ -665,15 +721,13 @@ TreeViewMgr::Place::~Place() {
 std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Kept(Place* parent, const NodeID& child, WidgetID type,
                                                        std::size_t index,
                                                        std::vector<std::unique_ptr<Place>>* before) {
-  const PlaceList* ofNode = nullptr;
-  if (const Place* same = index < before->size() ? (*before)[index].get() : nullptr; same && same->node == child) {
-    ofNode = same->ofNode;
-  } else {
-    auto found = places_.find(child);
-    if (found != places_.end()) ofNode = &found->second;
+  Place* place = nullptr;
+  if (Place* same = index < before->size() ? (*before)[index].get() : nullptr; same && same->node == child) {
+    if (same->alone) place = same;
+  } else if (const PlaceList* ofNode = places_.Find(child); ofNode && ofNode->size() == 1) {
+    place = ofNode->front();
   }
-  if (!ofNode || ofNode->size() != 1) return nullptr;
-  Place* const place = ofNode->front();
+  if (!place) return nullptr;
   if (place->reading == reading_ || place->parent != parent || !place->widget || place->type != type ||
       place->slot >= before->size() || (*before)[place->slot].get() != place)
     return nullptr;
@@ -690,9 +744,9 @@ std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* p
   entry->type = type;
   // The node's first row of the last reading (in row order) with a widget
   // of the same type gives it back.
-  if (auto kept = takeBack ? places_.find(child) : places_.end(); kept != places_.end()) {
+  if (const PlaceList* kept = takeBack ? places_.Find(child) : nullptr) {
     Place* first = nullptr;
-    for (Place* place : kept->second)
+    for (Place* place : *kept)
       if (place->reading != reading_ && place->widget && place->type == type && (!first || place->row < first->row))
         first = place;
     if (first) entry->widget = std::move(first->widget);
@@ -727,7 +781,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
           if (left) gone->push_back(std::move(left));
       stack.pop_back();
       if (stack.empty()) break;
-      path->erase(at->node);
+      path->Erase(at->node);
       at->parent->rowsBelow += at->RowCount();
       continue;
     }
@@ -747,9 +801,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
       entry->open = false;
     } else {
       entry = Make(reading, at, child, type, made, gone != nullptr);
-      PlaceList& ofNode = places_[child];
-      ofNode.push_back(entry.get());
-      entry->ofNode = &ofNode;
+      places_.TryEmplace(child).first->push_back(entry.get());
     }
     Place* const placed = entry.get();
     placed->reading = reading_;
@@ -767,7 +819,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     // A kept place knows already; a node already on the path would repeat
     // it without end.
     if (placed != kept) placed->expanded = expanded_.count(child) > 0;
-    if (placed->expanded && path->insert(child).second) {
+    if (placed->expanded && path->Insert(child)) {
       placed->open = true;
       stack.push_back({placed, 0, reading.adapter->CountChildren(child), std::move(below)});
     } else {
@@ -788,7 +840,7 @@ bool TreeViewMgr::MayOpen(const Place* place) const {
 
 void TreeViewMgr::Open(Reading& reading, Place* place) {
   NodeSet path;
-  for (const Place* up = place; up && up != &top_; up = up->parent) path.insert(up->node);
+  for (const Place* up = place; up && up != &top_; up = up->parent) path.Insert(up->node);
   std::vector<Place*> added;
   std::vector<IControlView*> made;
   place->open = true;
@@ -843,15 +895,15 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
 
 // Takes `place` and the places below it out of the look-up by node, adding
 // their nodes to `lost`.
-void TreeViewMgr::Forget(const Place* place, NodeIDList* lost) {
-  std::vector<const Place*> stack{place};
+void TreeViewMgr::Forget(Place* place, NodeIDList* lost) {
+  std::vector<Place*> stack{place};
   while (!stack.empty()) {
-    const Place* at = stack.back();
+    Place* at = stack.back();
     stack.pop_back();
     lost->push_back(at->node);
-    if (auto found = places_.find(at->node); found != places_.end()) {
-      found->second.erase(at);
-      if (found->second.empty()) places_.erase(found);
+    if (PlaceList* found = places_.Find(at->node)) {
+      found->erase(at);
+      if (found->empty()) places_.Erase(at->node);
     }
     for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) stack.push_back(child->get());
   }
@@ -866,7 +918,7 @@ void TreeViewMgr::Clear(Reading& reading) {
   closedMeanwhile_.clear();
   if (reading.panel) reading.panel->RemoveAll();
   rows_.clear();
-  places_.clear();
+  places_.Clear();
   forgottenOpen_.clear();
   top_ = Place();
 }
@@ -937,9 +989,9 @@ void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {
   forgottenOpen_.clear();
   for (const NodeID& node : forgotten) {
     if (expanded_.count(node)) continue;
-    auto found = places_.find(node);
-    if (found == places_.end()) continue;
-    const std::vector<Place*> places(found->second.begin(), found->second.end());
+    const PlaceList* found = places_.Find(node);
+    if (!found) continue;
+    const std::vector<Place*> places(found->begin(), found->end());
     for (Place* place : places)
       if (StillPlaced(node, place) && place->open) Close(reading, place, lost);
   }
@@ -950,8 +1002,8 @@ void TreeViewMgr::ForgetExpanded(const NodeIDList& nodes) {
     if (!expanded_.count(node) || IsShownOrInTree(node)) continue;
     SetExpanded(node, false);
     // Its places stay open until the next walk, as the rows just shown.
-    if (auto found = places_.find(node); found != places_.end())
-      if (std::any_of(found->second.begin(), found->second.end(), [](const Place* p) { return p->open; }))
+    if (const PlaceList* found = places_.Find(node))
+      if (std::any_of(found->begin(), found->end(), [](const Place* p) { return p->open; }))
         forgottenOpen_.push_back(node);
   }
 }
@@ -965,21 +1017,21 @@ bool16 TreeViewMgr::IsRowExpanded(int32 row) const {
 
 bool TreeViewMgr::SetExpanded(const NodeID& node, bool expanded) {
   if (expanded ? !expanded_.insert(node).second : expanded_.erase(node) == 0) return false;
-  if (auto found = places_.find(node); found != places_.end())
-    for (Place* place : found->second) place->expanded = expanded;
+  if (const PlaceList* found = places_.Find(node))
+    for (Place* place : *found) place->expanded = expanded;
   return true;
 }
 
 // False once a close has taken `place` of `node` away (looked for by
 // address: it may be gone).
 bool TreeViewMgr::StillPlaced(const NodeID& node, const Place* place) const {
-  auto found = places_.find(node);
-  return found != places_.end() && std::find(found->second.begin(), found->second.end(), place) != found->second.end();
+  const PlaceList* found = places_.Find(node);
+  return found && std::find(found->begin(), found->end(), place) != found->end();
 }
 
-bool TreeViewMgr::FirstWithWidget(const Place* place) {
-  if (place->ofNode->size() == 1) return true;
-  for (const Place* other : *place->ofNode) {
+bool TreeViewMgr::FirstWithWidget(const Place* place) const {
+  if (place->alone) return true;
+  for (const Place* other : *places_.Find(place->node)) {
     if (other == place) return true;
     if (other->widget) return false;
   }
@@ -987,9 +1039,8 @@ bool TreeViewMgr::FirstWithWidget(const Place* place) {
 }
 
 bool TreeViewMgr::IsShown(const NodeID& node) const {
-  auto found = places_.find(node);
-  return found != places_.end() &&
-         std::any_of(found->second.begin(), found->second.end(), [](const Place* p) { return p->widget; });
+  const PlaceList* found = places_.Find(node);
+  return found && std::any_of(found->begin(), found->end(), [](const Place* p) { return p->widget; });
 }
 
 // True when walking up from `node` reaches the root, each step agreeing
@@ -1012,14 +1063,14 @@ bool TreeViewMgr::IsInTree(const NodeID& node) const {
       break;
     }
     chain.push_back(at);
-    met.insert(at);
+    met.Insert(at);
     NodeID parent = adapter->GetParentOf(at);
     if (!parent.IsValid() || adapter->IndexOfChild(parent, at) < 0) break;
     if (parent == root) {
       answer = true;
       break;
     }
-    if (met.count(parent)) break;
+    if (met.Contains(parent)) break;
     at = parent;
   }
   for (const NodeID& climbed : chain) inTree.Set(climbed, answer);
