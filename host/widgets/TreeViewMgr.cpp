@@ -215,6 +215,16 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
  private:
   struct Place;
   class RowsAhead;
+  // A re-read's rows as its walk places them (while each row's place is in
+  // the caches): the top of the next row, the widgets in row order, and the
+  // expanded nodes shown, counted at their first place with a row (rows of
+  // nodes with other places wait until the places not kept are gone).
+  struct Placing {
+    PMReal top = 0;
+    std::vector<IControlView*> widgets;
+    std::size_t expandedShown = 0;
+    std::vector<const Place*> expandedToCount;
+  };
   // The places of one node, in the order they were placed: mostly one, held
   // without a block of its own; several (a damaged tree) in a vector. It
   // tells a place when it is its node's only one.
@@ -322,14 +332,14 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // Walks the adapter's children of `place` (and of the expanded ones below
   // them, not of a node on `path`), placing them under it and appending the
   // places with rows to `rows`, and the widgets made new to `made`. `path`
-  // holds the nodes of `place` and the places above it. With `top`, each
-  // row's widget is placed there as it is appended, `top` moving below it.
+  // holds the nodes of `place` and the places above it. With `placing` (a
+  // re-read), each row is numbered and its widget placed as it is appended.
   // With `gone` (a re-read), the places of the last reading are kept where
   // their node is met again below the same place, and those not kept are
   // moved to `gone`; their widgets are taken back by the nodes met again.
   // With `ahead`, the last reading's rows are loaded ahead of the walk.
   void Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-            std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top,
+            std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, Placing* placing,
             RowsAhead* ahead);
   // The place of the last reading that `child` keeps below `parent`: the
   // node's only place then, below the same place, with a widget of `type`;
@@ -362,6 +372,13 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     const std::vector<Place*>& rows_;
     std::size_t loaded_ = 0;  // the rows before it are loaded with their widgets' insides
   };
+  // The widgets of `rows` (the last reading's) that no row of this reading
+  // took back, in their order.
+  std::vector<IControlView*> NotTakenBack(const std::vector<Place*>& rows) const;
+  // The same, found among the places below the roots of `gone` (and the
+  // roots), which hold every row of the last reading not kept, and ordered
+  // by the rows they had: for rows that were in place.
+  std::vector<IControlView*> NotTakenBack(const std::vector<std::unique_ptr<Place>>& gone) const;
   // Takes the places below the roots of `gone` (and the roots) out of the
   // look-up by node.
   void ForgetGone(const std::vector<std::unique_ptr<Place>>& gone);
@@ -448,6 +465,8 @@ void TreeViewMgr::ChangeRoot(bool16 keepSelection) {
 void TreeViewMgr::ReadRows() {
   Reading reading = Read();
   const std::vector<Place*> oldRows = std::move(rows_);
+  // Rows put in place know their rows.
+  const bool numbered = !rowsStale_;
   std::vector<IControlView*> shownBefore;
   shownBefore.reserve(oldRows.size());
   for (Place* row : oldRows) shownBefore.push_back(row->widget.get());
@@ -466,29 +485,25 @@ void TreeViewMgr::ReadRows() {
     top_.reading = reading_;
     NodeSet path;
     std::vector<IControlView*> made;
-    PMReal top = 0;
+    Placing placing;
+    placing.widgets.reserve(oldRows.size());
     RowsAhead ahead(oldRows);
-    Walk(reading, &top_, &path, &rows_, &made, &gone, &top, &ahead);
-    // Widgets no row took back stop; the others keep their observers.
-    std::vector<IControlView*> stopped;
-    for (Place* row : oldRows)
-      if (row->reading != reading_ && row->widget) stopped.push_back(row->widget);
+    Walk(reading, &top_, &path, &rows_, &made, &gone, &placing, &ahead);
+    // Widgets no row took back stop, in the order of their rows; the others
+    // keep their observers.
+    std::vector<IControlView*> stopped = numbered ? NotTakenBack(gone) : NotTakenBack(oldRows);
+    if constexpr (kShadowChecks)
+      if (numbered && stopped != NotTakenBack(oldRows))
+        ShadowFault("the rows not taken back differ from the last reading's", reading.root);
     WidgetObservers::AutoDetach(stopped);
     ForgetGone(gone);
-    std::vector<IControlView*> shown;
-    shown.reserve(rows_.size());
-    // The expanded nodes shown, each counted at its first place with a row:
-    // when they are all the expanded nodes, none is to be forgotten.
-    std::size_t expandedShown = 0;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      Place* const row = rows_[i];
-      row->row = static_cast<int32>(i);
-      shown.push_back(row->widget.get());
-      if (row->expanded && FirstWithWidget(row)) ++expandedShown;
-    }
-    ReplacePanelWidgets(reading.panel, shownBefore, shown);
+    // When the expanded nodes shown are all the expanded nodes, none is to
+    // be forgotten.
+    for (const Place* row : placing.expandedToCount)
+      if (FirstWithWidget(row)) ++placing.expandedShown;
+    ReplacePanelWidgets(reading.panel, shownBefore, placing.widgets);
     WidgetObservers::AutoAttach(made);
-    if (expandedShown != expanded_.size())
+    if (placing.expandedShown != expanded_.size())
       ForgetExpanded(NodeIDList(expanded_.begin(), expanded_.end()));
     else if constexpr (kShadowChecks)
       for (const NodeID& node : expanded_)
@@ -519,6 +534,30 @@ void TreeViewMgr::RowsAhead::LoadBatch() {
   }
   WidgetLoading::LoadAhead({widgets, size}, kWidgetLevelsLoaded);
   loaded_ += kPlacesLoadedAtOnce;
+}
+
+std::vector<IControlView*> TreeViewMgr::NotTakenBack(const std::vector<Place*>& rows) const {
+  std::vector<IControlView*> widgets;
+  for (const Place* row : rows)
+    if (row->reading != reading_ && row->widget) widgets.push_back(row->widget);
+  return widgets;
+}
+
+std::vector<IControlView*> TreeViewMgr::NotTakenBack(const std::vector<std::unique_ptr<Place>>& gone) const {
+  std::vector<const Place*> rows;
+  std::vector<const Place*> stack;
+  for (const auto& root : gone) stack.push_back(root.get());
+  while (!stack.empty()) {
+    const Place* at = stack.back();
+    stack.pop_back();
+    if (at->reading != reading_ && at->widget) rows.push_back(at);
+    for (const auto& child : at->children) stack.push_back(child.get());
+  }
+  std::sort(rows.begin(), rows.end(), [](const Place* a, const Place* b) { return a->row < b->row; });
+  std::vector<IControlView*> widgets;
+  widgets.reserve(rows.size());
+  for (const Place* row : rows) widgets.push_back(row->widget);
+  return widgets;
 }
 
 void TreeViewMgr::ForgetGone(const std::vector<std::unique_ptr<Place>>& gone) {
@@ -761,8 +800,8 @@ std::unique_ptr<TreeViewMgr::Place> TreeViewMgr::Make(Reading& reading, Place* p
 
 // Depth first, on a stack of its own (one entry per open level).
 void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vector<Place*>* rows,
-                       std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone, PMReal* top,
-                       RowsAhead* ahead) {
+                       std::vector<IControlView*>* made, std::vector<std::unique_ptr<Place>>* gone,
+                       Placing* placing, RowsAhead* ahead) {
   struct Level {
     Place* place;
     int32 next;
@@ -807,11 +846,14 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     placed->reading = reading_;
     if (placed->widget) {
       rows->push_back(placed);
-      if (top) {
+      if (placing) {
+        placed->row = static_cast<int32>(rows->size() - 1);
         IControlView* widget = placed->widget;
+        placing->widgets.push_back(widget);
         const PMRect frame = widget->GetFrame();
-        if (frame.top != *top) widget->SetFrame({frame.left, *top, frame.right, *top + frame.Height()});
-        *top += frame.Height();
+        PMReal& top = placing->top;
+        if (frame.top != top) widget->SetFrame({frame.left, top, frame.right, top + frame.Height()});
+        top += frame.Height();
       }
     }
     placed->slot = at->children.size();
@@ -819,6 +861,13 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     // A kept place knows already; a node already on the path would repeat
     // it without end.
     if (placed != kept) placed->expanded = expanded_.count(child) > 0;
+    // Alone now, it stays its node's first place: places are only appended.
+    if (placing && placed->widget && placed->expanded) {
+      if (placed->alone)
+        ++placing->expandedShown;
+      else
+        placing->expandedToCount.push_back(placed);
+    }
     if (placed->expanded && path->Insert(child)) {
       placed->open = true;
       stack.push_back({placed, 0, reading.adapter->CountChildren(child), std::move(below)});
