@@ -2,6 +2,7 @@
 // object the implementation is aggregated into.
 #pragma once
 
+#include "host/core/HostObject.h"
 #include "host/core/IPMUnknown.h"
 
 namespace host_detail {
@@ -11,14 +12,18 @@ namespace host_detail {
 void PreDirtyObject(const IPMUnknown* boss, const IPMUnknown* implementation);
 }  // namespace host_detail
 
+// `boss` is the object the implementation is built in (an object's
+// implementations are built by their factories only); the implementation
+// keeps it as that object, so that lookup and counting go straight to it.
 template <class Interface>
 class CPMUnknown : public Interface {
  public:
-  explicit CPMUnknown(IPMUnknown* boss) : boss_(boss) {}
+  explicit CPMUnknown(IPMUnknown* boss) : boss_(boss->OwningObject()) {}
 
-  IPMUnknown* QueryInterface(PMIID iid) const override { return boss_->QueryInterface(iid); }
+  IPMUnknown* QueryInterface(PMIID iid) const override { return boss_->Query(iid); }
   void AddRef() const override { boss_->AddRef(); }
   void Release() const override { boss_->Release(); }
+  HostObject* OwningObject() const override { return boss_; }
 
  protected:
   // Marks the object dirty before a change of this implementation's
@@ -32,5 +37,5 @@ class CPMUnknown : public Interface {
   IPMUnknown* Boss() const { return boss_; }
 
  private:
-  IPMUnknown* boss_;
+  HostObject* boss_;
 };

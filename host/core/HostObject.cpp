@@ -44,30 +44,8 @@ void HostObject::Prefetch() const {
     __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-IPMUnknown* HostObject::Query(PMIID iid) const {
-  if (iid == IHostObject::kDefaultIID) {
-    AddRef();
-    return const_cast<HostObject*>(this);
-  }
-  if (refCount_ >= kBuilding) return nullptr;
-  const ObjectLayout::Entry* entry = layout_->Find(iid);
-  if (!entry) return nullptr;
-  AddRef();
-  return reinterpret_cast<IPMUnknown*>(reinterpret_cast<std::uintptr_t>(this) + entry->instance);
-}
-
-void HostObject::Release() const {
-  if (--refCount_ != 0) return;
+void HostObject::Destroy() const {
   HostObject* object = const_cast<HostObject*>(this);
   object->~HostObject();
   ::operator delete(static_cast<void*>(object));
-}
-
-HostObject* GetHostObject(const IPMUnknown* anyInterface) {
-  if (!anyInterface) return nullptr;
-  IPMUnknown* identity = anyInterface->QueryInterface(IHostObject::kDefaultIID);
-  if (!identity) return nullptr;
-  HostObject* object = static_cast<IHostObject*>(identity)->GetObject();
-  identity->Release();
-  return object;
 }

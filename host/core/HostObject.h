@@ -44,11 +44,26 @@ class HostObject final : public IHostObject {
   HostObject(const HostObject&) = delete;
   HostObject& operator=(const HostObject&) = delete;
 
-  IPMUnknown* Query(PMIID iid) const;
+  IPMUnknown* Query(PMIID iid) const {
+    IPMUnknown* found = Borrow(iid);
+    if (found) AddRef();
+    return found;
+  }
   IPMUnknown* QueryInterface(PMIID iid) const override { return Query(iid); }
   void AddRef() const override { ++refCount_; }
-  void Release() const override;
+  void Release() const override {
+    if (--refCount_ == 0) Destroy();
+  }
   HostObject* GetObject() const override { return const_cast<HostObject*>(this); }
+  HostObject* OwningObject() const override { return const_cast<HostObject*>(this); }
+  // What Query answers, without a reference added: borrowed, valid while the
+  // caller holds one to the object. For walks that only read.
+  IPMUnknown* Borrow(PMIID iid) const {
+    if (iid == IHostObject::kDefaultIID) return const_cast<HostObject*>(this);
+    if (refCount_ >= kBuilding) return nullptr;
+    const ObjectLayout::Entry* entry = layout_->Find(iid);
+    return entry ? reinterpret_cast<IPMUnknown*>(reinterpret_cast<std::uintptr_t>(this) + entry->instance) : nullptr;
+  }
 
   ClassID GetClass() const { return layout_->classID; }
   IDataBase* GetDataBase() const { return db_; }
@@ -73,6 +88,7 @@ class HostObject final : public IHostObject {
  private:
   HostObject(const ObjectLayout* layout, IDataBase* db, UID uid) : layout_(layout), db_(db), uid_(uid) {}
   ~HostObject() override;
+  void Destroy() const;
 
   // Create adds this to the count while it builds the implementations: a
   // count this high tells a query that the object is not whole yet.
@@ -85,4 +101,14 @@ class HostObject final : public IHostObject {
 };
 
 // The object behind any of its interfaces, or nullptr.
-HostObject* GetHostObject(const IPMUnknown* anyInterface);
+inline HostObject* GetHostObject(const IPMUnknown* anyInterface) {
+  return anyInterface ? anyInterface->OwningObject() : nullptr;
+}
+
+// Interface `Interface` of the object behind `anyInterface`, borrowed (no
+// reference added: valid while the caller holds the object), or nullptr.
+template <class Interface>
+Interface* BorrowInterface(const IPMUnknown* anyInterface) {
+  const HostObject* object = GetHostObject(anyInterface);
+  return object ? static_cast<Interface*>(object->Borrow(Interface::kDefaultIID)) : nullptr;
+}

@@ -41,17 +41,19 @@ void LoadRows(ITreeViewMgr* rows, int32 first, int32 count) {
 }
 
 // The first text widget at or below `widget`, depth first.
+// (The walks over the rows only read: they borrow the interfaces they ask
+// for, leaving the widgets' reference counts, and so their memory, as it is.)
 IControlView* FirstText(IControlView* widget, int depth) {
   if (!widget || depth > kMaxWidgetNesting) return nullptr;
-  if (InterfacePtr<ITextControlData> text(widget, UseDefaultIID()); text) return widget;
-  InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+  if (BorrowInterface<ITextControlData>(widget)) return widget;
+  IPanelControlData* children = BorrowInterface<IPanelControlData>(widget);
   for (int32 i = 0; children && i < children->Length(); ++i)
     if (IControlView* found = FirstText(children->GetWidget(i), depth + 1)) return found;
   return nullptr;
 }
 
 bool ExpanderShown(IControlView* nodeWidget) {
-  InterfacePtr<IPanelControlData> children(nodeWidget, UseDefaultIID());
+  IPanelControlData* children = BorrowInterface<IPanelControlData>(nodeWidget);
   IControlView* expander = children ? children->FindWidget(kTreeNodeExpanderWidgetID) : nullptr;
   return expander && expander->IsVisible();
 }
@@ -216,7 +218,7 @@ std::string TreeViewRendering::ShownText(IControlView* treeView) {
     text.append(static_cast<std::size_t>(rows->GetRowLevel(row)) * 2, ' ');
     text += ExpanderShown(widget) ? (rows->IsRowExpanded(row) ? "- " : "+ ") : "  ";
     if (IControlView* label = FirstText(widget, 0))
-      text += InterfacePtr<ITextControlData>(label, UseDefaultIID())->GetString().GetUTF8();
+      text += BorrowInterface<ITextControlData>(label)->GetString().GetUTF8();
     text += '\n';
   }
   return text;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "host/core/CPMUnknown.h"
+#include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/notify/ISubject.h"
 #include "host/session/Session.h"
@@ -108,8 +109,7 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
     if (index < 0 || index > Length()) index = Length();
     const std::size_t count = widgets_.Insert(static_cast<std::size_t>(index), widgets);
     for (std::size_t i = 0; i < count; ++i)
-      if (InterfacePtr<IWidgetParent> parent(widgets_.At(static_cast<std::size_t>(index) + i), UseDefaultIID());
-          parent)
+      if (InterfacePtr<IWidgetParent> parent(widgets_.At(static_cast<std::size_t>(index) + i), UseDefaultIID()); parent)
         parent->SetParent(Boss());
   }
   static void Unparent(IControlView* widget) {
@@ -121,9 +121,10 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
       if (widget->GetWidgetID() == id) return widget;
     if (levels == 0) return nullptr;
     for (IControlView* widget : widgets_.All()) {
-      InterfacePtr<IPanelControlData> inner(widget, UseDefaultIID());
+      // Borrowed: a search only reads the widgets it passes.
+      const auto* inner = BorrowInterface<IPanelControlData>(widget);
       if (!inner) continue;
-      if (IControlView* found = static_cast<const PanelControlData*>(inner.get())->Find(id, levels - 1, depth + 1))
+      if (IControlView* found = static_cast<const PanelControlData*>(inner)->Find(id, levels - 1, depth + 1))
         return found;
     }
     return nullptr;

@@ -90,11 +90,13 @@ constexpr ClassID kAskingBoss{0xE7A005};
 class AskingPart : public CPMUnknown<ITestPart> {
  public:
   explicit AskingPart(IPMUnknown* boss) : CPMUnknown<ITestPart>(boss) {
-    gAsked.identity = GetHostObject(boss) != nullptr;
+    const HostObject* object = GetHostObject(boss);
+    gAsked.identity =
+        object != nullptr && object->Borrow(IHostObject::kDefaultIID) == object && GetHostObject(this) == object;
     InterfacePtr<ITestPart> earlier(static_cast<ITestPart*>(boss->QueryInterface(Interface(1))));
     InterfacePtr<ITestPart> later(static_cast<ITestPart*>(boss->QueryInterface(Interface(3))));
-    gAsked.earlierPart = earlier != nullptr;
-    gAsked.laterPart = later != nullptr;
+    gAsked.earlierPart = earlier != nullptr || (object && object->Borrow(Interface(1)));
+    gAsked.laterPart = later != nullptr || (object && object->Borrow(Interface(3)));
   }
   uint32 Which() const override { return 2; }
 };
@@ -164,7 +166,15 @@ TEST_F(ObjectLayoutTest, EveryInterfaceOfAClassWithManyAnswersItsImplementation)
     EXPECT_EQ(FindHostImplementation<Part<25>>(object, Impl(25)), static_cast<Part<25>*>(fifth.get()));
     fifth.reset();
     // One count for all interfaces: the object lives while any is held.
+    // Borrowing an interface or finding the object adds nothing to it.
     InterfacePtr<ITestPart> kept(static_cast<ITestPart*>(object->Query(Interface(30))));
+    for (uint32 n = 0; n < expected.size(); ++n) {
+      IPMUnknown* borrowed = object->Borrow(Interface(n));
+      EXPECT_EQ(borrowed ? static_cast<ITestPart*>(borrowed)->Which() : 0u, expected[n]) << "interface " << n;
+      if (borrowed) {
+        EXPECT_EQ(GetHostObject(borrowed), object);
+      }
+    }
     object->Release();
     EXPECT_TRUE(gDestroyed.empty());
     EXPECT_EQ(kept->Which(), 30u);
