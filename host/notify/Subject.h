@@ -1,6 +1,7 @@
 // The host's ISubject implementation, on documents and widgets.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,19 @@ class Subject final : public CPMUnknown<ISubject> {
     PMIID protocol;
     PMIID attachIID;
     bool live = true;
+    bool Is(AttachmentKind k, const IObserver* o, PMIID p, PMIID a) const {
+      return live && kind == k && observer == o && protocol == p && attachIID == a;
+    }
   };
-  using Attachments = std::vector<std::shared_ptr<Attachment>>;
+  // In the order they were made. A broadcast tells the attachments there
+  // when it starts, by place: ones made meanwhile come after them, and ones
+  // detached meanwhile are only marked, and go once the outermost broadcast
+  // has ended, so that no place moves while one runs.
+  struct Attachments {
+    std::vector<Attachment> list;
+    int broadcasts = 0;
+    bool marked = false;  // some are detached but still there
+  };
   // Made at the first attachment: most subjects (a widget's) are never
   // observed, and they stay small.
   std::unique_ptr<Attachments> attachments_;
