@@ -180,10 +180,11 @@ class NodeTable {
 };
 
 // A re-read loads the last reading's rows this many at a time, with the
-// widgets inside them to this many levels (a node widget, its parts and
-// theirs), ahead of filling them.
-constexpr std::size_t kPlacesLoadedAtOnce = 8;
-constexpr int32 kWidgetLevelsLoaded = 3;
+// widgets inside them to this many levels (1: the node widget alone), ahead
+// of filling them. Loading the widgets' parts too costs more than it saves:
+// finding them waits for the widgets themselves.
+constexpr std::size_t kPlacesLoadedAtOnce = 16;
+constexpr int32 kWidgetLevelsLoaded = 1;
 
 class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
  public:
