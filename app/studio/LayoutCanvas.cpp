@@ -17,6 +17,7 @@
 #include "app/studio/LinksetSelection.h"
 #include "app/studio/PainterPort.h"
 #include "host/core/InterfacePtr.h"
+#include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
 #include "host/dragdrop/DragGesture.h"
 #include "host/dragdrop/IDragDropSource.h"
@@ -75,6 +76,11 @@ UID TopLevelOf(IDataBase* db, UID spread, UID item) {
     item = parent;
   }
   return kInvalidUID;
+}
+
+QString LayerName(IDataBase* db, UID layer) {
+  InterfacePtr<IStringData> name(db, layer, UseDefaultIID());
+  return name ? QString::fromStdString(name->GetString().GetUTF8()) : QString();
 }
 
 UID LayerOf(IDataBase* db, UID item) {
@@ -272,6 +278,22 @@ UID LayoutCanvas::ItemAt(QPointF point) const {
   return kInvalidUID;
 }
 
+UID LayoutCanvas::LockedLayerAt(QPointF point) const {
+  UID spread = ShownSpread();
+  if (spread == kInvalidUID) return kInvalidUID;
+  PMPoint at = ToPasteboard(point);
+  std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
+  const LayerVisibility layers = Layers();
+  for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
+    if (!Contains(BoundsOf(db_, *item), at)) continue;
+    UID top = TopLevelOf(db_, spread, *item);
+    if (top == kInvalidUID) continue;
+    const UID layer = LayerOf(db_, top);
+    if (layers.IsShown(layer)) return layers.IsLocked(layer) ? layer : kInvalidUID;
+  }
+  return kInvalidUID;
+}
+
 UID LayoutCanvas::DeepestItemAt(QPointF point) const {
   UID spread = ShownSpread();
   if (spread == kInvalidUID) return kInvalidUID;
@@ -437,6 +459,9 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
   bool shift = event->modifiers() & Qt::ShiftModifier;
   UIDList selected = Selection();
   if (pressedItem_ == kInvalidUID) {
+    // A locked layer's item under the pointer stays as it is: say why.
+    if (UID locked = LockedLayerAt(pressAt_); locked != kInvalidUID)
+      emit Told(tr("%1 is locked: unlock it in the Layers list to select its items").arg(LayerName(db_, locked)));
     gesture_ = Gesture::kMarquee;
     return;
   }

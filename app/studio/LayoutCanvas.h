@@ -91,6 +91,10 @@ class LayoutCanvas : public QWidget {
   // hidden or locked layers are not met.
   UID ItemAt(QPointF point) const;
 
+  // The layer of the topmost shown item under the widget point when that
+  // layer is locked (the item a click can't pick), else kInvalidUID.
+  UID LockedLayerAt(QPointF point) const;
+
   // The topmost page item of any depth under the widget point (a group's
   // member, not the group), or kInvalidUID; not of hidden or locked layers.
   UID DeepestItemAt(QPointF point) const;

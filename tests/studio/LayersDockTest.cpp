@@ -179,8 +179,9 @@ TEST_F(LayersDockTest, AHiddenLayersItemsAreNeitherDrawnNorPicked) {
   EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
 }
 
-// The padlock locks a layer: its items stay drawn but can't be picked; a
-// locked active layer takes no new items. The context menu does the same.
+// The padlock locks a layer: its items stay drawn but can't be picked (a
+// click on one says why in the status bar); a locked active layer takes no
+// new items. The context menu does the same.
 TEST_F(LayersDockTest, ALockedLayersItemsAreDrawnButNotPicked) {
   UID below, above;
   TwoLayers(&below, &above);
@@ -191,6 +192,9 @@ TEST_F(LayersDockTest, ALockedLayersItemsAreDrawnButNotPicked) {
   EXPECT_EQ(ColourAt(onlyBelow), belowColour);
   Click(On(onlyBelow));
   EXPECT_TRUE(Selected().IsEmpty());
+  // The status bar says why the click picked nothing.
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            "Layer 1 is locked: unlock it in the Layers list to select its items");
   Click(On(overlap));
   EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
   Choose("editSelectAll");
