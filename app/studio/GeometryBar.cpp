@@ -129,5 +129,8 @@ void GeometryBar::Typed(Field field) {
         HostItemCommands::Resize(selected, {bounds.left, bounds.top, bounds.right, bounds.top + value});
       break;
   }
+  // A value far off (a typing slip) sends the selection out of view: the
+  // view follows it there, at the same zoom, so it isn't lost.
+  canvas_.RevealSelection();
   emit HostChanged();
 }

@@ -3,7 +3,8 @@
 // the top left corner of the shown spread (SpreadCoordinates). A value typed
 // (ended by Return, Tab or leaving the field) moves the selection there (the
 // host's move command) or gives it that width or height from its top left
-// corner (the host's resize command), one undo step each; Return then goes
+// corner (the host's resize command), one undo step each (a selection sent
+// wholly out of view is brought into it, at the same zoom); Return then goes
 // back to the layout, Escape leaves the value as it was. Without a
 // selection the fields are empty and disabled; a width or height the
 // selection doesn't have (a straight line's) can't be typed. The fields'

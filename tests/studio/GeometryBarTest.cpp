@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "app/studio/GeometryBar.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/StudioTools.h"
@@ -99,6 +101,27 @@ TEST_F(GeometryBarTest, PositionsCountFromTheShownSpreadsCorner) {
   QMouseEvent move(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&Canvas(), &move);
   EXPECT_TRUE(pointer->text().startsWith("x: 10")) << pointer->text().toStdString();
+}
+
+// A value far off the spread (a slip: 50000 for 500) moves the selection
+// there, one undo step as ever, and the view follows it, at the same zoom,
+// so that it doesn't vanish from sight; undone, it is back.
+TEST_F(GeometryBarTest, AFarValueBringsTheViewAlongToTheSelection) {
+  UID item = Item({60, 80, 160, 130});
+  Click(On(item));
+  const double zoom = Canvas().View().Zoom();
+  for (const char* far : {"-50000", "50000"}) {
+    SCOPED_TRACE(far);
+    TypeInto(GeometryBar::kX, far);
+    EXPECT_EQ(BoundsOf(item).left, std::atof(far));
+    EXPECT_TRUE(Canvas().rect().contains(On(item))) << On(item).x() << "," << On(item).y();
+    EXPECT_EQ(Canvas().View().Zoom(), zoom);
+    QTest::keyClick(&Canvas(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(BoundsOf(item), (PMRect{60, 80, 160, 130}));
+  }
+  TypeInto(GeometryBar::kW, "30000");
+  EXPECT_EQ(BoundsOf(item).Width(), 30000);
+  EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Resize");
 }
 
 }  // namespace
