@@ -9,6 +9,8 @@
 #include "host/core/ObjectModel.h"
 #include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/IGeometry.h"
+#include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutEditing.h"
@@ -78,9 +80,18 @@ int32 HostSpreadCommands::PageCount(IDataBase* db, UID spread) {
   return s ? s->GetNumPages() : 0;
 }
 
-bool HostSpreadCommands::LastPageHoldsItems(IDataBase* db, UID spread) {
+bool HostSpreadCommands::PageHoldsItems(IDataBase* db, UID spread, int32 index) {
   InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
-  return s && s->GetNumPages() > 0 && !s->GetItemsOnPage(s->GetNumPages() - 1).IsEmpty();
+  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
+  if (!s || !node || index < 0 || index >= s->GetNumPages()) return false;
+  const PMRect page = s->GetPageBounds(index);
+  for (int32 c = 0; c < node->GetChildCount(); ++c) {
+    InterfacePtr<IGeometry> geometry(db, node->GetChildUID(c), UseDefaultIID());
+    if (!geometry) continue;
+    const PMReal x = (geometry->GetBounds().left + geometry->GetBounds().right) / 2;
+    if (x >= page.left && x < page.right) return true;
+  }
+  return false;
 }
 
 namespace {
@@ -98,8 +109,14 @@ ErrorCode HostSpreadCommands::AddPage(IDataBase* db, UID spread) {
   return PageCount(db, spread) > 0 ? SetPageCount(db, spread, PageCount(db, spread) + 1) : kFailure;
 }
 
-ErrorCode HostSpreadCommands::RemovePage(IDataBase* db, UID spread) {
-  return SetPageCount(db, spread, PageCount(db, spread) - 1);
+ErrorCode HostSpreadCommands::RemovePage(IDataBase* db, UID spread, int32 index) {
+  const int32 pages = PageCount(db, spread);
+  if (pages < 2 || index < 0 || index >= pages) return kFailure;
+  InterfacePtr<ICommand> command = Command(kRemovePageCmdBoss, db, spread);
+  InterfacePtr<IIntData> at(command, UseDefaultIID());
+  if (!command || !at) return kFailure;
+  at->Set(index);
+  return CmdUtils::ProcessCommand(command);
 }
 
 ErrorCode HostSpreadCommands::InsertPage(IDataBase* db, UID spread, int32 index) {

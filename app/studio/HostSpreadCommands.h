@@ -26,15 +26,19 @@ bool CanDelete(IDataBase* db, UID spread);
 ErrorCode Delete(IDataBase* db, UID spread);
 // How many pages `spread` has (0 without it).
 int32 PageCount(IDataBase* db, UID spread);
-// Whether the last page of `spread` holds page items (their centres lie on
-// it, or beyond it): then it can't be removed.
-bool LastPageHoldsItems(IDataBase* db, UID spread);
-// Adds a page at the right end of `spread` ("Add Page"), or removes its last,
-// empty page ("Remove Page"), through the host's set-page-count command; the
-// spreads after it move along. kFailure without running anything when the
-// spread has no page to remove or room for another.
+// Whether page `index` of `spread` holds page items (a top-level item's
+// centre lies over the page's width, as the host's remove-page command
+// judges): then it can't be removed.
+bool PageHoldsItems(IDataBase* db, UID spread, int32 index);
+// Adds a page at the right end of `spread` ("Add Page") through the host's
+// set-page-count command; the spreads after it move along. kFailure without
+// running anything when the spread has no room for another.
 ErrorCode AddPage(IDataBase* db, UID spread);
-ErrorCode RemovePage(IDataBase* db, UID spread);
+// Takes page `index`, an empty one, out of `spread` ("Remove Page") through
+// the host's remove-page command: the items right of it and the spreads
+// after it move one page to the left. kFailure without running anything for
+// a spread of one page or an index out of range.
+ErrorCode RemovePage(IDataBase* db, UID spread, int32 index);
 // Puts a new page into `spread` at page index `index` (0: before its first
 // page; its page count: after the last), "Insert Page": the host's
 // insert-page command moves the pages from there on, with their items, and

@@ -54,8 +54,9 @@ void SpreadMenu::Refresh() {
   delete_->setEnabled(onSpread && HostSpreadCommands::CanDelete(db, shown));
   const int32 pages = HostSpreadCommands::PageCount(db, shown);
   addPage_->setEnabled(onSpread && pages < ISpread::kMaxPagesPerSpread);
-  removePage_->setEnabled(onSpread && pages > 1);
   const int32 current = onSpread ? canvas_->CurrentPage() : -1;
+  removePage_->setEnabled(current >= 0 && pages > 1);
+  removePage_->setText(current < 0 ? tr("&Remove Page") : tr("&Remove Page %1").arg(current + 1));
   for (QAction* insert : {insertBefore_, insertAfter_}) {
     const bool before = insert == insertBefore_;
     insert->setEnabled(current >= 0 && pages < ISpread::kMaxPagesPerSpread);
@@ -86,9 +87,10 @@ void SpreadMenu::AddPage() {
 void SpreadMenu::RemovePage() {
   IDataBase* db = Front();
   UID shown = canvas_->ShownSpread();
-  if (HostSpreadCommands::LastPageHoldsItems(db, shown))
-    tell_(tr("The last page holds page items: move or delete them first"));
-  else if (HostSpreadCommands::RemovePage(db, shown) != kSuccess)
+  const int32 current = canvas_->CurrentPage();
+  if (HostSpreadCommands::PageHoldsItems(db, shown, current))
+    tell_(tr("Page %1 holds page items: move or delete them first").arg(current + 1));
+  else if (HostSpreadCommands::RemovePage(db, shown, current) != kSuccess)
     tell_(tr("Remove Page was not done"));
   emit HostChanged();
 }

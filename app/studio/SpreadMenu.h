@@ -7,12 +7,12 @@
 // host again. Insert Page Before and After put a page before or after the
 // current page (LayoutCanvas::CurrentPage, named in the entries: "Insert Page
 // Before Page 2"), the pages after it moving along with their items; Add
-// Page puts a page at the spread's right end, Remove Page takes its last
-// page away unless page items lie on it (the status bar says so). Delete
-// Spread is disabled on a document's only spread, Remove Page on a spread of
-// one page. The entries' object names: "spreadAdd", "spreadDuplicate",
-// "spreadInsertPageBefore", "spreadInsertPageAfter", "spreadAddPage",
-// "spreadRemovePage", "spreadDelete".
+// Page puts a page at the spread's right end; Remove Page takes the current
+// page away ("Remove Page 2") unless page items lie on it (the status bar
+// says so), the pages after it moving back. Delete Spread is disabled on a
+// document's only spread, Remove Page on a spread of one page. The entries' object names: "spreadAdd",
+// "spreadDuplicate", "spreadInsertPageBefore", "spreadInsertPageAfter", "spreadAddPage", "spreadRemovePage",
+// "spreadDelete".
 #pragma once
 
 #include <QObject>

@@ -59,6 +59,7 @@ constexpr ClassID kDeleteLayerCmdBoss{0x2DCA};         // deletes a layer no pag
 constexpr ClassID kMoveLayerCmdBoss{0x2DCB};           // moves a layer to another place in the layer list
 constexpr ClassID kSetPageCountCmdBoss{0x2DCC};        // gives a spread another number of pages
 constexpr ClassID kInsertPageCmdBoss{0x2DCD};          // puts a new page into a spread at a page index
+constexpr ClassID kRemovePageCmdBoss{0x2DCE};          // takes an empty page out of a spread at a page index
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -278,6 +279,7 @@ constexpr ImplementationID kDeleteLayerCmdImpl{0x2DD8};
 constexpr ImplementationID kMoveLayerCmdImpl{0x2DD9};
 constexpr ImplementationID kSetPageCountCmdImpl{0x2DDA};
 constexpr ImplementationID kInsertPageCmdImpl{0x2DDB};
+constexpr ImplementationID kRemovePageCmdImpl{0x2DDC};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

@@ -120,6 +120,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       MoveLayerCmdFactory(),
       SetPageCountCmdFactory(),
       InsertPageCmdFactory(),
+      RemovePageCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

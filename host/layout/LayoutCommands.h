@@ -72,6 +72,11 @@
 //                                      page count: after the last); the items
 //                                      from there on and the spreads after it
 //                                      move one page to the right
+//   kRemovePageCmdBoss (0x2DCE)        takes the page IID_IINTDATA, on which
+//                                      no page item lies, out of the one
+//                                      spread of its item list (not its only
+//                                      page); the items right of it and the
+//                                      spreads after it move one page left
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

@@ -160,6 +160,7 @@ const ClassTableEntry kHostClasses[] = {
      kInvalidClass,
      {{IID_ICOMMAND, kSetPageCountCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
     {Kind::kNew, kInsertPageCmdBoss, kInvalidClass, {{IID_ICOMMAND, kInsertPageCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew, kRemovePageCmdBoss, kInvalidClass, {{IID_ICOMMAND, kRemovePageCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

@@ -171,6 +171,13 @@ std::vector<CommandCase> Cases() {
          index->Set(1);
          return command;
        }},
+      {"remove page", kRemovePageCmdBoss,
+       [](T& t) {
+         ICommand* command = t.Make(kRemovePageCmdBoss, {t.Spread(1)});
+         InterfacePtr<IIntData> index(command, UseDefaultIID());
+         index->Set(1);
+         return command;
+       }},
       {"delete layer", kDeleteLayerCmdBoss, [](T& t) { return t.Make(kDeleteLayerCmdBoss, {t.Layer(1)}); }},
       {"move layer", kMoveLayerCmdBoss,
        [](T& t) {
@@ -288,6 +295,8 @@ TEST_F(HostCommandNotifyTest, BadInputFailsBeforeAnyoneIsTold) {
       {"page count of a page item", kSetPageCountCmdBoss, {a_}},
       {"page inserted into a page item", kInsertPageCmdBoss, {a_}},
       {"page inserted into two spreads", kInsertPageCmdBoss, {spread0, spread1}},
+      {"page taken out of a page item", kRemovePageCmdBoss, {a_}},
+      {"page taken out of two spreads", kRemovePageCmdBoss, {spread0, spread1}},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);

@@ -503,6 +503,66 @@ TEST_F(LayoutCommandTest, InsertPagePutsAPageAtAnyPlaceOfASpread) {
   EXPECT_EQ(pagesOf(db_, second), ISpread::kMaxPagesPerSpread);
 }
 
+// Remove Page takes an empty page out of a spread at any place: the items
+// right of it (by their centres, the pasteboard past the spread's end too)
+// and the spreads after it move one page to the left, the items before it
+// stay; one undo step "Remove Page", undone the document is as it was. A page
+// with an item over its width (on the pasteboard above or below it too), a
+// spread's only page, places out of range and what is no spread are refused.
+TEST_F(LayoutCommandTest, RemovePageTakesAnEmptyPageFromAnyPlaceOfASpread) {
+  const UID first = Spread(0), second = Spread(1);
+  InterfacePtr<ICommand> grow = Make(kSetPageCountCmdBoss, {first});
+  InterfacePtr<IIntData>(grow, UseDefaultIID())->Set(3);
+  ASSERT_EQ(CmdUtils::ProcessCommand(grow), kSuccess);
+  const UID left = Item(first, {-100, 100, -50, 150});     // the pasteboard before page 1
+  const UID page2 = Item(first, {700, 100, 800, 200});     // page 2
+  const UID beyond = Item(first, {1842, 100, 1880, 150});  // the pasteboard past the end
+  const UID elsewhere = Item(second, {PageBounds(second, 0).left + 10, 10, PageBounds(second, 0).left + 60, 60});
+  const std::vector<UID> items{left, page2, beyond, elsewhere};
+  auto remove = [&](UID spread, int32 at) {
+    InterfacePtr<ICommand> command = Make(kRemovePageCmdBoss, {spread});
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(at);
+    return CmdUtils::ProcessCommand(command);
+  };
+  auto pagesOf = [&](UID spread) {
+    InterfacePtr<ISpread> s(db_, spread, UseDefaultIID());
+    return s->GetNumPages();
+  };
+  std::map<UID, PMRect> before;
+  for (UID item : items) before[item] = Bounds(item);
+  const std::vector<uchar> content = Content(db_);
+  const struct {
+    int32 at;
+    std::vector<UID> moved;
+  } cases[] = {{0, {page2, beyond, elsewhere}}, {2, {beyond, elsewhere}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    ASSERT_EQ(remove(first, c.at), kSuccess);
+    EXPECT_EQ(pagesOf(first), 2);
+    EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), "Remove Page");
+    ExpectSpreadsSideBySide();
+    for (UID item : items) {
+      const bool moved = std::find(c.moved.begin(), c.moved.end(), item) != c.moved.end();
+      EXPECT_EQ(Bounds(item), moved ? before[item].Offset(-ISpread::kPageWidth, 0) : before[item]) << item.Get();
+      EXPECT_EQ(Parent(item), item == elsewhere ? second : first) << item.Get();
+    }
+    ASSERT_TRUE(session_->Processor().Undo(db_));
+    EXPECT_EQ(Content(db_), content);
+  }
+  EXPECT_EQ(remove(first, 1), kFailure);                    // page 2 holds an item
+  const UID above = Item(first, {1300, -200, 1400, -100});  // over page 3's width, above it
+  EXPECT_EQ(remove(first, 2), kFailure);
+  for (int32 wrong : {-1, 3}) EXPECT_EQ(remove(first, wrong), kFailure) << wrong;
+  EXPECT_EQ(remove(page2, 0), kFailure);  // not a spread
+  EXPECT_EQ(Bounds(above), (PMRect{1300, -200, 1400, -100}));
+  EXPECT_EQ(pagesOf(first), 3);
+  EXPECT_EQ(remove(second, 0), kFailure);  // an item lies on it
+  ASSERT_EQ(remove(second, 1), kSuccess);
+  EXPECT_EQ(remove(second, 0), kFailure);  // its only page
+  EXPECT_EQ(pagesOf(second), 1);
+  ASSERT_EQ(remove(MasterSpreadUID(db_, 0), 1), kSuccess);
+}
+
 // Set Page Count adds pages at a spread's right end or takes empty ones away
 // there; the spreads after it move along with their items. Pages that hold
 // items stay.

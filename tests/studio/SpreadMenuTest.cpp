@@ -145,9 +145,9 @@ TEST_F(SpreadMenuTest, AddSpreadPutsANewSpreadAfterTheShownOneAndShowsIt) {
 
   // From the list's context menu, on the last spread: the new one comes last.
   QStringList entries = FromRowMenu(2, "&Add Spread");
-  EXPECT_EQ(entries,
-            QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Insert Page &Before Page 2 on",
-                         "Insert Page A&fter Page 2 on", "Add &Page on", "&Remove Page on", "-", "&Delete Spread on"}));
+  EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Insert Page &Before Page 2 on",
+                                  "Insert Page A&fter Page 2 on", "Add &Page on", "&Remove Page 2 on", "-",
+                                  "&Delete Spread on"}));
   ASSERT_EQ(SpreadCount(), 4);
   EXPECT_EQ(Spread(2), second);
   EXPECT_EQ(Canvas().ShownSpread(), Spread(3));
@@ -214,7 +214,7 @@ TEST_F(SpreadMenuTest, DeleteSpreadDeletesTheShownSpreadButNeverTheLastOne) {
   EXPECT_FALSE(Window().Action("spreadDelete")->isEnabled());
   QStringList entries = FromRowMenu(0, "&Delete Spread");
   EXPECT_EQ(entries, QStringList({"&Add Spread on", "D&uplicate Spread on", "-", "Insert Page &Before Page 2 on",
-                                  "Insert Page A&fter Page 2 on", "Add &Page on", "&Remove Page on", "-",
+                                  "Insert Page A&fter Page 2 on", "Add &Page on", "&Remove Page 2 on", "-",
                                   "&Delete Spread off"}));
   EXPECT_EQ(SpreadCount(), 1);
   EXPECT_FALSE(Window().Action("editUndo")->isEnabled());
@@ -328,9 +328,11 @@ TEST_F(SpreadMenuTest, UndoAndRedoShowTheSpreadTheyChange) {
 }
 
 // A layout of one page, or of three: Add Page puts a page at the shown
-// spread's right end, Remove Page takes the last one away (not while page
-// items lie on it, and not the only one); the spreads after it move along.
-TEST_F(SpreadMenuTest, PagesAreAddedAndRemovedAtTheSpreadsEnd) {
+// spread's right end, Remove Page takes the current page away (the
+// selection's, else the one in the middle of the view; not while page items
+// lie on it, and not the only one), the pages after it moving back with their
+// items; the spreads after it move along.
+TEST_F(SpreadMenuTest, PagesAreAddedAtTheEndAndTheCurrentPageIsRemoved) {
   RunScript("app.activeDocument.addSpread();");
   auto pages = [&](int32 index) {
     InterfacePtr<ISpread> spread(Front(), Spread(index), UseDefaultIID());
@@ -349,22 +351,35 @@ TEST_F(SpreadMenuTest, PagesAreAddedAndRemovedAtTheSpreadsEnd) {
   UID onThird = Item({2 * ISpread::kPageWidth + 100, 100, 2 * ISpread::kPageWidth + 200, 200});
   InterfacePtr<ISpread> first(Front(), Spread(0), UseDefaultIID());
   EXPECT_EQ(first->GetPageIndexFor(BoundsOf(onThird)), 2);
+  const PMRect third = BoundsOf(onThird);
 
+  Click(On(onThird));
+  EXPECT_EQ(Window().Action("spreadRemovePage")->text(), "&Remove Page 3");
   FromSpreadMenu("spreadRemovePage");
   EXPECT_EQ(pages(0), 3);  // the item holds it
-  EXPECT_TRUE(Window().statusBar()->currentMessage().contains("move or delete them"));
-  Click(On(onThird));
+  EXPECT_EQ(Window().statusBar()->currentMessage(), "Page 3 holds page items: move or delete them first");
+  // The first page, in the middle of the view, goes; the third page's item
+  // comes back with its page.
+  UID onFirst = Item({100, 100, 200, 200});
+  Click(On(onFirst));
+  Canvas().ZoomOnSelection(1);
   Choose("editDelete");
+  ASSERT_TRUE(Selected().IsEmpty());
   FromSpreadMenu("spreadRemovePage");
   EXPECT_EQ(pages(0), 2);
   EXPECT_EQ(UndoText(), "&Undo Remove Page");
-  FromRowMenu(0, "&Remove Page");
+  EXPECT_EQ(BoundsOf(onThird), third.Offset(-ISpread::kPageWidth, 0));
+  EXPECT_EQ(left(1), secondLeft);
+  Click(On(onThird));
+  Choose("editDelete");
+  Canvas().FitSpread();
+  FromRowMenu(0, "&Remove Page 2");
   EXPECT_EQ(pages(0), 1);
   EXPECT_EQ(left(1), secondLeft - ISpread::kPageWidth);
   EXPECT_FALSE(Window().Action("spreadRemovePage")->isEnabled());  // a spread keeps a page
-  Choose("editUndo");
-  Choose("editUndo");
+  for (int i = 0; i < 3; ++i) Choose("editUndo");
   EXPECT_EQ(pages(0), 3);
+  EXPECT_EQ(BoundsOf(onThird), third);
 }
 
 // Insert Page Before and After put a page beside the current page: the one

@@ -28,4 +28,5 @@ ImplementationFactory DeleteLayerCmdFactory();
 ImplementationFactory MoveLayerCmdFactory();
 ImplementationFactory SetPageCountCmdFactory();
 ImplementationFactory InsertPageCmdFactory();
+ImplementationFactory RemovePageCmdFactory();
 }  // namespace layout_commands
