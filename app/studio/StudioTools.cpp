@@ -20,7 +20,10 @@
 #include "app/studio/StudioWindow.h"
 #include "app/studio/TextEditing.h"
 #include "app/studio/ToolBar.h"
+#include "host/core/InterfacePtr.h"
+#include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/ILayerList.h"
 #include "host/session/Session.h"
 
 namespace {
@@ -154,6 +157,22 @@ void StudioTools::PasteClipboard() {
   }
   canvas.Select(copies, false);
   canvas.RevealSelection();
+  // Copies that went onto their originals' layer while it is hidden or
+  // locked are made all the same (one undo step), but can't be seen or
+  // selected: say where they are.
+  const LayerVisibility layers = canvas.Layers();
+  for (UID copy : copies.UIDs()) {
+    InterfacePtr<IPageItemLayer> on(db, copy, UseDefaultIID());
+    const UID layer = on ? on->GetLayerUID() : kInvalidUID;
+    if (layers.TakesEdits(layer)) continue;
+    InterfacePtr<IStringData> name(db, layer, UseDefaultIID());
+    const QString layerName = name ? QString::fromStdString(name->GetString().GetUTF8()) : QString();
+    window_.statusBar()->showMessage(
+        layers.IsShown(layer) ? tr("The copies went onto %1, which is locked: unlock it to select them").arg(layerName)
+                              : tr("The copies went onto %1, which is hidden: show it to see them").arg(layerName),
+        8000);
+    break;
+  }
 }
 
 void StudioTools::DuplicateSelection() {

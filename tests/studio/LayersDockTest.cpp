@@ -287,6 +287,37 @@ TEST_F(LayersDockTest, ALinksetsMemberOnAHiddenLayerStaysOutOfEveryGesture) { Me
 
 TEST_F(LayersDockTest, ALinksetsMemberOnALockedLayerStaysOutOfEveryGesture) { MemberOutOfReach(true); }
 
+// Copies pasted onto their originals' layer while it is hidden or locked
+// are made (one undo step "Paste"), but the status bar says where they went,
+// since they can't be seen or selected there.
+TEST_F(LayersDockTest, CopiesPastedOntoAHiddenOrLockedLayerAreToldOf) {
+  UID below, above;
+  TwoLayers(&below, &above);
+  Click(On(PMPoint{230, 230}));
+  ASSERT_EQ(Selected(), UIDList(UIDRef(Front(), above)));
+  Choose("editCopy");
+  const struct {
+    const char* what;
+    int x;  // the row's switch
+    const char* told;
+  } cases[] = {{"hidden", 9, "The copies went onto Layer 2, which is hidden: show it to see them"},
+               {"locked", 27, "The copies went onto Layer 2, which is locked: unlock it to select them"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickSwitch(0, c.x);
+    const int32 count = Canvas().TopLevelItems().Length();
+    Choose("editPaste");
+    EXPECT_EQ(Canvas().TopLevelItems().Length(), count + 1);
+    EXPECT_EQ(Window().Action("editUndo")->text(), "&Undo Paste");
+    EXPECT_TRUE(Selected().IsEmpty());
+    EXPECT_EQ(Window().statusBar()->currentMessage(), c.told);
+    Choose("editUndo");
+    ClickSwitch(0, c.x);
+  }
+  Choose("editPaste");  // in reach: selected
+  EXPECT_EQ(Selected().Length(), 1);
+}
+
 // Hidden and locked layers stay so when the file is closed and opened again
 // (the user's settings keep them, by the file's path; the file's bytes stay
 // as saved); another file, even a copy, shows its own. Shown and unlocked
