@@ -200,7 +200,10 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   void NodeChanged(const NodeID& node) override;
 
   int32 GetRowCount() const override { return static_cast<int32>(rows_.size()); }
-  NodeID GetRowNode(int32 row) const override { return ValidRow(row) ? At(row).node : kInvalidNodeID; }
+  NodeID GetRowNode(int32 row) const override {
+    LoadRowAhead(row);
+    return ValidRow(row) ? At(row).node : kInvalidNodeID;
+  }
   int32 GetRowLevel(int32 row) const override { return ValidRow(row) ? At(row).level : -1; }
   IControlView* GetRowWidget(int32 row) const override { return ValidRow(row) ? At(row).widget.get() : nullptr; }
   bool16 IsRowExpanded(int32 row) const override;
@@ -360,6 +363,44 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // their widgets a batch later, and the widgets inside those a batch later
   // again, just ahead of the walk; each load then finds what the one before
   // loaded.
+  // Starts loading `place` into the processor's caches. Always inlined, as
+  // every helper here that only prefetches: a compiler drops a call to a
+  // function that does nothing else.
+  [[gnu::always_inline]] static void Load(const Place* place) {
+    const char* bytes = reinterpret_cast<const char*>(place);
+    for (std::size_t line = 0; line < sizeof(Place); line += 64) __builtin_prefetch(bytes + line);
+    __builtin_prefetch(bytes + sizeof(Place) - 1);
+  }
+  // A stack for the walks over places, depth first, that loads the places
+  // taken next into the caches ahead: a place's first children as they are
+  // pushed, and the place some way down the stack as each is taken.
+  template <class P>
+  class PlaceStack {
+   public:
+    void Push(P* place) { stack_.push_back(place); }
+    // The children of `place`, the first on top.
+    void PushChildren(const Place* place) {
+      const auto& children = place->children;
+      for (auto child = children.rbegin(); child != children.rend(); ++child) stack_.push_back(child->get());
+      for (std::size_t i = 0; i < std::min(children.size(), kPlacesLoadedAtOnce); ++i) Load(children[i].get());
+    }
+    bool Empty() const { return stack_.empty(); }
+    P* Pop() {
+      P* at = stack_.back();
+      stack_.pop_back();
+      if (stack_.size() > kPlacesLoadedAtOnce) Load(stack_[stack_.size() - 1 - kPlacesLoadedAtOnce]);
+      return at;
+    }
+
+   private:
+    std::vector<P*> stack_;
+  };
+  // Callers that read every row mostly read them in order: the row some
+  // way on starts loading.
+  [[gnu::always_inline]] void LoadRowAhead(int32 row) const {
+    if (row >= 0 && static_cast<std::size_t>(row) + kPlacesLoadedAtOnce < rows_.size())
+      Load(rows_[static_cast<std::size_t>(row) + kPlacesLoadedAtOnce]);
+  }
   class RowsAhead final {
    public:
     explicit RowsAhead(const std::vector<Place*>& rows) : rows_(rows) {}
@@ -528,11 +569,7 @@ void TreeViewMgr::RowsAhead::LoadBatch() {
   for (const Place* place : batch(from))
     if (place->widget) widgets[size++] = place->widget;
   for (const Place* place : batch(from + kPlacesLoadedAtOnce)) __builtin_prefetch(place->widget.get());
-  for (const Place* place : batch(from + 2 * kPlacesLoadedAtOnce)) {
-    const char* bytes = reinterpret_cast<const char*>(place);
-    for (std::size_t line = 0; line < sizeof(Place); line += 64) __builtin_prefetch(bytes + line);
-    __builtin_prefetch(bytes + sizeof(Place) - 1);
-  }
+  for (const Place* place : batch(from + 2 * kPlacesLoadedAtOnce)) Load(place);
   WidgetLoading::LoadAhead({widgets, size}, kWidgetLevelsLoaded);
   loaded_ += kPlacesLoadedAtOnce;
 }
@@ -546,13 +583,12 @@ std::vector<IControlView*> TreeViewMgr::NotTakenBack(const std::vector<Place*>& 
 
 std::vector<IControlView*> TreeViewMgr::NotTakenBack(const std::vector<std::unique_ptr<Place>>& gone) const {
   std::vector<const Place*> rows;
-  std::vector<const Place*> stack;
-  for (const auto& root : gone) stack.push_back(root.get());
-  while (!stack.empty()) {
-    const Place* at = stack.back();
-    stack.pop_back();
+  PlaceStack<const Place> stack;
+  for (const auto& root : gone) stack.Push(root.get());
+  while (!stack.Empty()) {
+    const Place* at = stack.Pop();
     if (at->reading != reading_ && at->widget) rows.push_back(at);
-    for (const auto& child : at->children) stack.push_back(child.get());
+    stack.PushChildren(at);
   }
   std::sort(rows.begin(), rows.end(), [](const Place* a, const Place* b) { return a->row < b->row; });
   std::vector<IControlView*> widgets;
@@ -562,16 +598,15 @@ std::vector<IControlView*> TreeViewMgr::NotTakenBack(const std::vector<std::uniq
 }
 
 void TreeViewMgr::ForgetGone(const std::vector<std::unique_ptr<Place>>& gone) {
-  std::vector<Place*> stack;
-  for (const auto& root : gone) stack.push_back(root.get());
-  while (!stack.empty()) {
-    Place* at = stack.back();
-    stack.pop_back();
+  PlaceStack<Place> stack;
+  for (const auto& root : gone) stack.Push(root.get());
+  while (!stack.Empty()) {
+    Place* at = stack.Pop();
     if (PlaceList* found = places_.Find(at->node)) {
       found->erase(at);
       if (found->empty()) places_.Erase(at->node);
     }
-    for (const auto& child : at->children) stack.push_back(child.get());
+    stack.PushChildren(at);
   }
 }
 
@@ -753,7 +788,11 @@ TreeViewMgr::Place::~Place() {
   while (!below.empty()) {
     std::unique_ptr<Place> next = std::move(below.back());
     below.pop_back();
+    // The places taken apart next start loading.
+    if (below.size() > kPlacesLoadedAtOnce) Load(below[below.size() - 1 - kPlacesLoadedAtOnce].get());
+    const std::size_t added = next->children.size();
     for (auto& child : next->children) below.push_back(std::move(child));
+    for (std::size_t i = 0; i < std::min(added, kPlacesLoadedAtOnce); ++i) Load(below[below.size() - 1 - i].get());
     next->children.clear();
   }
 }
@@ -913,14 +952,13 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
   if (deferRows_) {
     // The widgets made before start first, as they would have when made.
     StartMadeWidgets();
-    std::vector<const Place*> below;
+    PlaceStack<const Place> below;
     std::vector<IControlView*> stopped;
-    for (auto child = place->children.rbegin(); child != place->children.rend(); ++child) below.push_back(child->get());
-    while (!below.empty()) {
-      const Place* at = below.back();
-      below.pop_back();
+    below.PushChildren(place);
+    while (!below.Empty()) {
+      const Place* at = below.Pop();
       if (at->widget) stopped.push_back(at->widget);
-      for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) below.push_back(child->get());
+      below.PushChildren(at);
     }
     WidgetObservers::AutoDetach(stopped);
     rowsStale_ = true;
@@ -946,16 +984,16 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
 // Takes `place` and the places below it out of the look-up by node, adding
 // their nodes to `lost`.
 void TreeViewMgr::Forget(Place* place, NodeIDList* lost) {
-  std::vector<Place*> stack{place};
-  while (!stack.empty()) {
-    Place* at = stack.back();
-    stack.pop_back();
+  PlaceStack<Place> stack;
+  stack.Push(place);
+  while (!stack.Empty()) {
+    Place* at = stack.Pop();
     lost->push_back(at->node);
     if (PlaceList* found = places_.Find(at->node)) {
       found->erase(at);
       if (found->empty()) places_.Erase(at->node);
     }
-    for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) stack.push_back(child->get());
+    stack.PushChildren(at);
   }
 }
 
@@ -976,6 +1014,9 @@ void TreeViewMgr::Clear(Reading& reading) {
 void TreeViewMgr::Flow(int32 row) {
   PMReal top = row > 0 ? rows_[static_cast<std::size_t>(row - 1)]->widget->GetFrame().bottom : 0;
   for (std::size_t i = static_cast<std::size_t>(row); i < rows_.size(); ++i) {
+    // The places two batches on, and their widgets a batch on, start loading.
+    if (i + 2 * kPlacesLoadedAtOnce < rows_.size()) Load(rows_[i + 2 * kPlacesLoadedAtOnce]);
+    if (i + kPlacesLoadedAtOnce < rows_.size()) __builtin_prefetch(rows_[i + kPlacesLoadedAtOnce]->widget.get());
     rows_[i]->row = static_cast<int32>(i);
     IControlView* widget = rows_[i]->widget;
     const PMRect frame = widget->GetFrame();
@@ -1001,13 +1042,12 @@ int32 TreeViewMgr::FirstRowOf(const Place* place) const {
 std::vector<TreeViewMgr::Place*> TreeViewMgr::PlacedRows() const {
   std::vector<Place*> rows;
   rows.reserve(static_cast<std::size_t>(top_.rowsBelow));
-  std::vector<Place*> stack;
-  for (auto child = top_.children.rbegin(); child != top_.children.rend(); ++child) stack.push_back(child->get());
-  while (!stack.empty()) {
-    Place* at = stack.back();
-    stack.pop_back();
+  PlaceStack<Place> stack;
+  stack.PushChildren(&top_);
+  while (!stack.Empty()) {
+    Place* at = stack.Pop();
     if (at->widget) rows.push_back(at);
-    for (auto child = at->children.rbegin(); child != at->children.rend(); ++child) stack.push_back(child->get());
+    stack.PushChildren(at);
   }
   return rows;
 }
@@ -1059,6 +1099,7 @@ void TreeViewMgr::ForgetExpanded(const NodeIDList& nodes) {
 }
 
 bool16 TreeViewMgr::IsRowExpanded(int32 row) const {
+  LoadRowAhead(row);
   if (!ValidRow(row)) return kFalse;
   // Rows left stale by ExpandNodes may name places no longer looked up.
   if (rowsStale_) return IsNodeExpanded(At(row).node);
