@@ -72,7 +72,10 @@ template <class Value>
 class NodeMap {
  public:
   Value* Find(const NodeID& node) {
-    if (const UIDNodeID* uid = UIDNodeID::From(node)) return uids_.Find(uid->GetUID());
+    if (const UIDNodeID* uid = UIDNodeID::From(node)) {
+      LoadNext(uid->GetUID());
+      return uids_.Find(uid->GetUID());
+    }
     auto found = others_.find(node);
     return found == others_.end() ? nullptr : &found->second;
   }
@@ -80,7 +83,10 @@ class NodeMap {
   // The value under `node`, made (empty) when there was none, and whether
   // it was made now.
   std::pair<Value*, bool> TryEmplace(const NodeID& node) {
-    if (const UIDNodeID* uid = UIDNodeID::From(node)) return uids_.TryEmplace(uid->GetUID(), Value());
+    if (const UIDNodeID* uid = UIDNodeID::From(node)) {
+      LoadNext(uid->GetUID());
+      return uids_.TryEmplace(uid->GetUID(), Value());
+    }
     auto [at, fresh] = others_.try_emplace(node);
     return {&at->second, fresh};
   }
@@ -96,6 +102,16 @@ class NodeMap {
   }
 
  private:
+  // Walks mostly ask about nodes a steady step of UIDs apart (the members
+  // of one list, made one after another): the node one more step on starts
+  // loading with each question.
+  [[gnu::always_inline]] void LoadNext(UID uid) {
+    const std::uint32_t step = uid.Get() - last_.Get();
+    last_ = uid;
+    __builtin_prefetch(uids_.SearchStart(UID(uid.Get() + step)));
+  }
+
+  UID last_;  // the UID node asked about last
   UIDTable<Value> uids_;
   std::unordered_map<NodeID, Value, NodeIDHash> others_;
 };
