@@ -10,7 +10,7 @@ namespace script {
 
 void InstallBindings(duk_context* ctx);
 
-void InstallProgramBindings(duk_context* ctx);    // print, args, app
+void InstallProgramBindings(duk_context* ctx);    // print, load, args, app
 void InstallDocumentBindings(duk_context* ctx);   // documents, undo, save
 void InstallSpreadBindings(duk_context* ctx);     // spreads and page items
 void InstallEditingBindings(duk_context* ctx);    // host editing commands

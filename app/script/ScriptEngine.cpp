@@ -56,29 +56,35 @@ bool ScriptEngine::CompileAndRun(const std::string& source, const std::string& n
 
 std::string ScriptEngine::DescribeError(const std::string& name) {
   std::string message = TopToString(ctx_);
-  // The line: the innermost frame of the traceback that lies in the script
-  // (errors raised by the API's own functions start inside the host program).
-  std::string line;
+  // The place: the innermost frame of the traceback that lies in the script
+  // or in a file it loaded (errors raised by the API's own functions start
+  // inside the host program).
+  auto inScript = [&](const std::string& file) { return file == name || state_.IsScriptFile(file); };
+  std::string file = name, line;
   if (duk_is_error(ctx_, -1)) {
     duk_get_prop_string(ctx_, -1, "stack");
     std::string stack = duk_is_string(ctx_, -1) ? duk_get_string(ctx_, -1) : "";
     duk_pop(ctx_);
     std::regex frame("\\(([^()]*):([0-9]+)\\)");
     for (std::sregex_iterator it(stack.begin(), stack.end(), frame), end; it != end; ++it)
-      if ((*it)[1] == name) {
+      if (inScript((*it)[1])) {
+        file = (*it)[1];
         line = (*it)[2];
         break;
       }
     if (line.empty()) {  // syntax errors carry the line without a traceback frame
       duk_get_prop_string(ctx_, -1, "fileName");
-      bool inScript = duk_is_string(ctx_, -1) && name == duk_get_string(ctx_, -1);
+      const std::string fileName = duk_is_string(ctx_, -1) ? duk_get_string(ctx_, -1) : "";
       duk_pop(ctx_);
       duk_get_prop_string(ctx_, -1, "lineNumber");
-      if (inScript && duk_is_number(ctx_, -1)) line = std::to_string(duk_get_int(ctx_, -1));
+      if (inScript(fileName) && duk_is_number(ctx_, -1)) {
+        file = fileName;
+        line = std::to_string(duk_get_int(ctx_, -1));
+      }
       duk_pop(ctx_);
     }
   }
-  return name + (line.empty() ? "" : ":" + line) + ": " + message;
+  return file + (line.empty() ? "" : ":" + line) + ": " + message;
 }
 
 bool ScriptEngine::RunFile(const std::string& path, const std::vector<std::string>& args, std::string* error) {
@@ -99,7 +105,9 @@ bool ScriptEngine::RunFile(const std::string& path, const std::vector<std::strin
   state_.Args() = args;
   state_.ScriptPath() = path;
   script::InstallArgs(ctx_);
+  state_.BeginFile(path);
   bool ok = CompileAndRun(source.str(), path);
+  state_.EndFile();
   if (!ok) *error = DescribeError(path);
   duk_pop(ctx_);
   return ok;

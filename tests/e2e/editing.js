@@ -19,14 +19,7 @@ function describe(label) {
   print(lines.join("\n"));
 }
 
-function attempt(label, call) {
-  try {
-    call();
-    print(label + ": done");
-  } catch (e) {
-    print(label + ": " + e.message);
-  }
-}
+load("shared/attempt.js");
 
 var first = doc.spreads[0];
 var a = first.addItem({type: "rectangle", bounds: [10, 10, 110, 110]});

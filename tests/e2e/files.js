@@ -3,14 +3,7 @@
 // paths and names with a NUL are refused; a document whose UIDs run out
 // refuses new objects with a clear error and changes nothing.
 var work = args[0];
-function attempt(what, f) {
-  try {
-    var result = f();
-    print(what + ": " + (result === undefined ? "done" : result));
-  } catch (e) {
-    print(what + ": " + e.message);
-  }
-}
+load("shared/attempt.js");
 
 attempt("open a FIFO", function () { app.open(work + "/fifo.linksets"); });
 attempt("open a sparse 1 GB file", function () { app.open(work + "/sparse.linksets"); });

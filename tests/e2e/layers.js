@@ -27,14 +27,7 @@ function describe(label) {
   });
 }
 function step() { return "undo " + JSON.stringify(doc.undoName) + ", redo " + JSON.stringify(doc.redoName); }
-function attempt(label, call) {
-  try {
-    call();
-    print(label + ": done");
-  } catch (e) {
-    print(label + ": " + e.message);
-  }
-}
+load("shared/attempt.js");
 
 var a = add("a", "rectangle", [10, 10, 60, 60], "Back");
 var b = add("b", "oval", [20, 20, 70, 70], "Back");

@@ -7,13 +7,7 @@ var doc = app.newDocument({spreads: 2});
 var s1 = doc.spreads[0], s2 = doc.spreads[1];
 app.panel.show();
 
-function attempt(label, call) {
-  try {
-    print(label + ":", call());
-  } catch (e) {
-    print(label + ":", e.message);
-  }
-}
+load("shared/attempt.js");
 function names() {
   return doc.linksets.map(function (l) {
     return l.name + "@" + l.spread.index + (l.parent ? " in " + l.parent.name : "");

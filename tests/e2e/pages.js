@@ -12,14 +12,7 @@ function describe(label) {
         "; undo " + JSON.stringify(doc.undoName) + ", redo " + JSON.stringify(doc.redoName) +
         "; the oval at " + JSON.stringify(later.bounds) + " on spread " + later.spread.index);
 }
-function attempt(label, call) {
-  try {
-    call();
-    print(label + ": done");
-  } catch (e) {
-    print(label + ": " + e.message);
-  }
-}
+load("shared/attempt.js");
 
 describe("made");
 doc.setPageCount(first, 4);
