@@ -47,6 +47,7 @@
 #include "model/data/LinksetsInvariants.h"
 #include "model/suite/ILinksetsLayoutSelectionSuite.h"
 #include "tests/support/DocumentExercise.h"
+#include "tests/support/FreshRows.h"
 #include "tests/support/IndexedAnswers.h"
 #include "ui/resources/LinksetsUIID.h"
 #include "ui/resources/LinksetsUIStringKeys.h"
@@ -221,6 +222,8 @@ std::string GestureRun::State() const {
 void GestureRun::CheckInvariants(const std::string& after) {
   for (const std::string& broken : LinksetsInvariants::Check(db_)) Fail(after + ": " + broken);
   for (const std::string& fault : IndexedAnswerFaults(db_)) Fail(after + ": " + fault);
+  if (IControlView* tree = TreeView())
+    if (const std::string stale = FreshRows::Difference(tree); !stale.empty()) Fail(after + ": the panel's " + stale);
 }
 
 void GestureRun::UndoAndRedoEverything() {

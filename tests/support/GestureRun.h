@@ -51,8 +51,9 @@ class GestureRun {
   void SaveAndOpenAgain();
   // One gesture chosen from the table, with an answer queued for any alert.
   void Step();
-  // Records a problem for every broken linkset invariant and every answer of
-  // the model's indexes that a search of the lists gives otherwise, saying
+  // Records a problem for every broken linkset invariant, every answer of
+  // the model's indexes that a search of the lists gives otherwise, and a
+  // shown panel whose rows differ from a fresh read (FreshRows), saying
   // after what.
   void CheckInvariants(const std::string& after);
   // Undoes every step since the last opening (the invariants must hold after

@@ -1,5 +1,6 @@
 // The document observer keeps the Linksets panel in step: after each linkset
 // change the tree is read again, and a created linkset is revealed.
+#include "host/data/IRectData.h"
 #include "host/selection/ActiveContext.h"
 #include "host/selection/ILayoutView.h"
 #include "tests/ui/PanelFixture.h"
@@ -36,6 +37,27 @@ TEST_F(DocumentObserverPanelTest, ATextEditRenamesTheMembersRowAndUndoNamesItBac
   InterfacePtr<IStringData>(edit, UseDefaultIID())->Set(PMString("New heading"));
   ASSERT_EQ(CmdUtils::ProcessCommand(edit), kSuccess);
   EXPECT_EQ(Shown(), "- Spread 1\n  - Linkset 1\n      <New heading>\n  Spread 2\n  Spread 3\n");
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  EXPECT_EQ(Shown(), before);
+}
+
+// A resize that makes a rectangle square and an oval round: the rows name the
+// new shapes at once, and undo names the old ones again.
+TEST_F(DocumentObserverPanelTest, AResizeThatChangesAShapeRenamesItsRowsAndUndoNamesThemBack) {
+  UID box = NewItem(s1_, PageItemKind::kRectangle, "", {10, 10, 110, 60});
+  UID ring = NewItem(s1_, PageItemKind::kOval, "", {10, 100, 110, 150});
+  Create({box, ring}, s1_);
+  const std::string before = Shown();
+  ASSERT_EQ(before, "- Spread 1\n  - Linkset 1\n      <rectangle>\n      <oval>\n  Spread 2\n  Spread 3\n");
+  InterfacePtr<ICommand> resize(CmdUtils::CreateCommand(kResizePageItemsCmdBoss));
+  UIDList both(db_);
+  both.Append(box);
+  both.Append(ring);
+  resize->SetItemList(both);
+  // Twice as high: each item is as high as it is wide.
+  InterfacePtr<IRectData>(resize, UseDefaultIID())->Set(PMRect{10, 10, 110, 290});
+  ASSERT_EQ(CmdUtils::ProcessCommand(resize), kSuccess);
+  EXPECT_EQ(Shown(), "- Spread 1\n  - Linkset 1\n      <square>\n      <circle>\n  Spread 2\n  Spread 3\n");
   ASSERT_TRUE(session_->Processor().Undo(db_));
   EXPECT_EQ(Shown(), before);
 }

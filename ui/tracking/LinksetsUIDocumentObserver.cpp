@@ -188,6 +188,8 @@ void LinksetsUIDocumentObserver::HandleCommandPhase(ClassID change, IPMUnknown* 
   } else if ((cls == kDuplicatePageItemsCmdBoss || cls == kPastePageItemsCmdBoss || cls == kDuplicateSpreadCmdBoss) &&
              change == kAfterDoMessage) {
     FollowCopy(command);
+  } else if (cls == kResizePageItemsCmdBoss && change == kAfterDoMessage) {
+    RefillResizedRows(command);
   } else if ((cls == kNewSpreadCmdBoss || cls == kMoveSpreadCmdBoss || cls == kNewMasterSpreadCmdBoss ||
               cls == kEditTextCmdBoss) &&
              change == kAfterDoMessage) {
@@ -448,16 +450,32 @@ bool LinksetsUIDocumentObserver::HasPageItems(IDataBase* db, UID linkset) const 
 
 // ---- A. Model change broadcasts ----
 
-void LinksetsUIDocumentObserver::HandleModelChange(ClassID change, void* changedBy) {
+InterfacePtr<ITreeViewMgr> LinksetsUIDocumentObserver::ShownTree() const {
   InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
   InterfacePtr<IControlView> panel(panels ? panels->QueryPanelByWidgetID(kLinksetsUIPanelWidgetID) : nullptr);
   // The panel shows the front document: a change of another document must
-  // not open nodes of its UIDs in the front document's tree.
-  if (panel && IsFrontDocument()) {
-    InterfacePtr<IPanelControlData> widgets(panel, UseDefaultIID());
-    IControlView* treeWidget = widgets ? widgets->FindWidget(kLinksetsUITreeViewWidgetID, kTreeSearchDepth) : nullptr;
-    InterfacePtr<ITreeViewMgr> treeView(treeWidget, UseDefaultIID());
-    if (!treeView) return;
+  // not touch nodes of its UIDs in the front document's tree.
+  if (!panel || !IsFrontDocument()) return InterfacePtr<ITreeViewMgr>();
+  InterfacePtr<IPanelControlData> widgets(panel, UseDefaultIID());
+  IControlView* treeWidget = widgets ? widgets->FindWidget(kLinksetsUITreeViewWidgetID, kTreeSearchDepth) : nullptr;
+  return InterfacePtr<ITreeViewMgr>(treeWidget, UseDefaultIID());
+}
+
+void LinksetsUIDocumentObserver::RefillResizedRows(ICommand* command) {
+  InterfacePtr<ITreeViewMgr> treeView = ShownTree();
+  const UIDList items = ItemsOf(command);
+  IDataBase* db = items.GetDataBase();
+  if (!treeView || !db) return;
+  UIDList resized(db);
+  for (UID item : items.UIDs()) {
+    resized.Append(item);
+    LinksetsUIPageItemsBelow::Collect(db, item, &resized);
+  }
+  for (UID item : resized.UIDs()) treeView->NodeChanged(UIDNodeID::Create(item));
+}
+
+void LinksetsUIDocumentObserver::HandleModelChange(ClassID change, void* changedBy) {
+  if (InterfacePtr<ITreeViewMgr> treeView = ShownTree(); treeView) {
     // The rows are rebuilt with the tree selection kept: a linkset change
     // does not take away what the user selected in the panel.
     treeView->ChangeRoot(kTrue);

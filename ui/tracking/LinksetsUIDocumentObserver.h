@@ -21,12 +21,14 @@
 //             dissolved; after the copy commands (duplicate, paste, duplicate spread)
 //             the copies of whole linksets form copies of those linksets;
 //             a text edit and new or moved spreads broadcast a group-list
-//             change
+//             change; after a resize the rows of the resized items are
+//             filled again
 // Every change it makes is a model command processed inside the host command
 // being notified; it keeps no state between notifications.
 #pragma once
 
 #include "host/command/ICommand.h"
+#include "host/core/InterfacePtr.h"
 #include "host/notify/CObserver.h"
 
 class ITreeViewMgr;
@@ -69,6 +71,12 @@ class LinksetsUIDocumentObserver final : public CObserver {
   // After a copy command (duplicate, paste, duplicate spread): the copies of
   // whole linksets' items form copies of those linksets.
   void FollowCopy(ICommand* command);
+  // After a resize: the rows of the resized items and of what lies inside
+  // them are filled again (a page item's shape names its row).
+  void RefillResizedRows(ICommand* command);
+  // The front document's tree in the shown panel, when this is the front
+  // document; nullptr otherwise.
+  InterfacePtr<ITreeViewMgr> ShownTree() const;
   // Tells every observer of protocol 0x181A01 (this one and the panel) that
   // the group list changed: change 0xE01, changed-by this observer.
   void BroadcastGroupListChange();
