@@ -1,6 +1,7 @@
 #include "host/db/ObjectTable.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 #include "host/core/HostObject.h"
@@ -23,9 +24,15 @@ HostObject* ObjectTable::Find(UID uid) const {
 
 ClassID ObjectTable::ClassOf(UID uid) const {
   const std::size_t index = uid.Get();
-  if (index < dense_.size() && dense_[index]) return classes_[index];
-  const HostObject* object = Find(uid);
-  return object ? object->GetClass() : kInvalidClass;
+  // A class where the array holds an object, and only there: one read.
+  if (index < classes_.size() && classes_[index].IsValid()) {
+    assert(dense_[index] && dense_[index]->GetClass() == classes_[index]);
+    return classes_[index];
+  }
+  assert(index >= dense_.size() || !dense_[index]);
+  if (sparse_.empty()) return kInvalidClass;
+  auto found = sparse_.find(uid);
+  return found == sparse_.end() ? kInvalidClass : found->second->GetClass();
 }
 
 HostObject** ObjectTable::Slot(UID uid) {
@@ -71,6 +78,7 @@ HostObject* ObjectTable::Remove(UID uid) {
   HostObject* object = nullptr;
   if (index < dense_.size() && dense_[index]) {
     object = std::exchange(dense_[index], nullptr);
+    classes_[index] = kInvalidClass;
   } else if (auto found = sparse_.find(uid); found != sparse_.end()) {
     object = found->second;
     sparse_.erase(found);

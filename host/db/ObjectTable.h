@@ -42,7 +42,8 @@ class ObjectTable {
 
   // Index = UID value; nullptr where there is no object.
   std::vector<HostObject*> dense_;
-  // Index = UID value; the class of the object in `dense_` there.
+  // Index = UID value; the class of the object in `dense_` there, and
+  // kInvalidClass where `dense_` holds none.
   std::vector<ClassID> classes_;
   // UIDs that were beyond the array's reach when their object came; they stay
   // here even when the array grows past them.
