@@ -23,6 +23,7 @@
 #include "host/widgets/IWidgetParent.h"
 #include "host/widgets/PalettePanelView.h"
 #include "host/widgets/PanelManager.h"
+#include "host/widgets/UIDNodeID.h"
 #include "host/widgets/WidgetList.h"
 
 namespace widget_detail {
@@ -42,7 +43,7 @@ class TextControlData final : public CPMUnknown<ITextControlData> {
     text_ = text;
     if (translate) text_.Translate();
     if (invalidate)
-      if (InterfacePtr<IControlView> view(this, UseDefaultIID()); view) view->Invalidate();
+      if (IControlView* view = BorrowInterface<IControlView>(this)) view->Invalidate();
     if (notify)
       if (InterfacePtr<ISubject> subject(this, UseDefaultIID()); subject)
         subject->Change(kTextChangedMessage, IID_ITEXTCONTROLDATA, this);
@@ -61,7 +62,7 @@ class WidgetParent final : public CPMUnknown<IWidgetParent> {
     const IPMUnknown* at = parent_;
     for (int32 depth = 0; at && depth < kMaxWidgetDepth; ++depth) {
       if (IPMUnknown* found = at->QueryInterface(iid)) return found;
-      InterfacePtr<IWidgetParent> up(at, UseDefaultIID());
+      const IWidgetParent* up = BorrowInterface<IWidgetParent>(at);
       at = up ? up->GetParent() : nullptr;
     }
     return nullptr;
@@ -109,11 +110,11 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
     if (index < 0 || index > Length()) index = Length();
     const std::size_t count = widgets_.Insert(static_cast<std::size_t>(index), widgets);
     for (std::size_t i = 0; i < count; ++i)
-      if (InterfacePtr<IWidgetParent> parent(widgets_.At(static_cast<std::size_t>(index) + i), UseDefaultIID()); parent)
+      if (IWidgetParent* parent = BorrowInterface<IWidgetParent>(widgets_.At(static_cast<std::size_t>(index) + i)))
         parent->SetParent(Boss());
   }
   static void Unparent(IControlView* widget) {
-    if (InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID()); parent) parent->SetParent(nullptr);
+    if (IWidgetParent* parent = BorrowInterface<IWidgetParent>(widget)) parent->SetParent(nullptr);
   }
   IControlView* Find(WidgetID id, int32 levels, int32 depth) const {
     if (depth > kMaxWidgetDepth) return nullptr;
@@ -136,9 +137,15 @@ class PanelControlData final : public CPMUnknown<IPanelControlData> {
 class UIFontSpec final : public CPMUnknown<IUIFontSpec> {
  public:
   using CPMUnknown<IUIFontSpec>::CPMUnknown;
-  void SetFontID(int32 fontID) override { font_ = fontID; }
+  // A value set again (each re-read fills the rows' widgets again) is not
+  // written, so that the widget's memory stays as it is.
+  void SetFontID(int32 fontID) override {
+    if (font_ != fontID) font_ = fontID;
+  }
   int32 GetFontID() const override { return font_; }
-  void SetHiliteFontID(int32 fontID) override { hilite_ = fontID; }
+  void SetHiliteFontID(int32 fontID) override {
+    if (hilite_ != fontID) hilite_ = fontID;
+  }
   int32 GetHiliteFontID() const override { return hilite_; }
 
  private:
@@ -197,7 +204,14 @@ class PanelMenuData final : public CPMUnknown<IPanelMenuData> {
 class TreeNodeIDData final : public CPMUnknown<ITreeNodeIDData> {
  public:
   using CPMUnknown<ITreeNodeIDData>::CPMUnknown;
-  void Set(const NodeID& node) override { node_ = node; }
+  void Set(const NodeID& node) override {
+    // The same UID node again (a re-read fills each row's widget with its
+    // node) is not written, so that the widget's memory stays as it is.
+    const UIDNodeID* held = UIDNodeID::From(node_);
+    const UIDNodeID* next = UIDNodeID::From(node);
+    if (held && next && held->GetUID() == next->GetUID()) return;
+    node_ = node;
+  }
   const NodeID& Get() const override { return node_; }
 
  private:
