@@ -97,6 +97,13 @@ class UIDTable {
     if (count * 2 > slots_.size()) Rehash(count * 2);
   }
   std::size_t Size() const { return size_; }
+  // Calls `visit(uid, value)` for every entry, in no particular order.
+  template <class Visit>
+  void ForEach(const Visit& visit) const {
+    if (hasInvalid_) visit(kInvalidUID, invalid_);
+    for (const Slot& slot : slots_)
+      if (slot.used) visit(slot.key, slot.value);
+  }
   // How many entries fit before the table grows.
   std::size_t Capacity() const { return slots_.size() / 2; }
 

@@ -28,7 +28,6 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
@@ -90,15 +89,23 @@ class NodeMap {
     auto [at, fresh] = others_.try_emplace(node);
     return {&at->second, fresh};
   }
-  void Erase(const NodeID& node) {
-    if (const UIDNodeID* uid = UIDNodeID::From(node))
-      uids_.Erase(uid->GetUID());
-    else
-      others_.erase(node);
+  // False when `node` was not there.
+  bool Erase(const NodeID& node) {
+    if (const UIDNodeID* uid = UIDNodeID::From(node)) return uids_.Erase(uid->GetUID());
+    return others_.erase(node) > 0;
   }
   void Clear() {
     uids_.Clear();
     others_.clear();
+  }
+  std::size_t Size() const { return uids_.Size() + others_.size(); }
+  // Every node there, in no particular order.
+  NodeIDList Nodes() const {
+    NodeIDList nodes;
+    nodes.reserve(Size());
+    uids_.ForEach([&](UID uid, const Value&) { nodes.push_back(UIDNodeID::Create(uid)); });
+    for (const auto& [node, value] : others_) nodes.push_back(node);
+    return nodes;
   }
 
  private:
@@ -120,8 +127,11 @@ class NodeSet {
  public:
   // False when `node` was there already.
   bool Insert(const NodeID& node) { return nodes_.TryEmplace(node).second; }
-  void Erase(const NodeID& node) { nodes_.Erase(node); }
+  // False when `node` was not there.
+  bool Erase(const NodeID& node) { return nodes_.Erase(node); }
   bool Contains(const NodeID& node) const { return nodes_.Find(node) != nullptr; }
+  std::size_t Size() const { return nodes_.Size(); }
+  NodeIDList Nodes() const { return nodes_.Nodes(); }
 
  private:
   NodeMap<bool> nodes_;
@@ -212,7 +222,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   void ExpandNodes(const NodeIDList& nodes) override;
   void CollapseNode(const NodeID& node) override;
   void CollapseNodes(const NodeIDList& nodes) override;
-  bool16 IsNodeExpanded(const NodeID& node) const override { return expanded_.count(node) ? kTrue : kFalse; }
+  bool16 IsNodeExpanded(const NodeID& node) const override { return expanded_.Contains(node) ? kTrue : kFalse; }
   void NodeChanged(const NodeID& node) override;
 
   int32 GetRowCount() const override { return static_cast<int32>(rows_.size()); }
@@ -483,7 +493,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   Place top_;
   std::vector<Place*> rows_;
   PlaceMap places_;
-  std::unordered_set<NodeID, NodeIDHash> expanded_;
+  NodeSet expanded_;
   NodeIDList forgottenOpen_;
   // While ExpandNodes or CollapseNodes runs: the rows are left as they were,
   // and the widgets made wait to start until they are put in place.
@@ -561,10 +571,10 @@ void TreeViewMgr::ReadRows() {
       if (FirstWithWidget(row)) ++placing.expandedShown;
     ReplacePanelWidgets(reading.panel, shownBefore, placing.widgets);
     WidgetObservers::AutoAttach(made);
-    if (placing.expandedShown != expanded_.size())
-      ForgetExpanded(NodeIDList(expanded_.begin(), expanded_.end()));
+    if (placing.expandedShown != expanded_.Size())
+      ForgetExpanded(expanded_.Nodes());
     else if constexpr (kShadowChecks)
-      for (const NodeID& node : expanded_)
+      for (const NodeID& node : expanded_.Nodes())
         if (!IsShown(node)) ShadowFault("an expanded node counted as shown is not", node);
   } else {
     WidgetObservers::AutoDetach(shownBefore);
@@ -916,7 +926,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
     at->children.push_back(std::move(entry));
     // A kept place knows already; a node already on the path would repeat
     // it without end.
-    if (placed != kept) placed->expanded = expanded_.count(child) > 0;
+    if (placed != kept) placed->expanded = expanded_.Contains(child);
     // Alone now, it stays its node's first place: places are only appended.
     if (placing && placed->widget && placed->expanded) {
       if (placed->alone)
@@ -937,7 +947,7 @@ void TreeViewMgr::Walk(Reading& reading, Place* place, NodeSet* path, std::vecto
 }
 
 bool TreeViewMgr::MayOpen(const Place* place) const {
-  if (!expanded_.count(place->node)) return false;
+  if (!expanded_.Contains(place->node)) return false;
   for (const Place* up = place->parent; up && up != &top_; up = up->parent)
     if (up->node == place->node) return false;
   return true;
@@ -1094,7 +1104,7 @@ void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {
   const NodeIDList forgotten = std::move(forgottenOpen_);
   forgottenOpen_.clear();
   for (const NodeID& node : forgotten) {
-    if (expanded_.count(node)) continue;
+    if (expanded_.Contains(node)) continue;
     const PlaceList* found = places_.Find(node);
     if (!found) continue;
     const std::vector<Place*> places(found->begin(), found->end());
@@ -1105,7 +1115,7 @@ void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {
 
 void TreeViewMgr::ForgetExpanded(const NodeIDList& nodes) {
   for (const NodeID& node : nodes) {
-    if (!expanded_.count(node) || IsShownOrInTree(node)) continue;
+    if (!expanded_.Contains(node) || IsShownOrInTree(node)) continue;
     SetExpanded(node, false);
     // Its places stay open until the next walk, as the rows just shown.
     if (const PlaceList* found = places_.Find(node))
@@ -1123,7 +1133,7 @@ bool16 TreeViewMgr::IsRowExpanded(int32 row) const {
 }
 
 bool TreeViewMgr::SetExpanded(const NodeID& node, bool expanded) {
-  if (expanded ? !expanded_.insert(node).second : expanded_.erase(node) == 0) return false;
+  if (expanded ? !expanded_.Insert(node) : !expanded_.Erase(node)) return false;
   if (const PlaceList* found = places_.Find(node))
     for (Place* place : *found) place->expanded = expanded;
   return true;
