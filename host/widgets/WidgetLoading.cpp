@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/core/HostObject.h"
-#include "host/core/InterfacePtr.h"
 #include "host/widgets/IControlView.h"
 #include "host/widgets/IPanelControlData.h"
 
@@ -21,7 +20,8 @@ void WidgetLoading::LoadAhead(std::span<IControlView* const> widgets, int32 leve
       if (const HostObject* object = GetHostObject(at[i])) object->Prefetch();
     std::size_t nextSize = 0;
     for (std::size_t i = 0; i < size && depth + 1 < levels; ++i) {
-      InterfacePtr<IPanelControlData> children(at[i], UseDefaultIID());
+      // Borrowed: loading only reads, and writes no widget's count.
+      const IPanelControlData* children = BorrowInterface<IPanelControlData>(at[i]);
       for (int32 c = 0; children && c < children->Length() && nextSize < kMaxWidgetsPerLevel; ++c)
         if (IControlView* child = children->GetWidget(c)) next[nextSize++] = child;
     }

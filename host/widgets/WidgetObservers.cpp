@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/notify/IObserver.h"
 #include "host/widgets/IControlView.h"
@@ -20,7 +21,8 @@ template <class Step>
 void Walk(IControlView* widget, int depth, const Step& step) {
   if (!widget || depth > kMaxWidgetDepth) return;
   if (InterfacePtr<IObserver> observer(widget, IID_IOBSERVER); observer) step(observer.get());
-  InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+  // Borrowed: the widget holds its children's list, and the walk only reads it.
+  const IPanelControlData* children = BorrowInterface<IPanelControlData>(widget);
   for (int32 i = 0; children && i < children->Length(); ++i) Walk(children->GetWidget(i), depth + 1, step);
 }
 
