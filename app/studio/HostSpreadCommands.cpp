@@ -9,8 +9,6 @@
 #include "host/core/ObjectModel.h"
 #include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
-#include "host/layout/IGeometry.h"
-#include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutEditing.h"
@@ -81,17 +79,7 @@ int32 HostSpreadCommands::PageCount(IDataBase* db, UID spread) {
 }
 
 bool HostSpreadCommands::PageHoldsItems(IDataBase* db, UID spread, int32 index) {
-  InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
-  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
-  if (!s || !node || index < 0 || index >= s->GetNumPages()) return false;
-  const PMRect page = s->GetPageBounds(index);
-  for (int32 c = 0; c < node->GetChildCount(); ++c) {
-    InterfacePtr<IGeometry> geometry(db, node->GetChildUID(c), UseDefaultIID());
-    if (!geometry) continue;
-    const PMReal x = (geometry->GetBounds().left + geometry->GetBounds().right) / 2;
-    if (x >= page.left && x < page.right) return true;
-  }
-  return false;
+  return !LayoutEditing::ItemsOverPage(db, spread, index).empty();
 }
 
 namespace {

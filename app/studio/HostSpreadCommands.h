@@ -27,8 +27,8 @@ ErrorCode Delete(IDataBase* db, UID spread);
 // How many pages `spread` has (0 without it).
 int32 PageCount(IDataBase* db, UID spread);
 // Whether page `index` of `spread` holds page items (a top-level item's
-// centre lies over the page's width, as the host's remove-page command
-// judges): then it can't be removed.
+// centre lies over the page's width: LayoutEditing::ItemsOverPage, as the
+// host's remove-page command judges): then it can't be removed.
 bool PageHoldsItems(IDataBase* db, UID spread, int32 index);
 // Adds a page at the right end of `spread` ("Add Page") through the host's
 // set-page-count command; the spreads after it move along. kFailure without

@@ -77,6 +77,22 @@ void LayoutEditing::Reparent(IDataBase* db, UID child, UID parent, int32 index) 
   to->AddChild(child, index);
 }
 
+std::vector<UID> LayoutEditing::ItemsOverPage(IDataBase* db, UID spread, int32 index) {
+  std::vector<UID> items;
+  InterfacePtr<ISpread> pages(db, spread, UseDefaultIID());
+  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
+  if (!pages || !node || index < 0 || index >= pages->GetNumPages()) return items;
+  const PMRect page = pages->GetPageBounds(index);
+  for (int32 c = 0; c < node->GetChildCount(); ++c) {
+    const UID item = node->GetChildUID(c);
+    InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
+    if (!geometry) continue;
+    const PMReal x = (geometry->GetBounds().left + geometry->GetBounds().right) / 2;
+    if (x >= page.left && x < page.right) items.push_back(item);
+  }
+  return items;
+}
+
 void LayoutEditing::ArrangeSpreads(IDataBase* db, PMIID list) {
   InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list);
   if (!spreads) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "host/core/IDs.h"
 #include "host/db/UID.h"
@@ -34,6 +35,10 @@ void MoveBy(IDataBase* db, UID item, PMPoint offset);
 // Makes `child` the child of `parent` at `index` (-1: at the end), taking it
 // from its old parent.
 void Reparent(IDataBase* db, UID child, UID parent, int32 index = -1);
+// The top-level page items of `spread` whose centre lies over the width of
+// its page `index` (on the page, or on the pasteboard above or below it), in
+// child order: what keeps the remove-page command from taking the page away.
+std::vector<UID> ItemsOverPage(IDataBase* db, UID spread, int32 index);
 // Lays the spreads of the list `list` side by side in list order from x = 0,
 // each keeping its row; page items move with their spread.
 void ArrangeSpreads(IDataBase* db, PMIID list);

@@ -11,9 +11,6 @@
 // top-level item whose centre lies over the page's width, on it or on the
 // pasteboard above or below it): those are moved or deleted first.
 // Afterwards the item list is unchanged.
-#include <utility>
-#include <vector>
-
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IIntData.h"
@@ -25,20 +22,6 @@
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
 namespace {
-
-// Each top-level item of `spread` with the x of its centre, in child order.
-std::vector<std::pair<UID, PMReal>> Centres(IDataBase* db, UID spread) {
-  std::vector<std::pair<UID, PMReal>> centres;
-  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
-  for (int32 c = 0; node && c < node->GetChildCount(); ++c) {
-    const UID item = node->GetChildUID(c);
-    InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
-    if (!geometry) continue;
-    const PMRect bounds = geometry->GetBounds();
-    centres.emplace_back(item, (bounds.left + bounds.right) / 2);
-  }
-  return centres;
-}
 
 class RemovePageCmd final : public HostCommand {
  public:
@@ -53,10 +36,7 @@ class RemovePageCmd final : public HostCommand {
     if (!spread || LayoutEditing::ListOf(DataBase(), uid) == kInvalidInterfaceID) return false;
     const int32 at = index->GetInt();
     if (spread->GetNumPages() < 2 || at < 0 || at >= spread->GetNumPages()) return false;
-    const PMRect page = spread->GetPageBounds(at);
-    for (const auto& [item, x] : Centres(DataBase(), uid))
-      if (x >= page.left && x < page.right) return false;
-    return true;
+    return LayoutEditing::ItemsOverPage(DataBase(), uid, at).empty();
   }
 
   void Execute() override {
@@ -65,8 +45,13 @@ class RemovePageCmd final : public HostCommand {
     InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
     InterfacePtr<IIntData> index(this, UseDefaultIID());
     const PMReal edge = spread->GetPageBounds(index->GetInt()).right;
-    for (const auto& [item, x] : Centres(db, uid))
-      if (x >= edge) LayoutEditing::MoveBy(db, item, {-ISpread::kPageWidth, 0});
+    InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
+    for (int32 c = 0; node && c < node->GetChildCount(); ++c) {
+      const UID item = node->GetChildUID(c);
+      InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
+      if (geometry && (geometry->GetBounds().left + geometry->GetBounds().right) / 2 >= edge)
+        LayoutEditing::MoveBy(db, item, {-ISpread::kPageWidth, 0});
+    }
     spread->SetLayout(spread->GetOrigin(), spread->GetNumPages() - 1);
     LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, uid));
   }
