@@ -4,12 +4,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "app/studio/HostSpreadCommands.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/SpreadPlace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
@@ -111,10 +114,31 @@ void SpreadMenu::Duplicate() {
   Show(copy);
 }
 
+bool SpreadMenu::AskDelete(IDataBase* db, UID spread) {
+  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
+  const int32 items = node ? node->GetChildCount() : 0;
+  if (items == 0) return true;  // nothing is lost with it
+  QString name;
+  for (int row = 0; row < list_->count(); ++row)
+    if (list_->item(row)->data(Qt::UserRole).toULongLong() == spread.Get()) name = list_->item(row)->text();
+  QMessageBox box(QMessageBox::Warning, tr("Delete Spread"),
+                  items == 1 ? tr("Delete %1 and the page item on it?").arg(name)
+                             : tr("Delete %1 and the %2 page items on it?").arg(name).arg(items),
+                  QMessageBox::NoButton, list_->window());
+  box.setObjectName("deleteSpreadQuestion");
+  box.setInformativeText(tr("The linksets lose them. Edit > Undo brings them back."));
+  QPushButton* remove = box.addButton(tr("&Delete"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == remove;
+}
+
 void SpreadMenu::Delete() {
   IDataBase* db = Front();
   UID doomed = canvas_->ShownSpread();
-  if (!db || !HostSpreadCommands::CanDelete(db, doomed)) return;
+  if (!db || !HostSpreadCommands::CanDelete(db, doomed) || !AskDelete(db, doomed)) return;
   SpreadPlace place = SpreadPlace::Of(db, doomed);
   if (HostSpreadCommands::Delete(db, doomed) != kSuccess) {
     tell_(tr("Delete Spread was not done"));

@@ -9,10 +9,12 @@
 // Before Page 2"), the pages after it moving along with their items; Add
 // Page puts a page at the spread's right end; Remove Page takes the current
 // page away ("Remove Page 2") unless page items lie on it (the status bar
-// says so), the pages after it moving back. Delete Spread is disabled on a
-// document's only spread, Remove Page on a spread of one page. The entries' object names: "spreadAdd",
-// "spreadDuplicate", "spreadInsertPageBefore", "spreadInsertPageAfter", "spreadAddPage", "spreadRemovePage",
-// "spreadDelete".
+// says so), the pages after it moving back. Delete Spread asks first when
+// page items lie on the spread, saying how many, and is disabled on a
+// document's only spread; Remove Page is disabled on a spread of one page.
+// The entries' object names: "spreadAdd", "spreadDuplicate",
+// "spreadInsertPageBefore", "spreadInsertPageAfter", "spreadAddPage",
+// "spreadRemovePage", "spreadDelete".
 #pragma once
 
 #include <QObject>
@@ -54,6 +56,9 @@ class SpreadMenu : public QObject {
   void Add();
   void Duplicate();
   void Delete();
+  // "Delete Spread 2 and the 3 page items on it?" with Delete and Cancel
+  // (Cancel the default); true without asking for a spread that holds none.
+  bool AskDelete(IDataBase* db, UID spread);
   void InsertBefore();
   void InsertAfter();
   // Inserts a page `past` pages after the current page's place (0: before it).

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -228,7 +229,20 @@ TEST_F(SpreadMenuTest, DeleteSpreadDeletesTheShownSpreadButNeverTheLastOne) {
   Settle();
   ASSERT_EQ(Canvas().ShownSpread(), middle);
 
+  // Its items would go with it: a question says how many; Cancel keeps it.
+  QString asked;
+  WhenDialogShows([&](QMessageBox* box) {
+    asked = box->text();
+    Press(box, "Cancel");
+  });
   FromSpreadMenu("spreadDelete");
+  EXPECT_EQ(asked, "Delete Spread 2 and the 2 page items on it?");
+  ASSERT_EQ(SpreadCount(), 3);
+  EXPECT_TRUE(Front()->IsValidUID(a));
+  WhenDialogShows([](QMessageBox* box) { Press(box, "Delete"); });
+  FromSpreadMenu("spreadDelete");
+  Window().activateWindow();  // the keys go to the window again once the question has gone
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   ASSERT_EQ(SpreadCount(), 2);
   EXPECT_FALSE(Front()->IsValidUID(middle) || Front()->IsValidUID(a) || Front()->IsValidUID(b));
   EXPECT_EQ(LinksetCount(), 0);
