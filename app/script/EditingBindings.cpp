@@ -20,6 +20,7 @@
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
+#include "host/layout/LayoutEditing.h"
 
 namespace script {
 
@@ -179,6 +180,47 @@ duk_ret_t SetPageCount(duk_context* ctx) {
   return 0;
 }
 
+// A new page at `index` (0: before the first page, the page count: after
+// the last); the pages from there on move along with their items.
+duk_ret_t InsertPage(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
+  if (spread.db != db) throw ScriptError("insertPage: the spread must belong to this document");
+  InterfacePtr<ISpread> pages(db, spread.uid, UseDefaultIID());
+  const int now = pages ? pages->GetNumPages() : 0;
+  const int index = ArgInt(ctx, 1, "the page index", 0, now);
+  if (now >= ISpread::kMaxPagesPerSpread)
+    throw ScriptError("insertPage: the spread has " + std::to_string(now) + " pages, the most it can have");
+  InterfacePtr<ICommand> command = NewCommand(kInsertPageCmdBoss, "insertPage");
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError("insertPage: the host's command takes no number");
+  data->Set(index);
+  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
+  Process(command, "insertPage");
+  return 0;
+}
+
+// The page at `index` goes, the pages after it moving back with their items;
+// it must hold no page items, and a spread keeps one page.
+duk_ret_t RemovePage(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
+  if (spread.db != db) throw ScriptError("removePage: the spread must belong to this document");
+  InterfacePtr<ISpread> pages(db, spread.uid, UseDefaultIID());
+  const int now = pages ? pages->GetNumPages() : 0;
+  const int index = ArgInt(ctx, 1, "the page index", 0, now - 1);
+  if (now < 2) throw ScriptError("removePage: a spread keeps one page");
+  if (!LayoutEditing::ItemsOverPage(db, spread.uid, index).empty())
+    throw ScriptError("removePage: page " + std::to_string(index + 1) + " holds page items; move or delete them first");
+  InterfacePtr<ICommand> command = NewCommand(kRemovePageCmdBoss, "removePage");
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError("removePage: the host's command takes no number");
+  data->Set(index);
+  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
+  Process(command, "removePage");
+  return 0;
+}
+
 duk_ret_t DuplicateSpread(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
   ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
@@ -202,7 +244,9 @@ void InstallEditingBindings(duk_context* ctx) {
                  {"deleteSpreads", Guarded<DeleteSpreads>, 1},
                  {"moveSpread", Guarded<MoveSpread>, 2},
                  {"duplicateSpread", Guarded<DuplicateSpread>, 1},
-                 {"setPageCount", Guarded<SetPageCount>, 2}});
+                 {"setPageCount", Guarded<SetPageCount>, 2},
+                 {"insertPage", Guarded<InsertPage>, 2},
+                 {"removePage", Guarded<RemovePage>, 2}});
 }
 
 }  // namespace script
