@@ -15,8 +15,8 @@
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/ITreeViewWidgetMgr.h"
 #include "host/widgets/IUIFontSpec.h"
+#include "host/widgets/StagedWidgetLoading.h"
 #include "host/widgets/UIDNodeID.h"
-#include "host/widgets/WidgetLoading.h"
 
 namespace {
 
@@ -25,20 +25,9 @@ namespace {
 // tree depth.
 constexpr int32 kMaxWidgetNesting = 256;
 
-// The rows a rendering loads at once, and the levels of widgets inside each
-// row it loads (a node widget, its parts, and theirs).
-constexpr int32 kRowsLoadedAtOnce = 16;
+// The levels of widgets in each row a rendering loads ahead of reading it (a
+// node widget, its parts, and theirs).
 constexpr int32 kLevelsLoaded = 3;
-
-// Starts loading the node widgets of `count` rows from `first`, and the
-// widgets inside them.
-void LoadRows(ITreeViewMgr* rows, int32 first, int32 count) {
-  IControlView* widgets[kRowsLoadedAtOnce];
-  std::size_t size = 0;
-  for (int32 row = first; row < first + count && size < kRowsLoadedAtOnce; ++row)
-    if (IControlView* widget = rows->GetRowWidget(row)) widgets[size++] = widget;
-  WidgetLoading::LoadAhead({widgets, size}, kLevelsLoaded);
-}
 
 // The first text widget at or below `widget`, depth first.
 // (The walks over the rows only read: they borrow the interfaces they ask
@@ -209,11 +198,10 @@ std::string TreeViewRendering::ShownText(IControlView* treeView) {
   std::string text;
   if (!rows) return text;
   const int32 count = rows->GetRowCount();
+  constexpr PMIID kRead[] = {IID_ITEXTCONTROLDATA};
+  StagedWidgetLoading loading(count, kLevelsLoaded, kRead);
   for (int32 row = 0; row < count; ++row) {
-    // Each batch starts loading while the one before it is read.
-    if (row == 0) LoadRows(rows, 0, std::min(kRowsLoadedAtOnce, count));
-    if (row % kRowsLoadedAtOnce == 0 && row + kRowsLoadedAtOnce < count)
-      LoadRows(rows, row + kRowsLoadedAtOnce, std::min(kRowsLoadedAtOnce, count - row - kRowsLoadedAtOnce));
+    loading.Before(row, [&](int32 ahead) { return rows->GetRowWidget(ahead); });
     IControlView* widget = rows->GetRowWidget(row);
     text.append(static_cast<std::size_t>(rows->GetRowLevel(row)) * 2, ' ');
     text += ExpanderShown(widget) ? (rows->IsRowExpanded(row) ? "- " : "+ ") : "  ";
