@@ -16,12 +16,19 @@
 
 #include <functional>
 
+#include "app/studio/FrontSelection.h"
 #include "app/studio/HostDrag.h"
 #include "app/studio/HostFonts.h"
 #include "app/studio/HostMenu.h"
+#include "app/studio/LinksetLookup.h"
+#include "app/studio/LinksetSelection.h"
 #include "host/core/InterfacePtr.h"
+#include "host/db/IDataBase.h"
 #include "host/dragdrop/IDragDropSource.h"
 #include "host/dragdrop/IDragDropTarget.h"
+#include "host/layout/ILayerList.h"
+#include "host/selection/ActiveContext.h"
+#include "host/selection/ILayoutView.h"
 #include "host/session/Session.h"
 #include "host/widgets/IButtonStateData.h"
 #include "host/widgets/IControlView.h"
@@ -378,11 +385,31 @@ bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
     auto* click = static_cast<QMouseEvent*>(event);
     if (click->button() == Qt::LeftButton) {
       QPoint at = click->position().toPoint();
+      const NodeID node = NodeOf(tree_->itemAt(at));
       SendToRow(tree_->itemAt(at), MouseEvent::kButtonDblClk, tree_->viewport()->mapToGlobal(at));
+      TellOutOfReach(node);
       return true;
     }
   }
   return QDockWidget::eventFilter(watched, event);
+}
+
+void PanelDock::TellOutOfReach(const NodeID& node) {
+  IDataBase* db = session_.FrontDocument();
+  const UIDNodeID* uidNode = UIDNodeID::From(node);
+  ILayoutView* view = db ? session_.Context().ViewOf(db) : nullptr;
+  if (!uidNode || !view || !db->IsValidUID(uidNode->GetUID())) return;
+  const UID uid = uidNode->GetUID();
+  UIDList items = LinksetLookup::IsLinkset(db, uid) ? LinksetLookup::ItemsOf(db, uid) : UIDList(UIDRef(db, uid));
+  const UIDList selected = FrontSelection::Items(session_);
+  for (UID item : items.UIDs())
+    if (selected.Contains(item)) return;  // the double-click selected what it could
+  const UIDList tops = LinksetSelection::TopLevelItems(items);
+  for (UID top : tops.UIDs()) {
+    InterfacePtr<IPageItemLayer> layer(db, top, UseDefaultIID());
+    if (layer && !view->IsLayerEditable(layer->GetLayerUID()))
+      return emit Told(tr("Its items lie on a hidden or locked layer: show or unlock it to select them"));
+  }
 }
 
 void PanelDock::TreeContextMenu(QPoint pos) {

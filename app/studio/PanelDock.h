@@ -74,6 +74,8 @@ class PanelDock : public QDockWidget, public DropSite {
  signals:
   // After a gesture in the panel went to the host.
   void HostChanged();
+  // A short message for the status bar (a gesture that did nothing, and why).
+  void Told(const QString& message);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -100,6 +102,10 @@ class PanelDock : public QDockWidget, public DropSite {
   // Hands a pointer event (a MouseEvent::Type) to the row's node widget, or
   // to the tree view below the rows; answers whether a host handler took it.
   bool SendToRow(const QTreeWidgetItem* item, int type, QPoint globalPos);
+  // After a double-click on the row of `node` selected none of its items:
+  // tells when they lie on a hidden or locked layer (the selection can't
+  // hold them).
+  void TellOutOfReach(const NodeID& node);
   void TreeContextMenu(QPoint pos);
   void ShowPanelMenu();
   void RowEdited(QTreeWidgetItem* item);

@@ -195,6 +195,7 @@ void StudioWindow::BuildPanels() {
     addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->hide();
     connect(dock, &PanelDock::HostChanged, this, &StudioWindow::Refresh);
+    connect(dock, &PanelDock::Told, this, [this](const QString& message) { status_->ShowMessage(message); });
     panels_.push_back(dock);
     // The Window-menu entry: the last part of the record's menu path, a
     // string key translated by the host.

@@ -287,6 +287,39 @@ TEST_F(LayersDockTest, ALinksetsMemberOnAHiddenLayerStaysOutOfEveryGesture) { Me
 
 TEST_F(LayersDockTest, ALinksetsMemberOnALockedLayerStaysOutOfEveryGesture) { MemberOutOfReach(true); }
 
+// A double-click on the panel's row of a linkset whose items all lie on a
+// hidden layer selects nothing (the selection can't hold them), and the
+// status bar says why; shown again, the same double-click selects them.
+TEST_F(LayersDockTest, APanelRowsItemsOnAHiddenLayerAreToldOfWhenNothingIsSelected) {
+  UID below, above;
+  TwoLayers(&below, &above);
+  const UID other = Item({300, 300, 400, 400});
+  Click(On(other));
+  ChooseOnRow(0, "&Move Selection to Layer 2");
+  RunScript("var s = app.activeDocument.spreads[0]; app.select([s.items[1], s.items[2]]); app.createLinkset();");
+  const UID linkset = RootLinksetOf(above);
+  ASSERT_NE(linkset, kInvalidUID);
+  ASSERT_EQ(RootLinksetOf(other), linkset);
+  ClickEye(0);  // Layer 2: the whole linkset out of sight
+  ASSERT_TRUE(Selected().IsEmpty());
+  QTreeWidget* tree = Window().Panels().at(0)->Tree();
+  auto doubleClickRow = [&] {
+    ASSERT_NE(PanelRow(linkset), nullptr);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(PanelRow(linkset)).center());
+    ASSERT_NE(PanelRow(linkset), nullptr);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(PanelRow(linkset)).center());
+  };
+  doubleClickRow();
+  EXPECT_TRUE(Selected().IsEmpty());
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            "Its items lie on a hidden or locked layer: show or unlock it to select them");
+  ClickEye(0);
+  Window().statusBar()->clearMessage();
+  doubleClickRow();
+  EXPECT_EQ(Selected().Length(), 2);
+  EXPECT_TRUE(Window().statusBar()->currentMessage().isEmpty());
+}
+
 // Copies pasted onto their originals' layer while it is hidden or locked
 // are made (one undo step "Paste"), but the status bar says where they went,
 // since they can't be seen or selected there.
