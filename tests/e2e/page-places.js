@@ -14,14 +14,7 @@ function describe(label) {
         "; page 1's item at " + JSON.stringify(onPage1.bounds) + ", page 2's at " + JSON.stringify(onPage2.bounds) +
         ", the second spread's at " + JSON.stringify(later.bounds));
 }
-function attempt(label, call) {
-  try {
-    call();
-    print(label + ": done");
-  } catch (e) {
-    print(label + ": " + e.message);
-  }
-}
+load("shared/attempt.js");
 
 describe("made");
 doc.insertPage(first, 1);
