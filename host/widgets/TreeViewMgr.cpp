@@ -385,10 +385,9 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
                               std::vector<IControlView*>* made, bool takeBack);
   // Loads the rows of the last reading into the processor's caches ahead of
   // a re-read, which mostly meets them again in the same order and keeps
-  // them: in batches, the places (with their node's look-up entry) first,
-  // their widgets a batch later, and the widgets inside those a batch later
-  // again, just ahead of the walk; each load then finds what the one before
-  // loaded.
+  // them: in batches, the places first, their widgets and lists of children
+  // a batch later, and the widgets inside those a batch later again, just
+  // ahead of the walk; each load then finds what the one before loaded.
   // Starts loading `place` into the processor's caches. Always inlined, as
   // every helper here that only prefetches: a compiler drops a call to a
   // function that does nothing else.
@@ -594,7 +593,10 @@ void TreeViewMgr::RowsAhead::LoadBatch() {
   std::size_t size = 0;
   for (const Place* place : batch(from))
     if (place->widget) widgets[size++] = place->widget;
-  for (const Place* place : batch(from + kPlacesLoadedAtOnce)) __builtin_prefetch(place->widget.get());
+  for (const Place* place : batch(from + kPlacesLoadedAtOnce)) {
+    __builtin_prefetch(place->widget.get());
+    __builtin_prefetch(place->children.data());  // met again as the walk goes below it
+  }
   for (const Place* place : batch(from + 2 * kPlacesLoadedAtOnce)) Load(place);
   WidgetLoading::LoadAhead({widgets, size}, kWidgetLevelsLoaded);
   loaded_ += kPlacesLoadedAtOnce;
