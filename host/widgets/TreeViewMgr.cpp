@@ -439,6 +439,9 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     const std::vector<Place*>& rows_;
     std::size_t loaded_ = 0;  // the rows before it are loaded with their widgets' insides
   };
+  // The widgets of `rows`, in their order: as the tree view's panel holds
+  // them (in one array, where the places lie apart), when it holds as many.
+  static std::vector<IControlView*> ShownWidgets(const IPanelControlData* panel, const std::vector<Place*>& rows);
   // The widgets of `rows` (the last reading's) that no row of this reading
   // took back, in their order.
   std::vector<IControlView*> NotTakenBack(const std::vector<Place*>& rows) const;
@@ -534,9 +537,7 @@ void TreeViewMgr::ReadRows() {
   const std::vector<Place*> oldRows = std::move(rows_);
   // Rows put in place know their rows.
   const bool numbered = !rowsStale_;
-  std::vector<IControlView*> shownBefore;
-  shownBefore.reserve(oldRows.size());
-  for (Place* row : oldRows) shownBefore.push_back(row->widget.get());
+  const std::vector<IControlView*> shownBefore = ShownWidgets(reading.panel, oldRows);
   rows_.clear();
   forgottenOpen_.clear();
   if (reading.Complete()) {
@@ -600,6 +601,20 @@ void TreeViewMgr::RowsAhead::LoadBatch() {
   for (const Place* place : batch(from + 2 * kPlacesLoadedAtOnce)) Load(place);
   WidgetLoading::LoadAhead({widgets, size}, kWidgetLevelsLoaded);
   loaded_ += kPlacesLoadedAtOnce;
+}
+
+std::vector<IControlView*> TreeViewMgr::ShownWidgets(const IPanelControlData* panel,
+                                                     const std::vector<Place*>& rows) {
+  std::vector<IControlView*> widgets;
+  widgets.reserve(rows.size());
+  if (panel && panel->Length() == static_cast<int32>(rows.size()))
+    for (int32 i = 0; i < panel->Length(); ++i) widgets.push_back(panel->GetWidget(i));
+  else
+    for (const Place* row : rows) widgets.push_back(row->widget.get());
+  if constexpr (kShadowChecks)
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (widgets[i] != rows[i]->widget.get()) ShadowFault("the panel holds another widget in the row of", rows[i]->node);
+  return widgets;
 }
 
 std::vector<IControlView*> TreeViewMgr::NotTakenBack(const std::vector<Place*>& rows) const {
