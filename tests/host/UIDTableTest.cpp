@@ -1,8 +1,9 @@
 // The open-addressing UID table (host/db/UIDTable.h, the parent index's and
 // the outline handler's) answers what a map answers through long runs of
 // inserts, erases and clears: UIDs one after another (as documents hand them
-// out), UIDs far apart, and kInvalidUID, which a damaged list may hold. A
-// clear keeps the table's room, and erased or cleared values are gone.
+// out), UIDs far apart, and kInvalidUID, which a damaged list may hold; a
+// walk over its entries meets each entry once. A clear keeps the table's
+// room, and erased or cleared values are gone.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,10 +27,16 @@ const KeyPattern kPatterns[] = {
     {"in runs far apart", [](uint32 n) { return (n / 8) * 100003 + n % 8; }},
 };
 
-// Every key of the pattern is found in `table` exactly when `map` holds it, with its value.
+// Every key of the pattern is found in `table` exactly when `map` holds it,
+// with its value, and a walk over the table meets what `map` holds.
 void ExpectSame(const UIDTable<int>& table, const std::unordered_map<uint32, int>& map, const KeyPattern& pattern,
                 int step) {
   ASSERT_EQ(table.Size(), map.size()) << "step " << step;
+  std::unordered_map<uint32, int> walked;
+  table.ForEach([&](UID uid, const int& value) {
+    EXPECT_TRUE(walked.emplace(uid.Get(), value).second) << "step " << step << ", met twice: UID " << uid.Get();
+  });
+  ASSERT_EQ(walked, map) << "step " << step;
   for (uint32 n = 0; n < 4096; ++n) {
     const UID each(pattern.key(n));
     const int* found = table.Find(each);
