@@ -5,17 +5,16 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/studio/ActiveLayer.h"
+#include "app/studio/DeleteQuestion.h"
 #include "app/studio/FrontSelection.h"
 #include "app/studio/HostItemCommands.h"
 #include "app/studio/HostLayerCommands.h"
@@ -259,21 +258,11 @@ void LayersDock::MoveLayerBy(UID layer, int32 places) {
 bool LayersDock::AskDeleteLayer(IDataBase* db, UID layer) {
   const std::size_t items = LayerContents::TopItems(db, layer).size();
   if (items == 0) return true;  // nothing is lost with it
-  QMessageBox box(QMessageBox::Warning, tr("Delete Layer"),
-                  items == 1
-                      ? tr("Delete \u201C%1\u201D and the page item on it?").arg(LayerName(db, layer))
-                      : tr("Delete \u201C%1\u201D and the %2 page items on it?").arg(LayerName(db, layer)).arg(items),
-                  QMessageBox::NoButton, this);
-  box.setObjectName("deleteLayerQuestion");
-  box.setInformativeText(
-      tr("Items on every spread and master spread go, and the linksets lose them. "
-         "Edit > Undo brings them back."));
-  QPushButton* remove = box.addButton(tr("&Delete"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.exec();
-  return box.clickedButton() == remove;
+  return DeleteQuestion::Ask(this, tr("Delete Layer"), tr("\u201C%1\u201D").arg(LayerName(db, layer)),
+                             static_cast<int>(items),
+                             tr("Items on every spread and master spread go, and the linksets lose them. "
+                                "Edit > Undo brings them back."),
+                             "deleteLayerQuestion");
 }
 
 void LayersDock::DeleteLayer(UID layer) {

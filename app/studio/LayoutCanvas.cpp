@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/studio/CanvasController.h"
@@ -263,49 +265,43 @@ std::vector<UID> LayoutCanvas::VisibleSpreads() const {
   return visible;
 }
 
-UID LayoutCanvas::ItemAt(QPointF point) const {
+UID LayoutCanvas::WalkItemsAt(QPointF point,
+                              const std::function<std::optional<UID>(UID item, UID top, UID layer)>& visit) const {
   UID spread = ShownSpread();
   if (spread == kInvalidUID) return kInvalidUID;
   PMPoint at = ToPasteboard(point);
   std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
-  const LayerVisibility layers = Layers();
-  for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
-    if (Contains(BoundsOf(db_, *item), at)) {
-      UID top = TopLevelOf(db_, spread, *item);
-      if (top != kInvalidUID && layers.TakesEdits(LayerOf(db_, top))) return top;
-    }
-  }
-  return kInvalidUID;
-}
-
-UID LayoutCanvas::LockedLayerAt(QPointF point) const {
-  UID spread = ShownSpread();
-  if (spread == kInvalidUID) return kInvalidUID;
-  PMPoint at = ToPasteboard(point);
-  std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
-  const LayerVisibility layers = Layers();
   for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
     if (!Contains(BoundsOf(db_, *item), at)) continue;
     UID top = TopLevelOf(db_, spread, *item);
     if (top == kInvalidUID) continue;
-    const UID layer = LayerOf(db_, top);
-    if (layers.IsShown(layer)) return layers.IsLocked(layer) ? layer : kInvalidUID;
+    if (std::optional<UID> answer = visit(*item, top, LayerOf(db_, top))) return *answer;
   }
   return kInvalidUID;
 }
 
-UID LayoutCanvas::DeepestItemAt(QPointF point) const {
-  UID spread = ShownSpread();
-  if (spread == kInvalidUID) return kInvalidUID;
-  PMPoint at = ToPasteboard(point);
-  std::vector<UID> order = SpreadDrawing::DrawingOrder(db_, spread);
+UID LayoutCanvas::ItemAt(QPointF point) const {
   const LayerVisibility layers = Layers();
-  for (auto item = order.rbegin(); item != order.rend(); ++item) {  // topmost first
-    if (!Contains(BoundsOf(db_, *item), at)) continue;
-    UID top = TopLevelOf(db_, spread, *item);
-    if (top != kInvalidUID && layers.TakesEdits(LayerOf(db_, top))) return *item;
-  }
-  return kInvalidUID;
+  return WalkItemsAt(point, [&](UID, UID top, UID layer) -> std::optional<UID> {
+    if (layers.TakesEdits(layer)) return top;
+    return std::nullopt;
+  });
+}
+
+UID LayoutCanvas::LockedLayerAt(QPointF point) const {
+  const LayerVisibility layers = Layers();
+  return WalkItemsAt(point, [&](UID, UID, UID layer) -> std::optional<UID> {
+    if (layers.IsShown(layer)) return layers.IsLocked(layer) ? layer : kInvalidUID;  // the topmost one seen
+    return std::nullopt;
+  });
+}
+
+UID LayoutCanvas::DeepestItemAt(QPointF point) const {
+  const LayerVisibility layers = Layers();
+  return WalkItemsAt(point, [&](UID item, UID, UID layer) -> std::optional<UID> {
+    if (layers.TakesEdits(layer)) return item;
+    return std::nullopt;
+  });
 }
 
 void LayoutCanvas::SetDrawAdornments(bool draw) {

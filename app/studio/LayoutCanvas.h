@@ -25,7 +25,9 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <map>
 #include <vector>
@@ -183,6 +185,10 @@ class LayoutCanvas : public QWidget {
   std::vector<UID> VisibleSpreads() const;
   UIDList ItemsIn(const PMRect& area) const;
   void DrawSelection(QPainter& painter) const;
+  // Hands each page item under widget point `point`, topmost first, with its
+  // top-level item and that one's layer to `visit` until `visit` answers;
+  // its answer, or kInvalidUID when it never does.
+  UID WalkItemsAt(QPointF point, const std::function<std::optional<UID>(UID item, UID top, UID layer)>& visit) const;
   // While moving items: over a DropSite outside the canvas, hands the
   // gesture to the host's drag of the pressed item.
   void StartHostDragAt(QPoint globalPos);

@@ -4,9 +4,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 
+#include "app/studio/DeleteQuestion.h"
 #include "app/studio/HostSpreadCommands.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/SpreadPlace.h"
@@ -121,18 +120,8 @@ bool SpreadMenu::AskDelete(IDataBase* db, UID spread) {
   QString name;
   for (int row = 0; row < list_->count(); ++row)
     if (list_->item(row)->data(Qt::UserRole).toULongLong() == spread.Get()) name = list_->item(row)->text();
-  QMessageBox box(QMessageBox::Warning, tr("Delete Spread"),
-                  items == 1 ? tr("Delete %1 and the page item on it?").arg(name)
-                             : tr("Delete %1 and the %2 page items on it?").arg(name).arg(items),
-                  QMessageBox::NoButton, list_->window());
-  box.setObjectName("deleteSpreadQuestion");
-  box.setInformativeText(tr("The linksets lose them. Edit > Undo brings them back."));
-  QPushButton* remove = box.addButton(tr("&Delete"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
-  box.setDefaultButton(cancel);
-  box.setEscapeButton(cancel);
-  box.exec();
-  return box.clickedButton() == remove;
+  return DeleteQuestion::Ask(list_->window(), tr("Delete Spread"), name, items,
+                             tr("The linksets lose them. Edit > Undo brings them back."), "deleteSpreadQuestion");
 }
 
 void SpreadMenu::Delete() {
