@@ -157,26 +157,44 @@ duk_ret_t MoveSpread(duk_context* ctx) {
   return 0;
 }
 
+// The spread argument 0 names, of this document; `what` names the call in
+// the error.
+UID SpreadOfThisDocument(duk_context* ctx, IDataBase* db, const char* what) {
+  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
+  if (spread.db != db) throw ScriptError(std::string(what) + ": the spread must belong to this document");
+  return spread.uid;
+}
+
+int32 PagesOf(IDataBase* db, UID spread) {
+  InterfacePtr<ISpread> pages(db, spread, UseDefaultIID());
+  return pages ? pages->GetNumPages() : 0;
+}
+
+// Runs the host's page command `cls` on `spread` with `number` in its
+// IID_IINTDATA.
+void ProcessPageCommand(IDataBase* db, UID spread, ClassID cls, int number, const char* what) {
+  InterfacePtr<ICommand> command = NewCommand(cls, what);
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError(std::string(what) + ": the host's command takes no number");
+  data->Set(number);
+  command->SetItemList(UIDList(UIDRef(db, spread)));
+  Process(command, what);
+}
+
 // Pages are added or taken at the spread's right end; the pages taken must
 // hold no page items. The number of pages the spread has changes nothing.
 duk_ret_t SetPageCount(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
-  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
-  if (spread.db != db) throw ScriptError("setPageCount: the spread must belong to this document");
+  const UID spread = SpreadOfThisDocument(ctx, db, "setPageCount");
   const int count = ArgInt(ctx, 1, "the number of pages", 1, ISpread::kMaxPagesPerSpread);
-  InterfacePtr<ISpread> pages(db, spread.uid, UseDefaultIID());
-  const int now = pages ? pages->GetNumPages() : 0;
+  InterfacePtr<ISpread> pages(db, spread, UseDefaultIID());
+  const int now = PagesOf(db, spread);
   if (count == now) return 0;
   for (int page = count; page < now; ++page)
     if (!pages->GetItemsOnPage(page).IsEmpty())
       throw ScriptError("setPageCount: page " + std::to_string(page + 1) +
                         " holds page items; move or delete them first");
-  InterfacePtr<ICommand> command = NewCommand(kSetPageCountCmdBoss, "setPageCount");
-  InterfacePtr<IIntData> data(command, UseDefaultIID());
-  if (!data) throw ScriptError("setPageCount: the host's command takes no number");
-  data->Set(count);
-  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
-  Process(command, "setPageCount");
+  ProcessPageCommand(db, spread, kSetPageCountCmdBoss, count, "setPageCount");
   return 0;
 }
 
@@ -184,19 +202,12 @@ duk_ret_t SetPageCount(duk_context* ctx) {
 // the last); the pages from there on move along with their items.
 duk_ret_t InsertPage(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
-  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
-  if (spread.db != db) throw ScriptError("insertPage: the spread must belong to this document");
-  InterfacePtr<ISpread> pages(db, spread.uid, UseDefaultIID());
-  const int now = pages ? pages->GetNumPages() : 0;
+  const UID spread = SpreadOfThisDocument(ctx, db, "insertPage");
+  const int now = PagesOf(db, spread);
   const int index = ArgInt(ctx, 1, "the page index", 0, now);
   if (now >= ISpread::kMaxPagesPerSpread)
     throw ScriptError("insertPage: the spread has " + std::to_string(now) + " pages, the most it can have");
-  InterfacePtr<ICommand> command = NewCommand(kInsertPageCmdBoss, "insertPage");
-  InterfacePtr<IIntData> data(command, UseDefaultIID());
-  if (!data) throw ScriptError("insertPage: the host's command takes no number");
-  data->Set(index);
-  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
-  Process(command, "insertPage");
+  ProcessPageCommand(db, spread, kInsertPageCmdBoss, index, "insertPage");
   return 0;
 }
 
@@ -204,20 +215,13 @@ duk_ret_t InsertPage(duk_context* ctx) {
 // it must hold no page items, and a spread keeps one page.
 duk_ret_t RemovePage(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
-  ViewRef spread = GetView(ctx, 0, ViewKind::kSpread, "the spread");
-  if (spread.db != db) throw ScriptError("removePage: the spread must belong to this document");
-  InterfacePtr<ISpread> pages(db, spread.uid, UseDefaultIID());
-  const int now = pages ? pages->GetNumPages() : 0;
+  const UID spread = SpreadOfThisDocument(ctx, db, "removePage");
+  const int now = PagesOf(db, spread);
   const int index = ArgInt(ctx, 1, "the page index", 0, now - 1);
   if (now < 2) throw ScriptError("removePage: a spread keeps one page");
-  if (!LayoutEditing::ItemsOverPage(db, spread.uid, index).empty())
+  if (!LayoutEditing::ItemsOverPage(db, spread, index).empty())
     throw ScriptError("removePage: page " + std::to_string(index + 1) + " holds page items; move or delete them first");
-  InterfacePtr<ICommand> command = NewCommand(kRemovePageCmdBoss, "removePage");
-  InterfacePtr<IIntData> data(command, UseDefaultIID());
-  if (!data) throw ScriptError("removePage: the host's command takes no number");
-  data->Set(index);
-  command->SetItemList(UIDList(UIDRef(db, spread.uid)));
-  Process(command, "removePage");
+  ProcessPageCommand(db, spread, kRemovePageCmdBoss, index, "removePage");
   return 0;
 }
 

@@ -93,6 +93,15 @@ std::vector<UID> LayoutEditing::ItemsOverPage(IDataBase* db, UID spread, int32 i
   return items;
 }
 
+void LayoutEditing::MoveItemsFrom(IDataBase* db, UID spread, PMReal x, PMReal dx) {
+  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
+  for (int32 c = 0; node && c < node->GetChildCount(); ++c) {
+    const UID item = node->GetChildUID(c);
+    InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
+    if (geometry && (geometry->GetBounds().left + geometry->GetBounds().right) / 2 >= x) MoveBy(db, item, {dx, 0});
+  }
+}
+
 void LayoutEditing::ArrangeSpreads(IDataBase* db, PMIID list) {
   InterfacePtr<ISpreadList> spreads(db, kDocumentRootUID, list);
   if (!spreads) return;

@@ -39,6 +39,9 @@ void Reparent(IDataBase* db, UID child, UID parent, int32 index = -1);
 // its page `index` (on the page, or on the pasteboard above or below it), in
 // child order: what keeps the remove-page command from taking the page away.
 std::vector<UID> ItemsOverPage(IDataBase* db, UID spread, int32 index);
+// Moves the top-level page items of `spread` whose centre lies at or right of
+// `x` (pasteboard x) by `dx` sideways, as pages move in or out before them.
+void MoveItemsFrom(IDataBase* db, UID spread, PMReal x, PMReal dx);
 // Lays the spreads of the list `list` side by side in list order from x = 0,
 // each keeping its row; page items move with their spread.
 void ArrangeSpreads(IDataBase* db, PMIID list);

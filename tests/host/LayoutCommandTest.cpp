@@ -66,6 +66,38 @@ class LayoutCommandTest : public HostFixture {
     return s->GetPageBounds(page);
   }
   UID Spread(int32 index) const { return SpreadUID(db_, index); }
+  int32 PagesOf(IDataBase* db, UID spread) {
+    InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
+    return s->GetNumPages();
+  }
+  // Runs the page command `cls` (insert page, remove page, set page count)
+  // on `spread` with `number`.
+  ErrorCode RunPageCommand(ClassID cls, UID spread, int32 number) {
+    InterfacePtr<ICommand> command = Make(cls, {spread});
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(number);
+    return CmdUtils::ProcessCommand(command);
+  }
+  // One page command that must be the undo step `name` leaving `spread` with
+  // `pages` pages and the spreads side by side: each item of `before` stays
+  // on its parent, those in `moved` `dx` further right, the others where they
+  // were; undone, the document is as it was.
+  void ExpectPageStep(ClassID cls, UID spread, int32 number, int32 pages, const std::string& name,
+                      const std::map<UID, PMRect>& before, const std::vector<UID>& moved, PMReal dx) {
+    std::map<UID, UID> parents;
+    for (const auto& [item, bounds] : before) parents[item] = Parent(item);
+    const std::vector<uchar> content = Content(db_);
+    ASSERT_EQ(RunPageCommand(cls, spread, number), kSuccess);
+    EXPECT_EQ(PagesOf(db_, spread), pages);
+    EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), name);
+    ExpectSpreadsSideBySide();
+    for (const auto& [item, bounds] : before) {
+      const bool shifted = std::find(moved.begin(), moved.end(), item) != moved.end();
+      EXPECT_EQ(Bounds(item), shifted ? bounds.Offset(dx, 0) : bounds) << item.Get();
+      EXPECT_EQ(Parent(item), parents[item]) << item.Get();
+    }
+    ASSERT_TRUE(session_->Processor().Undo(db_));
+    EXPECT_EQ(Content(db_), content);
+  }
   std::vector<UID> Spreads() {
     std::vector<UID> result;
     InterfacePtr<ISpreadList> spreads(db_, kDocumentRootUID, IID_ISPREADLIST);
@@ -458,19 +490,8 @@ TEST_F(LayoutCommandTest, InsertPagePutsAPageAtAnyPlaceOfASpread) {
   const UID page2 = Item(first, {700, 100, 800, 200});     // page 2
   const UID beyond = Item(first, {1230, 100, 1260, 150});  // the pasteboard past the end
   const UID elsewhere = Item(second, {PageBounds(second, 0).left + 10, 10, PageBounds(second, 0).left + 60, 60});
-  const std::vector<UID> items{left, page1, across, page2, beyond, elsewhere};
-  auto insert = [&](UID spread, int32 at) {
-    InterfacePtr<ICommand> command = Make(kInsertPageCmdBoss, {spread});
-    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(at);
-    return CmdUtils::ProcessCommand(command);
-  };
-  auto pagesOf = [&](IDataBase* db, UID spread) {
-    InterfacePtr<ISpread> s(db, spread, UseDefaultIID());
-    return s->GetNumPages();
-  };
   std::map<UID, PMRect> before;
-  for (UID item : items) before[item] = Bounds(item);
-  const std::vector<uchar> content = Content(db_);
+  for (UID item : {left, page1, across, page2, beyond, elsewhere}) before[item] = Bounds(item);
   const struct {
     int32 at;
     std::vector<UID> moved;
@@ -478,29 +499,17 @@ TEST_F(LayoutCommandTest, InsertPagePutsAPageAtAnyPlaceOfASpread) {
       {0, {page1, across, page2, beyond, elsewhere}}, {1, {page2, beyond, elsewhere}}, {2, {beyond, elsewhere}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at);
-    ASSERT_EQ(insert(first, c.at), kSuccess);
-    EXPECT_EQ(pagesOf(db_, first), 3);
-    EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), "Insert Page");
-    ExpectSpreadsSideBySide();
-    for (UID item : items) {
-      const bool moved = std::find(c.moved.begin(), c.moved.end(), item) != c.moved.end();
-      EXPECT_EQ(Bounds(item), moved ? before[item].Offset(ISpread::kPageWidth, 0) : before[item]) << item.Get();
-      EXPECT_EQ(Parent(item), item == elsewhere ? second : first) << item.Get();
-    }
-    ASSERT_TRUE(session_->Processor().Undo(db_));
-    EXPECT_EQ(Content(db_), content);
+    ExpectPageStep(kInsertPageCmdBoss, first, c.at, 3, "Insert Page", before, c.moved, ISpread::kPageWidth);
   }
-  ASSERT_EQ(insert(first, 1), kSuccess);
-  EXPECT_EQ(pagesOf(SaveAndReopen(db_), first), 3);
-  for (int32 wrong : {-1, 4}) EXPECT_EQ(insert(first, wrong), kFailure) << wrong;
-  EXPECT_EQ(insert(page1, 0), kFailure);  // not a spread
-  ASSERT_EQ(insert(MasterSpreadUID(db_, 0), 0), kSuccess);
-  EXPECT_EQ(pagesOf(db_, MasterSpreadUID(db_, 0)), 3);
-  InterfacePtr<ICommand> fill = Make(kSetPageCountCmdBoss, {second});
-  InterfacePtr<IIntData>(fill, UseDefaultIID())->Set(ISpread::kMaxPagesPerSpread);
-  ASSERT_EQ(CmdUtils::ProcessCommand(fill), kSuccess);
-  EXPECT_EQ(insert(second, 0), kFailure);  // full
-  EXPECT_EQ(pagesOf(db_, second), ISpread::kMaxPagesPerSpread);
+  ASSERT_EQ(RunPageCommand(kInsertPageCmdBoss, first, 1), kSuccess);
+  EXPECT_EQ(PagesOf(SaveAndReopen(db_), first), 3);
+  for (int32 wrong : {-1, 4}) EXPECT_EQ(RunPageCommand(kInsertPageCmdBoss, first, wrong), kFailure) << wrong;
+  EXPECT_EQ(RunPageCommand(kInsertPageCmdBoss, page1, 0), kFailure);  // not a spread
+  ASSERT_EQ(RunPageCommand(kInsertPageCmdBoss, MasterSpreadUID(db_, 0), 0), kSuccess);
+  EXPECT_EQ(PagesOf(db_, MasterSpreadUID(db_, 0)), 3);
+  ASSERT_EQ(RunPageCommand(kSetPageCountCmdBoss, second, ISpread::kMaxPagesPerSpread), kSuccess);
+  EXPECT_EQ(RunPageCommand(kInsertPageCmdBoss, second, 0), kFailure);  // full
+  EXPECT_EQ(PagesOf(db_, second), ISpread::kMaxPagesPerSpread);
 }
 
 // Remove Page takes an empty page out of a spread at any place: the items
@@ -511,55 +520,33 @@ TEST_F(LayoutCommandTest, InsertPagePutsAPageAtAnyPlaceOfASpread) {
 // spread's only page, places out of range and what is no spread are refused.
 TEST_F(LayoutCommandTest, RemovePageTakesAnEmptyPageFromAnyPlaceOfASpread) {
   const UID first = Spread(0), second = Spread(1);
-  InterfacePtr<ICommand> grow = Make(kSetPageCountCmdBoss, {first});
-  InterfacePtr<IIntData>(grow, UseDefaultIID())->Set(3);
-  ASSERT_EQ(CmdUtils::ProcessCommand(grow), kSuccess);
+  ASSERT_EQ(RunPageCommand(kSetPageCountCmdBoss, first, 3), kSuccess);
   const UID left = Item(first, {-100, 100, -50, 150});     // the pasteboard before page 1
   const UID page2 = Item(first, {700, 100, 800, 200});     // page 2
   const UID beyond = Item(first, {1842, 100, 1880, 150});  // the pasteboard past the end
   const UID elsewhere = Item(second, {PageBounds(second, 0).left + 10, 10, PageBounds(second, 0).left + 60, 60});
-  const std::vector<UID> items{left, page2, beyond, elsewhere};
-  auto remove = [&](UID spread, int32 at) {
-    InterfacePtr<ICommand> command = Make(kRemovePageCmdBoss, {spread});
-    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(at);
-    return CmdUtils::ProcessCommand(command);
-  };
-  auto pagesOf = [&](UID spread) {
-    InterfacePtr<ISpread> s(db_, spread, UseDefaultIID());
-    return s->GetNumPages();
-  };
   std::map<UID, PMRect> before;
-  for (UID item : items) before[item] = Bounds(item);
-  const std::vector<uchar> content = Content(db_);
+  for (UID item : {left, page2, beyond, elsewhere}) before[item] = Bounds(item);
   const struct {
     int32 at;
     std::vector<UID> moved;
   } cases[] = {{0, {page2, beyond, elsewhere}}, {2, {beyond, elsewhere}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at);
-    ASSERT_EQ(remove(first, c.at), kSuccess);
-    EXPECT_EQ(pagesOf(first), 2);
-    EXPECT_EQ(session_->HistoryFor(db_)->UndoName()->GetUTF8(), "Remove Page");
-    ExpectSpreadsSideBySide();
-    for (UID item : items) {
-      const bool moved = std::find(c.moved.begin(), c.moved.end(), item) != c.moved.end();
-      EXPECT_EQ(Bounds(item), moved ? before[item].Offset(-ISpread::kPageWidth, 0) : before[item]) << item.Get();
-      EXPECT_EQ(Parent(item), item == elsewhere ? second : first) << item.Get();
-    }
-    ASSERT_TRUE(session_->Processor().Undo(db_));
-    EXPECT_EQ(Content(db_), content);
+    ExpectPageStep(kRemovePageCmdBoss, first, c.at, 2, "Remove Page", before, c.moved, -ISpread::kPageWidth);
   }
+  auto remove = [&](UID spread, int32 at) { return RunPageCommand(kRemovePageCmdBoss, spread, at); };
   EXPECT_EQ(remove(first, 1), kFailure);                    // page 2 holds an item
   const UID above = Item(first, {1300, -200, 1400, -100});  // over page 3's width, above it
   EXPECT_EQ(remove(first, 2), kFailure);
   for (int32 wrong : {-1, 3}) EXPECT_EQ(remove(first, wrong), kFailure) << wrong;
   EXPECT_EQ(remove(page2, 0), kFailure);  // not a spread
   EXPECT_EQ(Bounds(above), (PMRect{1300, -200, 1400, -100}));
-  EXPECT_EQ(pagesOf(first), 3);
+  EXPECT_EQ(PagesOf(db_, first), 3);
   EXPECT_EQ(remove(second, 0), kFailure);  // an item lies on it
   ASSERT_EQ(remove(second, 1), kSuccess);
   EXPECT_EQ(remove(second, 0), kFailure);  // its only page
-  EXPECT_EQ(pagesOf(second), 1);
+  EXPECT_EQ(PagesOf(db_, second), 1);
   ASSERT_EQ(remove(MasterSpreadUID(db_, 0), 1), kSuccess);
 }
 

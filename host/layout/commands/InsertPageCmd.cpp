@@ -12,12 +12,10 @@
 // Afterwards the item list is unchanged.
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
-#include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
-#include "host/layout/IGeometry.h"
-#include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/LayoutEditing.h"
+#include "host/layout/commands/CheckedItems.h"
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
 namespace {
@@ -28,32 +26,21 @@ class InsertPageCmd final : public HostCommand {
 
  protected:
   bool CheckInput() override {
-    InterfacePtr<IIntData> index(this, UseDefaultIID());
-    if (!index || GetItemList()->Length() != 1) return false;
-    const UID uid = GetItemList()->At(0);
-    InterfacePtr<ISpread> spread(DataBase(), uid, UseDefaultIID());
-    if (!spread || LayoutEditing::ListOf(DataBase(), uid) == kInvalidInterfaceID) return false;
-    const int32 pages = spread->GetNumPages();
-    return pages < ISpread::kMaxPagesPerSpread && index->GetInt() >= 0 && index->GetInt() <= pages;
+    layout_commands::PageCommandInput input;
+    return layout_commands::ReadPageCommandInput(this, *GetItemList(), &input) &&
+           input.pages < ISpread::kMaxPagesPerSpread && input.number >= 0 && input.number <= input.pages;
   }
 
   void Execute() override {
     IDataBase* db = DataBase();
-    const UID uid = GetItemList()->At(0);
-    InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
-    InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
-    InterfacePtr<IIntData> index(this, UseDefaultIID());
-    const int32 at = index->GetInt(), pages = spread->GetNumPages();
-    const PMReal edge = at < pages ? spread->GetPageBounds(at).left : spread->GetSpreadBounds().right;
-    for (int32 c = 0; node && c < node->GetChildCount(); ++c) {
-      const UID item = node->GetChildUID(c);
-      InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
-      if (!geometry) continue;
-      const PMRect bounds = geometry->GetBounds();
-      if ((bounds.left + bounds.right) / 2 >= edge) LayoutEditing::MoveBy(db, item, {ISpread::kPageWidth, 0});
-    }
-    spread->SetLayout(spread->GetOrigin(), pages + 1);
-    LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, uid));
+    layout_commands::PageCommandInput input;
+    layout_commands::ReadPageCommandInput(this, *GetItemList(), &input);
+    InterfacePtr<ISpread> spread(db, input.spread, UseDefaultIID());
+    const PMReal edge =
+        input.number < input.pages ? spread->GetPageBounds(input.number).left : spread->GetSpreadBounds().right;
+    LayoutEditing::MoveItemsFrom(db, input.spread, edge, ISpread::kPageWidth);
+    spread->SetLayout(spread->GetOrigin(), input.pages + 1);
+    LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, input.spread));
   }
 
   PMString* CreateName() override { return new PMString("Insert Page"); }

@@ -60,4 +60,6 @@ class MoveToLayerCmd final : public HostCommand {
 
 }  // namespace
 
-ImplementationFactory layout_commands::MoveToLayerCmdFactory() { return MakeFactory<MoveToLayerCmd>(kMoveToLayerCmdImpl); }
+ImplementationFactory layout_commands::MoveToLayerCmdFactory() {
+  return MakeFactory<MoveToLayerCmd>(kMoveToLayerCmdImpl);
+}

@@ -13,12 +13,10 @@
 // Afterwards the item list is unchanged.
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
-#include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
-#include "host/layout/IGeometry.h"
-#include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/LayoutEditing.h"
+#include "host/layout/commands/CheckedItems.h"
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
 namespace {
@@ -29,31 +27,20 @@ class RemovePageCmd final : public HostCommand {
 
  protected:
   bool CheckInput() override {
-    InterfacePtr<IIntData> index(this, UseDefaultIID());
-    if (!index || GetItemList()->Length() != 1) return false;
-    const UID uid = GetItemList()->At(0);
-    InterfacePtr<ISpread> spread(DataBase(), uid, UseDefaultIID());
-    if (!spread || LayoutEditing::ListOf(DataBase(), uid) == kInvalidInterfaceID) return false;
-    const int32 at = index->GetInt();
-    if (spread->GetNumPages() < 2 || at < 0 || at >= spread->GetNumPages()) return false;
-    return LayoutEditing::ItemsOverPage(DataBase(), uid, at).empty();
+    layout_commands::PageCommandInput input;
+    return layout_commands::ReadPageCommandInput(this, *GetItemList(), &input) && input.pages >= 2 &&
+           input.number >= 0 && input.number < input.pages &&
+           LayoutEditing::ItemsOverPage(DataBase(), input.spread, input.number).empty();
   }
 
   void Execute() override {
     IDataBase* db = DataBase();
-    const UID uid = GetItemList()->At(0);
-    InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
-    InterfacePtr<IIntData> index(this, UseDefaultIID());
-    const PMReal edge = spread->GetPageBounds(index->GetInt()).right;
-    InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
-    for (int32 c = 0; node && c < node->GetChildCount(); ++c) {
-      const UID item = node->GetChildUID(c);
-      InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
-      if (geometry && (geometry->GetBounds().left + geometry->GetBounds().right) / 2 >= edge)
-        LayoutEditing::MoveBy(db, item, {-ISpread::kPageWidth, 0});
-    }
-    spread->SetLayout(spread->GetOrigin(), spread->GetNumPages() - 1);
-    LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, uid));
+    layout_commands::PageCommandInput input;
+    layout_commands::ReadPageCommandInput(this, *GetItemList(), &input);
+    InterfacePtr<ISpread> spread(db, input.spread, UseDefaultIID());
+    LayoutEditing::MoveItemsFrom(db, input.spread, spread->GetPageBounds(input.number).right, -ISpread::kPageWidth);
+    spread->SetLayout(spread->GetOrigin(), input.pages - 1);
+    LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, input.spread));
   }
 
   PMString* CreateName() override { return new PMString("Remove Page"); }

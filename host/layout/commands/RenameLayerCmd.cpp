@@ -49,4 +49,6 @@ class RenameLayerCmd final : public HostCommand {
 
 }  // namespace
 
-ImplementationFactory layout_commands::RenameLayerCmdFactory() { return MakeFactory<RenameLayerCmd>(kRenameLayerCmdImpl); }
+ImplementationFactory layout_commands::RenameLayerCmdFactory() {
+  return MakeFactory<RenameLayerCmd>(kRenameLayerCmdImpl);
+}

@@ -13,6 +13,7 @@
 #include "host/data/IIntData.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/LayoutEditing.h"
+#include "host/layout/commands/CheckedItems.h"
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
 namespace {
@@ -23,12 +24,10 @@ class SetPageCountCmd final : public HostCommand {
 
  protected:
   bool CheckInput() override {
-    InterfacePtr<IIntData> count(this, UseDefaultIID());
-    if (!count || GetItemList()->Length() != 1) return false;
-    const UID uid = GetItemList()->At(0);
-    InterfacePtr<ISpread> spread(DataBase(), uid, UseDefaultIID());
-    if (!spread || LayoutEditing::ListOf(DataBase(), uid) == kInvalidInterfaceID) return false;
-    const int32 now = spread->GetNumPages(), wanted = count->GetInt();
+    layout_commands::PageCommandInput input;
+    if (!layout_commands::ReadPageCommandInput(this, *GetItemList(), &input)) return false;
+    InterfacePtr<ISpread> spread(DataBase(), input.spread, UseDefaultIID());
+    const int32 now = input.pages, wanted = input.number;
     if (wanted < 1 || wanted > ISpread::kMaxPagesPerSpread || wanted == now) return false;
     for (int32 page = wanted; page < now; ++page)
       if (!spread->GetItemsOnPage(page).IsEmpty()) return false;
