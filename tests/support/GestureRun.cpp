@@ -167,6 +167,8 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"move a layer", 3, &GestureRun::MoveLayer},
       {"delete a layer", 1, &GestureRun::DeleteLayer},
       {"set a page count", 2, &GestureRun::SetPageCount},
+      {"insert a page", 2, &GestureRun::InsertPage},
+      {"remove a page", 3, &GestureRun::RemovePage},
   };
   return table;
 }
@@ -881,6 +883,23 @@ void GestureRun::SetPageCount() {
   Host(kSetPageCountCmdBoss, {spread},
        [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(count); });
   Say("tryIt(function () { doc.setPageCount(" + O(spread) + ", " + std::to_string(count) + "); });");
+}
+
+void GestureRun::InsertPage() {
+  const UID spread = PickOf(Spreads());
+  const int index = Pick(InterfacePtr<ISpread>(db_, spread, UseDefaultIID())->GetNumPages() + 1);
+  Host(kInsertPageCmdBoss, {spread},
+       [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(index); });
+  Say("tryIt(function () { doc.insertPage(" + O(spread) + ", " + std::to_string(index) + "); });");
+}
+
+// The host refuses a page that holds items, and a spread's only page.
+void GestureRun::RemovePage() {
+  const UID spread = PickOf(Spreads());
+  const int index = Pick(InterfacePtr<ISpread>(db_, spread, UseDefaultIID())->GetNumPages());
+  Host(kRemovePageCmdBoss, {spread},
+       [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(index); });
+  Say("tryIt(function () { doc.removePage(" + O(spread) + ", " + std::to_string(index) + "); });");
 }
 
 void GestureRun::UndoStep() {

@@ -5,7 +5,8 @@
 // duplicate, copy and paste, text edits, arranging, moving to a layer, new,
 // renamed, moved and deleted layers among them; host groups of linkset
 // members), linksets spanning spreads, spread deletion and page counts,
-// switching to and closing a second document with the panel shown, undo,
+// pages put in and taken out at any page index, switching to and closing
+// a second document with the panel shown, undo,
 // redo, save and reopen. Every gesture is written to a linksets-host script
 // as it is made (flushed line by line, so that a crash leaves the script
 // behind). Free of GoogleTest: faults are collected as
@@ -157,6 +158,8 @@ class GestureRun {
   void MoveLayer();
   void DeleteLayer();
   void SetPageCount();
+  void InsertPage();
+  void RemovePage();
   void UndoStep();
   void RedoStep();
 
