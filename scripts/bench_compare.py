@@ -1,44 +1,57 @@
 #!/usr/bin/env python3
-"""Prints two benchmark runs side by side (before and after a change): each
-operation's time at each document size in both, and the growth of the later
-run from 10,000 to 100,000 page items, as a Markdown table."""
-import json
+"""Prints two builds' benchmark runs side by side (before and after a change):
+each operation's time at each document size in both, and the growth of each
+from 10,000 to 100,000 page items, as a Markdown table.
+
+    bench_compare.py BEFORE.json AFTER.json
+    bench_compare.py --before B1.json B2.json --after A1.json A2.json
+
+With several runs of a build, each cell is its lowest time."""
+import argparse
 import sys
-from collections import OrderedDict
 
-
-def load(path):
-    with open(path) as f:
-        runs = json.load(f)["benchmarks"]
-    table = OrderedDict()
-    for run in runs:
-        if run.get("run_type") == "aggregate" or run.get("error_occurred"):
-            continue
-        # "BM_Name/SIZE", or "BM_Name/SIZE/iterations:N" for a fixed count.
-        name, size = run["name"].split("/")[:2]
-        table.setdefault(name, {})[int(size)] = run["real_time"]
-    return table
+from bench_results import load
 
 
 def cell(row, size):
     value = row.get(size)
     if value is None:
         return "-"
-    return f"{value:.3f}" if value < 10 else f"{value:,.0f}"
+    return f"{value[0]:.3f}" if value[0] < 10 else f"{value[0]:,.0f}"
 
 
-def main(before_path, after_path):
-    before, after = load(before_path), load(after_path)
+def growth(row):
+    low, high = row.get(10000), row.get(100000)
+    return f"x{high[0] / low[0]:.1f}" if low and high and low[0] > 0 else "-"
+
+
+def arguments(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("runs", nargs="*", help="BEFORE.json AFTER.json")
+    parser.add_argument("--before", nargs="+", default=[])
+    parser.add_argument("--after", nargs="+", default=[])
+    args = parser.parse_args(argv)
+    if args.runs:
+        if len(args.runs) != 2 or args.before or args.after:
+            parser.error("give BEFORE.json AFTER.json, or --before and --after")
+        args.before, args.after = [args.runs[0]], [args.runs[1]]
+    if not args.before or not args.after:
+        parser.error("give BEFORE.json AFTER.json, or --before and --after")
+    return args
+
+
+def main(argv):
+    args = arguments(argv)
+    before, after = load(args.before), load(args.after)
     sizes = sorted({size for t in (before, after) for row in t.values() for size in row})
     print("| operation (ms) | " + " | ".join(f"{s:,}" for s in sizes) + " | x 10k->100k |")
     print("|---|" + "---|" * len(sizes) + "---|")
     for name in list(after) + [n for n in before if n not in after]:
         b, a = before.get(name, {}), after.get(name, {})
         cells = [f"{cell(b, s)} / {cell(a, s)}" for s in sizes]
-        growth = f"x{a[100000] / a[10000]:.1f}" if 10000 in a and 100000 in a and a[10000] > 0 else "-"
-        print(f"| {name[3:]} | " + " | ".join(cells) + f" | {growth} |")
-    print("\nEach cell: before / after, milliseconds per operation; '-': not run.")
+        print(f"| {name[3:]} | " + " | ".join(cells) + f" | {growth(b)} / {growth(a)} |")
+    print("\nEach cell: before / after, milliseconds per operation (the lowest of the runs given); '-': not run.")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1:])

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Prints benchmark results as one row per operation: its time at each document
 size and the ratio to the previous size, so that growth worse than linear (a
-ratio well above the tenfold step of the sizes) stands out."""
-import json
+ratio well above the tenfold step of the sizes) stands out. Given several
+runs (files, or repetitions), each cell is the lowest time."""
 import sys
-from collections import OrderedDict
+
+from bench_results import load
 
 # The growth from 10,000 to 100,000 page items that the targets allow: x12,
 # and x15 for opening and saving, which read and write every byte.
@@ -15,16 +16,8 @@ def growth_allowed(name):
     return 15 if name.startswith(("BM_OpenDocument", "BM_SaveDocument")) else 12
 
 
-def main(path):
-    with open(path) as f:
-        runs = json.load(f)["benchmarks"]
-    table = OrderedDict()
-    for run in runs:
-        if run.get("run_type") == "aggregate":
-            continue
-        # "BM_Name/SIZE", or "BM_Name/SIZE/iterations:N" for a fixed count.
-        name, size = run["name"].split("/")[:2]
-        table.setdefault(name, OrderedDict())[int(size)] = (run["real_time"], run["time_unit"])
+def main(paths):
+    table = load(paths)
     sizes = sorted({size for row in table.values() for size in row})
     header = f"{'operation':32}" + "".join(f"{size:>14,}" for size in sizes) + "   growth per step"
     print(header)
@@ -51,4 +44,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1:])
