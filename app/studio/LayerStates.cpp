@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,11 +16,31 @@ namespace {
 // The settings' group, one key per file: its canonical path, percent-encoded
 // (a key's slashes would make groups).
 const char* kGroup = "layerStates";
+// The keys of the group, the file closed last first (a key written by a
+// studio that kept no such list counts as older than every listed one).
+const char* kRecent = "layerStatesRecent";
 
 QString KeyOf(const QString& path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
   return canonical.isEmpty() ? QString()
                              : QString::fromLatin1(QUrl::toPercentEncoding(canonical)).prepend(kGroup + QString('/'));
+}
+
+// Puts `key` first in the list of kept files (or takes it out), and forgets
+// the files beyond kKeptFiles.
+void NoteKept(QSettings& settings, const QString& key, bool kept) {
+  settings.beginGroup(kGroup);
+  QStringList inGroup = settings.childKeys();
+  settings.endGroup();
+  for (QString& child : inGroup) child.prepend(kGroup + QString('/'));
+  QStringList recent;
+  for (const QString& listed : settings.value(kRecent).toStringList())
+    if (listed != key && inGroup.contains(listed)) recent.append(listed);
+  for (const QString& child : inGroup)
+    if (child != key && !recent.contains(child)) recent.append(child);
+  if (kept) recent.prepend(key);
+  while (recent.size() > LayerStates::kKeptFiles) settings.remove(recent.takeLast());
+  settings.setValue(kRecent, recent);
 }
 
 QString NameOf(IDataBase* db, UID layer) {
@@ -47,6 +68,7 @@ void LayerStates::Keep(const QString& path, IDataBase* db, const LayerVisibility
     settings.remove(key);
   else
     settings.setValue(key, kept);
+  NoteKept(settings, key, !kept.isEmpty());
 }
 
 LayerVisibility LayerStates::Restore(const QString& path, IDataBase* db) {

@@ -4,7 +4,8 @@
 // takes its kept state again only while it has the same UID and name (a
 // file changed elsewhere meanwhile shows a layer it can't match as every
 // layer shows at first); a file left with every layer shown and unlocked is
-// forgotten.
+// forgotten. Only the files closed most recently are kept (kKeptFiles), so
+// the settings don't grow with every file ever opened.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,10 @@
 class IDataBase;
 
 namespace LayerStates {
+// How many files' layer states the settings keep: those of the files closed
+// last; an older file's are forgotten.
+inline constexpr int kKeptFiles = 100;
+
 // Keeps `layers`, the states of `db`'s layers, for the file at `path`.
 void Keep(const QString& path, IDataBase* db, const LayerVisibility& layers);
 // The states kept for the file at `path` of the layers `db` has now.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app/studio/LayerVisibility.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LinksetLookup.h"
 #include "app/studio/PanelDock.h"
@@ -18,6 +19,9 @@
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IGeometry.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
+#include "host/layout/ISpread.h"
 #include "host/widgets/UIDNodeID.h"
 
 namespace {
@@ -43,6 +47,29 @@ UID RowUID(const PanelDock* panel, const QTreeWidgetItem* row) {
   const NodeID shown = panel->NodeOf(row);
   const UIDNodeID* node = UIDNodeID::From(shown);
   return node ? node->GetUID() : kInvalidUID;
+}
+
+// Whether the layout draws `item`: the layer of its top-level item (a
+// group's members go with their group) is shown.
+bool IsDrawn(IDataBase* db, UID item, const LayerVisibility& layers) {
+  UID top = item;
+  for (int depth = 0; depth < 1000; ++depth) {  // a damaged hierarchy may loop
+    InterfacePtr<IHierarchy> node(db, top, UseDefaultIID());
+    const UID parent = node ? node->GetParentUID() : kInvalidUID;
+    if (parent == kInvalidUID || InterfacePtr<ISpread>(db, parent, UseDefaultIID())) break;
+    top = parent;
+  }
+  InterfacePtr<IPageItemLayer> layer(db, top, UseDefaultIID());
+  return layers.IsShown(layer ? layer->GetLayerUID() : kInvalidUID);
+}
+
+// The page items below `linkset` that the layout draws.
+UIDList DrawnItemsOf(IDataBase* db, UID linkset, const LayerVisibility& layers) {
+  UIDList drawn(db);
+  UIDList items = LinksetLookup::ItemsOf(db, linkset);
+  for (UID item : items.UIDs())
+    if (IsDrawn(db, item, layers)) drawn.Append(item);
+  return drawn;
 }
 
 int Depth(IDataBase* db, UID linkset) {
@@ -136,12 +163,14 @@ void LinksetHover::Paint(QPainter& painter) const {
   if (!db) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  PaintNestedSelected(painter, db);
-  if (db == db_ && LinksetLookup::IsLinkset(db, hovered_)) PaintLinkset(painter, db, hovered_);
+  const LayerVisibility layers = canvas_.Layers();
+  PaintNestedSelected(painter, db, layers);
+  if (db == db_ && LinksetLookup::IsLinkset(db, hovered_)) PaintLinkset(painter, db, hovered_, layers);
   if (db == db_ && hoveredRow_ != hovered_ && db->IsValidUID(hoveredRow_)) {
+    InterfacePtr<IGeometry> item(db, hoveredRow_, UseDefaultIID());
     if (LinksetLookup::IsLinkset(db, hoveredRow_)) {
-      PaintLinkset(painter, db, hoveredRow_);
-    } else if (InterfacePtr<IGeometry> item(db, hoveredRow_, UseDefaultIID()); item) {
+      PaintLinkset(painter, db, hoveredRow_, layers);
+    } else if (item && IsDrawn(db, hoveredRow_, layers)) {
       QRectF box = WidgetRect(canvas_, item->GetBounds()).adjusted(-kOutset, -kOutset, kOutset, kOutset);
       painter.setPen(QPen(kHoverColor, 2));
       painter.setBrush(QColor(kHoverColor.red(), kHoverColor.green(), kHoverColor.blue(), 24));
@@ -151,13 +180,16 @@ void LinksetHover::Paint(QPainter& painter) const {
   painter.restore();
 }
 
-void LinksetHover::PaintLinkset(QPainter& painter, IDataBase* db, UID linkset) const {
+// Only the members the layout draws show their frames. The outline is the one
+// the layout strokes for the linkset (the bounds of all its members, hidden
+// ones too), and like it, it shows only while at least one member is drawn.
+void LinksetHover::PaintLinkset(QPainter& painter, IDataBase* db, UID linkset, const LayerVisibility& layers) const {
+  UIDList items = DrawnItemsOf(db, linkset, layers);
+  if (items.IsEmpty()) return;
   PMRect bounds = LinksetLookup::BoundsOf(db, linkset);
-  if (bounds.IsEmpty() && LinksetLookup::ItemsOf(db, linkset).IsEmpty()) return;
   QColor faint(kHoverColor.red(), kHoverColor.green(), kHoverColor.blue(), 120);
   painter.setPen(QPen(faint, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  UIDList items = LinksetLookup::ItemsOf(db, linkset);
   for (UID item : items.UIDs()) painter.drawRect(WidgetRect(canvas_, ItemBounds(db, item)));
 
   QRectF outline = WidgetRect(canvas_, bounds).adjusted(-kOutset, -kOutset, kOutset, kOutset);
@@ -179,12 +211,13 @@ void LinksetHover::PaintLinkset(QPainter& painter, IDataBase* db, UID linkset) c
   painter.drawText(tag, Qt::AlignCenter, name);
 }
 
-void LinksetHover::PaintNestedSelected(QPainter& painter, IDataBase* db) const {
+void LinksetHover::PaintNestedSelected(QPainter& painter, IDataBase* db, const LayerVisibility& layers) const {
   for (PanelDock* panel : panels_) {
     for (QTreeWidgetItem* row : panel->Tree()->selectedItems()) {
       UID linkset = RowUID(panel, row);
-      // A linkset without page items (all cut or deleted) has no outline.
-      if (!LinksetLookup::IsLinkset(db, linkset) || LinksetLookup::ItemsOf(db, linkset).IsEmpty()) continue;
+      // A linkset without page items the layout draws (all cut, deleted or
+      // on hidden layers) has no outline.
+      if (!LinksetLookup::IsLinkset(db, linkset) || DrawnItemsOf(db, linkset, layers).IsEmpty()) continue;
       int depth = Depth(db, linkset);
       if (depth == 0) continue;  // the plug-in draws the outermost outlines
       double inset = kNestedInset * depth;

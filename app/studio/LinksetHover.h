@@ -7,7 +7,8 @@
 // linkset selected in the panel shows its own outline inside the outermost
 // one, set in by its depth, so that the nesting can be seen. Only the
 // Selection tool lights up linksets on the layout: a drawing tool draws over
-// them undisturbed.
+// them undisturbed. Members on hidden layers are not drawn by the hover
+// either, as the layout leaves them out.
 #pragma once
 
 #include <QObject>
@@ -19,6 +20,7 @@
 #include "host/db/UID.h"
 
 class IDataBase;
+class LayerVisibility;
 class LayoutCanvas;
 class PanelDock;
 class QLabel;
@@ -59,8 +61,8 @@ class LinksetHover : public QObject, public CanvasController {
   void SetHovered(UID linkset, QPoint globalPos);
   void SetHoveredRow(UID uid);
   QTreeWidget* TreeOf(QObject* viewport) const;
-  void PaintLinkset(QPainter& painter, IDataBase* db, UID linkset) const;
-  void PaintNestedSelected(QPainter& painter, IDataBase* db) const;
+  void PaintLinkset(QPainter& painter, IDataBase* db, UID linkset, const LayerVisibility& layers) const;
+  void PaintNestedSelected(QPainter& painter, IDataBase* db, const LayerVisibility& layers) const;
 
   LayoutCanvas& canvas_;
   const ToolBar& tools_;

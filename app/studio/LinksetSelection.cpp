@@ -6,7 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "host/core/HostIDs.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
 #include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IHierarchy.h"
@@ -17,6 +19,27 @@ namespace {
 
 QString Count(int n, const char* one, const char* many) {
   return n == 1 ? QObject::tr(one) : QObject::tr(many).arg(n);
+}
+
+bool IsGroup(IDataBase* db, UID item) {
+  return db->IsValidUID(item) && db->Model().Classes().IsA(db->GetClass(item), kGroupItemBoss);
+}
+
+// The selected page items `items` in words, a host group told as a group:
+// "1 item", "3 items", "a group of 3 items" (one group alone, with its own
+// page items), "2 groups", "1 group and 2 items".
+QString Things(IDataBase* db, const std::vector<UID>& items) {
+  std::vector<UID> groups;
+  for (UID item : items)
+    if (IsGroup(db, item)) groups.push_back(item);
+  const int others = static_cast<int>(items.size() - groups.size());
+  if (groups.empty()) return Count(others, "1 item", "%1 items");
+  if (groups.size() == 1 && others == 0) {
+    InterfacePtr<IHierarchy> group(db, groups.front(), UseDefaultIID());
+    return Count(group ? group->GetChildCount() : 0, "a group of 1 item", "a group of %1 items");
+  }
+  QString told = Count(static_cast<int>(groups.size()), "1 group", "%1 groups");
+  return others == 0 ? told : QObject::tr("%1 and %2").arg(told, Count(others, "1 item", "%1 items"));
 }
 
 }  // namespace
@@ -72,22 +95,21 @@ QString LinksetSelection::Describe(const UIDList& items) {
   IDataBase* db = items.GetDataBase();
   InterfacePtr<ILinksetsManager> manager(db, kDocumentRootUID, UseDefaultIID());
   std::vector<UID> roots;
-  int loose = 0;
+  std::vector<UID> loose;
   for (UID item : items.UIDs()) {
     UID root = manager ? manager->GetRootLinkset(item) : kInvalidUID;
     if (root == kInvalidUID)
-      ++loose;
+      loose.push_back(item);
     else if (std::find(roots.begin(), roots.end(), root) == roots.end())
       roots.push_back(root);
   }
-  int total = items.Length();
-  QString all = Count(total, "1 item", "%1 items");
+  QString all = Things(db, items.UIDs());
   if (roots.empty()) return all;
-  if (roots.size() == 1 && loose == 0) {
+  if (roots.size() == 1 && loose.empty()) {
     InterfacePtr<IStringData> name(db, roots.front(), UseDefaultIID());
     return QObject::tr("%1 in %2").arg(all, name ? QString::fromStdString(name->GetString().GetUTF8()) : QString());
   }
   QString linksets = Count(static_cast<int>(roots.size()), "1 linkset", "%1 linksets");
-  if (loose == 0) return QObject::tr("%1 (%2)").arg(linksets, all);
-  return QObject::tr("%1 and %2 (%3)").arg(linksets, Count(loose, "1 item", "%1 items"), all);
+  if (loose.empty()) return QObject::tr("%1 (%2)").arg(linksets, all);
+  return QObject::tr("%1 and %2 (%3)").arg(linksets, Things(db, loose), all);
 }

@@ -18,6 +18,8 @@ UIDList TopLevelItems(const UIDList& items);
 // them.
 bool HoldsWholeLinksets(const UIDList& items);
 // "1 item", "3 items", "3 items in Linkset 2", "2 linksets (7 items)",
-// "1 linkset and 2 items (5 items)"; "Nothing selected" for none.
+// "1 linkset and 2 items (5 items)"; "Nothing selected" for none. A host
+// group is told as one: "a group of 3 items" (alone), "2 groups",
+// "1 group and 2 items", "a group of 2 items in Linkset 1".
 QString Describe(const UIDList& items);
 }  // namespace LinksetSelection

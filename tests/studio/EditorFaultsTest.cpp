@@ -81,7 +81,33 @@ TEST_F(EditorFaultsTest, AfterGroupTheGroupIsSelectedAndUngroupEnabled) {
   ASSERT_NE(group, Spread(0));
   EXPECT_EQ(Selected(), UIDList(UIDRef(Front(), group)));
   EXPECT_TRUE(Window().Action("editUngroup")->isEnabled());
-  EXPECT_EQ(StatusText(), "1 item");
+  EXPECT_EQ(StatusText(), "a group of 2 items");
+}
+
+// The status bar tells a host group as a group, not as "1 item", alone, among
+// other items and in a linkset.
+TEST_F(EditorFaultsTest, TheStatusBarTellsAGroupAsAGroup) {
+  RunScript(
+      "var s = app.activeDocument.spreads[0], d = app.activeDocument, r = [];"
+      "for (var i = 0; i < 6; ++i) r.push(s.addItem({type: 'rectangle', bounds: [60 + 80 * i, 60, 120 + 80 * i, 120]}));"
+      "var g1 = d.group([r[0], r[1]]), g2 = d.group([r[2], r[3]]);"
+      "app.select([g2, r[5]]); app.createLinkset();");
+  // The spread's items now: the two groups, then the two rectangles left.
+  const struct {
+    const char* selection;
+    const char* told;
+  } cases[] = {
+      {"[it[0]]", "a group of 2 items"},
+      {"[it[0], it[2]]", "1 group and 1 item"},
+      {"[it[1]]", "1 group and 1 item in Linkset 1"},  // the linkset's rectangle comes along
+      {"[it[0], it[1]]", "1 linkset and a group of 2 items (2 groups and 1 item)"},
+      {"[it[2]]", "1 item"},
+  };
+  for (const auto& c : cases) {
+    RunScript(std::string("var it = app.activeDocument.spreads[0].items; app.select(") + c.selection + ");");
+    Settle();
+    EXPECT_EQ(StatusText().toStdString(), c.told) << c.selection;
+  }
 }
 
 TEST_F(EditorFaultsTest, AnItemLinkedIntoALinksetBringsTheWholeLinksetIntoTheSelection) {

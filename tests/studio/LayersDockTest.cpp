@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QSettings>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <map>
 
 #include "app/studio/HostItemCommands.h"
+#include "app/studio/LayerStates.h"
 #include "app/studio/LayerToggles.h"
 #include "app/studio/LayersDock.h"
 #include "app/studio/LayoutCanvas.h"
@@ -397,6 +399,46 @@ TEST_F(LayersDockTest, HiddenAndLockedLayersStaySoWhenTheFileIsOpenedAgain) {
     EXPECT_FALSE(List().item(row)->data(LayerToggles::kLockedRole).toBool()) << row;
   }
   EXPECT_EQ(bytes(), saved);
+}
+
+// The settings keep the layer states of the files closed last, at most
+// LayerStates::kKeptFiles of them: each file closed with a layer hidden puts
+// its states first (once), and the oldest go, also those an earlier studio
+// left without a recency list.
+TEST_F(LayersDockTest, TheSettingsKeepTheLayerStatesOfTheFilesClosedLast) {
+  QSettings settings("linksets", "linksets-studio");
+  settings.remove("layerStates");
+  settings.remove("layerStatesRecent");
+  for (int i = 0; i < LayerStates::kKeptFiles; ++i)
+    settings.setValue(QString("layerStates/%2Fgone%2Fold-%1.linksets").arg(i, 3, 10, QChar('0')),
+                      QVariantList{QVariantMap{{"uid", 2}, {"name", "Layer 1"}, {"hidden", true}}});
+  auto keptKeys = [] {
+    QSettings kept("linksets", "linksets-studio");
+    kept.beginGroup("layerStates");
+    return kept.childKeys();
+  };
+  UID below, above;
+  TwoLayers(&below, &above);
+  const QString first = QString::fromStdString(TempPath("first.linksets"));
+  const QString second = QString::fromStdString(TempPath("second.linksets"));
+  ASSERT_TRUE(Window().SaveDocumentAs(first));
+  ASSERT_TRUE(QFile::copy(first, second));
+  for (const QString& path : {first, second, first}) {
+    ASSERT_TRUE(Window().OpenDocument(path));
+    if (List().item(0)->data(LayerToggles::kShownRole).toBool()) ClickEye(0);
+    ASSERT_TRUE(Window().CloseDocument());
+    EXPECT_EQ(keptKeys().size(), LayerStates::kKeptFiles) << path.toStdString();
+  }
+  EXPECT_EQ(keptKeys().filter("%2Fgone%2F").size(), LayerStates::kKeptFiles - 2) << "two old ones went";
+  for (const QString& path : {first, second}) {
+    ASSERT_TRUE(Window().OpenDocument(path));
+    EXPECT_FALSE(List().item(0)->data(LayerToggles::kShownRole).toBool()) << path.toStdString();
+    ClickEye(0);  // shown again: forgotten at the close
+    ASSERT_TRUE(Window().CloseDocument());
+  }
+  EXPECT_EQ(keptKeys().size(), LayerStates::kKeptFiles - 2);
+  settings.remove("layerStates");
+  settings.remove("layerStatesRecent");
 }
 
 // Dragging a layer's row up or down the list moves the layer there, one

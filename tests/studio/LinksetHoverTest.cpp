@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/studio/LayerVisibility.h"
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LinksetHover.h"
 #include "app/studio/LinksetLookup.h"
@@ -22,6 +23,7 @@
 #include "app/studio/StudioTools.h"
 #include "app/studio/StudioWindow.h"
 #include "app/studio/ToolBar.h"
+#include "host/layout/ILayerList.h"
 #include "host/widgets/UIDNodeID.h"
 #include "model/manager/ILinksetsManager.h"
 #include "tests/studio/StudioFixture.h"
@@ -165,6 +167,44 @@ TEST_F(LinksetHoverTest, ASelectedEmptyNestedRowDrawsNothing) {
   Panel().Tree()->setCurrentItem(Row(inner_));
   ASSERT_EQ(Panel().Tree()->selectedItems().size(), 1);
   EXPECT_EQ(Shot(), before);
+}
+
+// Members on a hidden layer are not drawn by the hover, as the layout leaves
+// them out: no frame of theirs, no light for their rows, and a linkset with
+// none of its members drawn has no outline (nor has the layout's own). The
+// outline of a linkset with members drawn is the one the layout strokes.
+TEST_F(LinksetHoverTest, MembersOnAHiddenLayerAreNotLit) {
+  RunScript(
+      "var d = app.activeDocument, s = d.spreads[0]; d.addLayer('Hidden');"
+      "d.moveItemsToLayer([s.items[0], s.items[1]], 'Hidden');");
+  InterfacePtr<ILayerList> list(Front(), kDocumentRootUID, UseDefaultIID());
+  LayerVisibility layers = Canvas().Layers();
+  layers.SetShown(list->GetNthLayerUID(1), false);
+  Canvas().ShowLayers(layers);
+  Window().Refresh();
+  const QImage before = Shot();
+  QTreeWidget& tree = *Panel().Tree();
+  for (UID row : {a_, b_, inner_}) {
+    ASSERT_NE(Row(row), nullptr);
+    PointerOver(tree.viewport(), tree.visualItemRect(Row(row)).center());
+    EXPECT_EQ(Hover().HoveredRow(), row);
+    EXPECT_EQ(Shot(), before) << "row " << row.Get() << " lights up nothing";
+  }
+  Panel().Tree()->setCurrentItem(Row(inner_));
+  EXPECT_EQ(Shot(), before) << "the selected nested row has no outline";
+
+  MoveTo(On(c_));
+  ASSERT_EQ(Hover().HoveredLinkset(), outer_);
+  const QImage lit = Shot();
+  QPoint beside = BesideLeft(Bounds(outer_));
+  EXPECT_NE(lit.pixel(beside), before.pixel(beside)) << "the outline of all its members";
+  // Along b's left edge the lit layout is as it is a little inside b: no frame.
+  const PMRect b = BoundsOf(b_);
+  for (double y = b.top + 5; y < b.bottom - 5; y += 5) {
+    QPoint inside = On(PMPoint{b.left + 8, y});
+    for (int dx = -1; dx <= 1; ++dx)
+      EXPECT_EQ(lit.pixel(On(PMPoint{b.left, y}) + QPoint(dx, 0)), lit.pixel(inside)) << "at y " << y;
+  }
 }
 
 // The showcase document with the pointer over the picture: the picture's
