@@ -129,6 +129,21 @@ bool ReadDocumentBytes(const std::string& path, std::vector<uchar>* bytes, std::
 
 }  // namespace
 
+namespace {
+
+// Implementations of attributes most objects never have: each writes nothing
+// while it holds its default, and is then left out of the file; an object
+// read without it starts with that default. So a document that never uses
+// the attribute keeps the bytes it had before the attribute existed.
+constexpr ImplementationID kStoredWhenSet[] = {kItemPaintImpl};
+
+bool LeftOut(ImplementationID implementation, const std::vector<uchar>& bytes) {
+  return bytes.empty() &&
+         std::find(std::begin(kStoredWhenSet), std::end(kStoredWhenSet), implementation) != std::end(kStoredWhenSet);
+}
+
+}  // namespace
+
 std::vector<uchar> DocumentFile::Encode(const IDataBase& db) {
   std::vector<uchar> out(kMagic, kMagic + sizeof kMagic);
   PutU32(out, kFormatVersion);
@@ -139,8 +154,11 @@ std::vector<uchar> DocumentFile::Encode(const IDataBase& db) {
     ObjectSnapshot snapshot = db.Snapshot(uid);
     PutU32(out, uid.Get());
     PutU32(out, snapshot.classID.Get());
-    PutU32(out, static_cast<uint32>(snapshot.data.size()));
+    PutU32(out, static_cast<uint32>(std::count_if(snapshot.data.begin(), snapshot.data.end(), [](const auto& part) {
+                 return !LeftOut(part.first, part.second);
+               })));
     for (const auto& [implementation, bytes] : snapshot.data) {
+      if (LeftOut(implementation, bytes)) continue;
       PutU32(out, implementation.Get());
       PutU32(out, static_cast<uint32>(bytes.size()));
       out.insert(out.end(), bytes.begin(), bytes.end());

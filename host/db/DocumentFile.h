@@ -2,6 +2,8 @@
 // next free UID, the object count, then per object its UID, class and
 // persistent implementations (ID, byte length, the bytes its ReadWrite wrote),
 // and a CRC-32 of everything before it. All numbers are little-endian 32-bit.
+// An implementation of an attribute most objects never have is stored only
+// where it is set (kStoredWhenSet in DocumentFile.cpp).
 #pragma once
 
 #include <cstdint>

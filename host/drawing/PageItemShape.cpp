@@ -1,6 +1,10 @@
 // The host's drawing of page items by kind: shapes filled and outlined in
 // their layer's colours, frames with their frame edges and contents, text
 // frames with their text wrapped at the frame's width, buttons with a label.
+// An item's own fill and stroke (IItemPaint) take the place of its layer's
+// look: the fill inside a closed shape or a frame (under a frame's picture
+// and text), the stroke on its outline, a frame's edge and cross, a point's
+// dot; "none" leaves that part out.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,6 +23,7 @@
 #include "host/drawing/IShape.h"
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
+#include "host/layout/IItemPaint.h"
 #include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/IPathGeometry.h"
@@ -35,6 +40,12 @@ struct RGB {
 struct LayerColours {
   RGB fill;
   RGB edge;
+};
+
+// What an item's fill or stroke draws: a colour, or nothing.
+struct Ink {
+  bool shown;
+  RGB colour;
 };
 
 // Each layer has its colours, so that items show which layer they lie on.
@@ -75,6 +86,30 @@ LayerColours ColoursOf(const IPMUnknown* item) {
   return kLayerColours[static_cast<std::size_t>(std::max(index, 0)) % kLayerColours.size()];
 }
 
+// The item's fill and stroke: its own paint where it has one, else `fill` and
+// `stroke`, its layer's look for this kind of item (`fill` not shown: none).
+struct Inks {
+  Ink fill;
+  Ink stroke;
+};
+
+Ink InkOf(IItemPaint::Paint paint, Ink layer) {
+  switch (paint.kind) {
+    case IItemPaint::Paint::Kind::kNone:
+      return {false, {}};
+    case IItemPaint::Paint::Kind::kColour:
+      return {true, {paint.red / 255.0, paint.green / 255.0, paint.blue / 255.0}};
+    default:
+      return layer;
+  }
+}
+
+Inks InksOf(const IPMUnknown* item, Ink fill, Ink stroke) {
+  InterfacePtr<IItemPaint> paint(item, UseDefaultIID());
+  if (!paint) return {fill, stroke};
+  return {InkOf(paint->GetFill(), fill), InkOf(paint->GetStroke(), stroke)};
+}
+
 void TraceEllipse(IGraphicsPort* port, const PMRect& r) {
   PMPoint c = r.Center();
   PMReal rx = r.Width() / 2, ry = r.Height() / 2, kx = rx * kEllipseKappa, ky = ry * kEllipseKappa;
@@ -101,7 +136,10 @@ bool TraceOutline(IGraphicsPort* port, const IPathGeometry* path, const PMRect& 
   return true;
 }
 
-void Cross(IGraphicsPort* port, const PMRect& r) {
+void Cross(IGraphicsPort* port, const PMRect& r, Ink stroke) {
+  if (!stroke.shown) return;
+  SetColour(port, stroke.colour);
+  port->SetLineWidth(kFrameEdgeWidth);
   port->MoveTo({r.left, r.top});
   port->LineTo({r.right, r.bottom});
   port->MoveTo({r.right, r.top});
@@ -109,10 +147,17 @@ void Cross(IGraphicsPort* port, const PMRect& r) {
   port->StrokePath();
 }
 
-void FrameEdge(IGraphicsPort* port, const PMRect& r, RGB colour) {
-  SetColour(port, colour);
+void FrameEdge(IGraphicsPort* port, const PMRect& r, Ink stroke) {
+  if (!stroke.shown) return;
+  SetColour(port, stroke.colour);
   port->SetLineWidth(kFrameEdgeWidth);
   port->StrokeRect(r);
+}
+
+void FrameFill(IGraphicsPort* port, const PMRect& r, Ink fill) {
+  if (!fill.shown) return;
+  SetColour(port, fill.colour);
+  port->FillRect(r);
 }
 
 // A placed graphic: a small landscape under a sun, scaled to the frame.
@@ -224,49 +269,58 @@ class PageItemShape final : public CPMUnknown<IShape> {
  private:
   void DrawSpline(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, LayerColours colours,
                   int32 frameCode) const {
+    const Ink edge{true, colours.edge};
     switch (frameCode) {
-      case IFrameType::kGraphicFrame:
+      case IFrameType::kGraphicFrame: {
+        Inks inks = InksOf(this, {false, {}}, edge);
+        FrameFill(port, bounds, inks.fill);
         Landscape(port, bounds);
-        FrameEdge(port, bounds, colours.edge);
+        FrameEdge(port, bounds, inks.stroke);
         return;
-      case IFrameType::kEmptyGraphicFrame:
-        FrameEdge(port, bounds, colours.edge);
-        Cross(port, bounds);
+      }
+      case IFrameType::kEmptyGraphicFrame: {
+        Inks inks = InksOf(this, {false, {}}, edge);
+        FrameFill(port, bounds, inks.fill);
+        FrameEdge(port, bounds, inks.stroke);
+        Cross(port, bounds, inks.stroke);
         return;
-      case IFrameType::kPlaceholderFrame:
-        SetColour(port, {1.0, 0.97, 0.82});
-        port->FillRect(bounds);
-        FrameEdge(port, bounds, colours.edge);
-        Cross(port, bounds);
+      }
+      case IFrameType::kPlaceholderFrame: {
+        Inks inks = InksOf(this, {true, {1.0, 0.97, 0.82}}, edge);
+        FrameFill(port, bounds, inks.fill);
+        FrameEdge(port, bounds, inks.stroke);
+        Cross(port, bounds, inks.stroke);
         return;
+      }
       case IFrameType::kTextFrame:
       case IFrameType::kTextFrameWithoutStory: {
-        SetColour(port, {1, 1, 1});
-        port->FillRect(bounds);
-        FrameEdge(port, bounds, colours.edge);
+        Inks inks = InksOf(this, {true, {1, 1, 1}}, edge);
+        FrameFill(port, bounds, inks.fill);
+        FrameEdge(port, bounds, inks.stroke);
         InterfacePtr<ITextFrame> text(this, UseDefaultIID());
         if (text) DrawText(port, text, bounds);
         return;
       }
       default:
-        DrawShape(port, path, bounds, colours);
+        DrawShape(port, path, bounds, InksOf(this, {true, colours.fill}, edge));
     }
   }
 
-  static void DrawShape(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, LayerColours colours) {
+  static void DrawShape(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, Inks inks) {
     const std::vector<PMPoint>& points = path->GetPoints();
     if (points.size() == 1) {  // a point: a dot that can be seen
-      SetColour(port, colours.edge);
+      if (!inks.stroke.shown) return;
+      SetColour(port, inks.stroke.colour);
       TraceEllipse(port, {points[0].x - 2, points[0].y - 2, points[0].x + 2, points[0].y + 2});
       port->FillPath();
       return;
     }
-    if (path->IsClosed() && TraceOutline(port, path, bounds)) {
-      SetColour(port, colours.fill);
+    if (inks.fill.shown && path->IsClosed() && TraceOutline(port, path, bounds)) {
+      SetColour(port, inks.fill.colour);
       port->FillPath();
     }
-    if (TraceOutline(port, path, bounds)) {
-      SetColour(port, colours.edge);
+    if (inks.stroke.shown && TraceOutline(port, path, bounds)) {
+      SetColour(port, inks.stroke.colour);
       port->SetLineWidth(path->IsClosed() ? 1.0 : 2.0);
       port->StrokePath();
     }

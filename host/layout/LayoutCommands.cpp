@@ -121,6 +121,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       SetPageCountCmdFactory(),
       InsertPageCmdFactory(),
       RemovePageCmdFactory(),
+      SetItemPaintCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

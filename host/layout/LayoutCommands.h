@@ -77,6 +77,10 @@
 //                                      spread of its item list (not its only
 //                                      page); the items right of it and the
 //                                      spreads after it move one page left
+//   kSetItemPaintCmdBoss (0x2DF0)      gives the page items of its item list
+//                                      (and those below its groups) the fill,
+//                                      the stroke or both (IID_IINTDATA) of
+//                                      IID_IITEMPAINT
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

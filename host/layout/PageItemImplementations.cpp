@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
@@ -13,6 +14,7 @@
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/IItemPaint.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/IMasterSpreadName.h"
 #include "host/layout/IPathGeometry.h"
@@ -343,6 +345,54 @@ class PageItemLayer final : public CPMUnknown<IPageItemLayer> {
   UID layer_;
 };
 
+// A page item's fill and stroke. While both are the layer's look (as every
+// item starts) it writes nothing, and reading nothing gives that look back:
+// the document file leaves such an implementation out (DocumentFile), so a
+// document that never paints an item keeps the bytes it always had.
+class ItemPaint final : public CPMUnknown<IItemPaint> {
+ public:
+  using CPMUnknown<IItemPaint>::CPMUnknown;
+  Paint GetFill() const override { return fill_; }
+  void SetFill(Paint fill) override {
+    PreDirty();
+    fill_ = fill;
+  }
+  Paint GetStroke() const override { return stroke_; }
+  void SetStroke(Paint stroke) override {
+    PreDirty();
+    stroke_ = stroke;
+  }
+
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    if (stream->IsReading() && !stream->CanRead(1)) {
+      fill_ = stroke_ = Paint{};
+      return;
+    }
+    if (stream->IsWriting() && fill_ == Paint{} && stroke_ == Paint{}) return;
+    XferPaint(stream, fill_);
+    XferPaint(stream, stroke_);
+  }
+
+ private:
+  static void XferPaint(IPMStream* stream, Paint& paint) {
+    uchar kind = static_cast<uchar>(paint.kind);
+    stream->XferByte(kind);
+    stream->XferByte(paint.red);
+    stream->XferByte(paint.green);
+    stream->XferByte(paint.blue);
+    if (kind > static_cast<uchar>(Paint::Kind::kColour)) {
+      stream->SetBad("unknown paint kind " + std::to_string(kind));
+      return;
+    }
+    paint.kind = static_cast<Paint::Kind>(kind);
+    // Only a colour of its own has components.
+    if (paint.kind != Paint::Kind::kColour) paint.red = paint.green = paint.blue = 0;
+  }
+
+  Paint fill_;
+  Paint stroke_;
+};
+
 }  // namespace
 
 std::string TextModel::UTF8() const { return utf8::Encode(chars_); }
@@ -359,6 +409,8 @@ std::vector<ImplementationFactory> LayoutImplementationFactories() {
       MakePersistentFactory<FrameType>(kFrameTypeImpl),
       MakePersistentFactory<TextFrame>(kTextFrameImpl),
       MakePersistentFactory<PageItemLayer>(kPageItemLayerImpl),
+      MakePersistentFactory<ItemPaint>(kItemPaintImpl),
+      MakeFactory<ItemPaint>(kItemPaintDataImpl),
   };
   factories.insert(factories.end(), items.begin(), items.end());
   return factories;

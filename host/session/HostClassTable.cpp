@@ -47,7 +47,10 @@ const ClassTableEntry kHostClasses[] = {
     {Kind::kNew,
      kSplineItemBoss,
      kPageItemBaseBoss,
-     {{IID_IPATHGEOMETRY, kPathGeometryImpl}, {IID_IFRAMETYPE, kFrameTypeImpl}, {IID_ITEXTFRAME, kTextFrameImpl}}},
+     {{IID_IPATHGEOMETRY, kPathGeometryImpl},
+      {IID_IFRAMETYPE, kFrameTypeImpl},
+      {IID_ITEXTFRAME, kTextFrameImpl},
+      {IID_IITEMPAINT, kItemPaintImpl}}},
     {Kind::kNew, kGroupItemBoss, kPageItemBaseBoss, {{IID_IGEOMETRY, kGroupGeometryImpl}}},
     {Kind::kNew, kPushButtonItemBoss, kPageItemBaseBoss, {{IID_IPATHGEOMETRY, kPathGeometryImpl}}},
     {Kind::kNew,
@@ -161,6 +164,10 @@ const ClassTableEntry kHostClasses[] = {
      {{IID_ICOMMAND, kSetPageCountCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
     {Kind::kNew, kInsertPageCmdBoss, kInvalidClass, {{IID_ICOMMAND, kInsertPageCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
     {Kind::kNew, kRemovePageCmdBoss, kInvalidClass, {{IID_ICOMMAND, kRemovePageCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew,
+     kSetItemPaintCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kSetItemPaintCmdImpl}, {IID_IITEMPAINT, kItemPaintDataImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

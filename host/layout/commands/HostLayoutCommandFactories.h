@@ -29,4 +29,5 @@ ImplementationFactory MoveLayerCmdFactory();
 ImplementationFactory SetPageCountCmdFactory();
 ImplementationFactory InsertPageCmdFactory();
 ImplementationFactory RemovePageCmdFactory();
+ImplementationFactory SetItemPaintCmdFactory();
 }  // namespace layout_commands
