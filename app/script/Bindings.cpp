@@ -19,6 +19,7 @@ void InstallBindings(duk_context* ctx) {
   InstallPanelBindings(ctx);
   InstallMenuBindings(ctx);
   InstallDragDropBindings(ctx);
+  InstallPaintBindings(ctx);
 }
 
 }  // namespace script

@@ -23,6 +23,7 @@ void InstallPictureBindings(duk_context* ctx);    // doc.render, doc.strokes
 void InstallPanelBindings(duk_context* ctx);      // app.panel
 void InstallMenuBindings(duk_context* ctx);       // app.menu, app.invoke, the tree's gestures and rename
 void InstallDragDropBindings(duk_context* ctx);   // app.panel.dragNodes, app.dragSelection
+void InstallPaintBindings(duk_context* ctx);      // fills and strokes of page items
 
 // Sets the globals `args` and `scriptPath` from the engine's state.
 void InstallArgs(duk_context* ctx);
