@@ -10,6 +10,7 @@
 
 #include "app/studio/DuplicateDrag.h"
 #include "app/studio/GeometryBar.h"
+#include "app/studio/PaintBar.h"
 #include "app/studio/HostItemCommands.h"
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayersDock.h"
@@ -39,12 +40,15 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
       toolBar_(new ToolBar(&window)),
       layers_(new LayersDock(session, *window.Canvas(), &window)),
       geometry_(new GeometryBar(*window.Canvas(), &window)),
+      paint_(new PaintBar(*window.Canvas(), &window)),
       editor_(new InPlaceTextEditor(window.Canvas())),
       hoverStatus_(new QLabel) {
   LayoutCanvas& canvas = *window.Canvas();
   window.addToolBar(Qt::TopToolBarArea, toolBar_);
   window.addToolBar(Qt::TopToolBarArea, geometry_);
   connect(geometry_, &GeometryBar::HostChanged, &window, &StudioWindow::Refresh);
+  window.addToolBar(Qt::TopToolBarArea, paint_);
+  connect(paint_, &PaintBar::HostChanged, &window, &StudioWindow::Refresh);
   connect(toolBar_, &ToolBar::ToolChanged, &canvas, [&canvas] {
     canvas.unsetCursor();
     canvas.update();
@@ -206,5 +210,6 @@ void StudioTools::Refresh() {
   if (paste_) paste_->setEnabled(db && window_.Canvas()->ShownSpread() != kInvalidUID && HostItemCommands::CanPaste());
   layers_->Refresh();
   geometry_->Refresh();
+  paint_->Refresh();
   hover_->ShowInPanels();
 }

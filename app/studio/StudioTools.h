@@ -1,5 +1,6 @@
 // The making and shaping tools of the main window, put together in one
-// place: the tool bar, the position and size fields, the Layers list, the canvas controllers (drawing
+// place: the tool bar, the position and size fields, the fill and stroke
+// swatches, the Layers list, the canvas controllers (drawing
 // tools, resize handles, Alt-drag duplicating, text editing, the linkset
 // highlight under the pointer), and their menu entries (Edit > Cut, Copy,
 // Paste, Duplicate; View > Show Linkset Outlines, kept in the user's settings). The
@@ -18,6 +19,7 @@ class IDataBase;
 class InPlaceTextEditor;
 class LayersDock;
 class LinksetHover;
+class PaintBar;
 class QAction;
 class QLabel;
 class ResizeHandles;
@@ -37,6 +39,7 @@ class StudioTools : public QObject {
   ToolBar& Tools() const { return *toolBar_; }
   LayersDock& Layers() const { return *layers_; }
   GeometryBar& Geometry() const { return *geometry_; }
+  PaintBar& Paints() const { return *paint_; }
   LinksetHover& Hover() const { return *hover_; }
   ResizeHandles& Handles() const { return *handles_; }
   InPlaceTextEditor& TextEditor() const { return *editor_; }
@@ -66,6 +69,7 @@ class StudioTools : public QObject {
   ToolBar* toolBar_;
   LayersDock* layers_;
   GeometryBar* geometry_;
+  PaintBar* paint_;
   InPlaceTextEditor* editor_;
   QLabel* hoverStatus_;
   std::unique_ptr<ShapeTool> shapes_;
