@@ -3,6 +3,8 @@
 // (tests/fuzz/GestureInput.h): the linkset invariants and the indexed answers
 // after every gesture, undoing and redoing everything exact. A failing input
 // leaves its linksets-host script in $TMPDIR/linksets-gesture-inputs/.
+// (Each run writes its scripts in its own temporary folder first: runs of
+// the tests side by side on one machine must not read each other's.)
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,14 @@ struct Replay {
   std::string script;
 };
 
+// Where a failing input's script is left for a person to repeat it.
+fs::path FailedScriptsFolder() { return fs::temp_directory_path() / "linksets-gesture-inputs"; }
+
+void KeepFailedScript(const fs::path& script) {
+  fs::create_directories(FailedScriptsFolder());
+  fs::copy_file(script, FailedScriptsFolder() / script.filename(), fs::copy_options::overwrite_existing);
+}
+
 class GestureInputReplayTest : public HostFixture {
  protected:
   // Runs every file of `folder` but its README, in name order, each in a
@@ -44,7 +54,7 @@ class GestureInputReplayTest : public HostFixture {
     for (const auto& entry : fs::directory_iterator(folder))
       if (entry.is_regular_file() && entry.path().filename() != "README.md") inputs.push_back(entry.path());
     std::sort(inputs.begin(), inputs.end());
-    const fs::path scripts = fs::temp_directory_path() / "linksets-gesture-inputs";
+    const fs::path scripts = TempPath("gesture-scripts");
     fs::create_directories(scripts);
     std::vector<Replay> replays;
     for (const fs::path& input : inputs) {
@@ -60,7 +70,7 @@ class GestureInputReplayTest : public HostFixture {
       }
       gesture_input::CloseEveryDocument(*session_);
       replay.script = ReadText(script);
-      if (replay.problems.empty()) fs::remove(script);
+      if (!replay.problems.empty()) KeepFailedScript(script);
       replays.push_back(std::move(replay));
     }
     return replays;
@@ -74,7 +84,7 @@ TEST_F(GestureInputReplayTest, KeptInputsRunWithoutFaults) {
     for (const std::string& problem : replay.problems) ADD_FAILURE() << replay.name << ": " << problem;
     if (!replay.problems.empty())
       ADD_FAILURE() << replay.name << " failed; to repeat: linksets-host run "
-                    << (fs::temp_directory_path() / "linksets-gesture-inputs" / (replay.name + ".js")).string();
+                    << (FailedScriptsFolder() / (replay.name + ".js")).string();
   }
 }
 
