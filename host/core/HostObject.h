@@ -76,7 +76,8 @@ class HostObject final : public IHostObject {
   }
   // For walks over many objects, which query each a little after they ask
   // for it: starts loading the object's header into the processor's caches
-  // (reading nothing), or its whole block (header and implementations; this
+  // (reading nothing), or its block as far as walks reach (the header and
+  // the implementations of all but the rarely reached interfaces; this
   // reads the header, so it comes best a while after PrefetchHeader).
   // Neither changes anything.
   void PrefetchHeader() const { __builtin_prefetch(this); }
