@@ -260,43 +260,46 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // tells a place when it is its node's only one.
   class PlaceList {
    public:
-    Place* const* begin() const { return many_.empty() ? &one_ : many_.data(); }
+    Place* const* begin() const { return many_ ? many_->data() : &one_; }
     Place* const* end() const { return begin() + size(); }
-    std::size_t size() const { return many_.empty() ? (one_ ? 1 : 0) : many_.size(); }
+    std::size_t size() const { return many_ ? many_->size() : (one_ ? 1 : 0); }
     bool empty() const { return size() == 0; }
     Place* front() const { return *begin(); }
     void push_back(Place* place) {
-      if (many_.empty() && !one_) {
+      if (!many_ && !one_) {
         one_ = place;
         place->alone = true;
         return;
       }
-      if (many_.empty()) {
+      if (!many_) {
         one_->alone = false;
-        many_.push_back(one_);
+        many_ = std::make_unique<std::vector<Place*>>(1, one_);
+        one_ = nullptr;
       }
       place->alone = false;
-      many_.push_back(place);
+      many_->push_back(place);
     }
     void erase(Place* place) {
-      if (many_.empty()) {
+      if (!many_) {
         if (one_ == place) {
           one_ = nullptr;
           place->alone = false;
         }
         return;
       }
-      std::erase(many_, place);
-      if (many_.size() == 1) {
-        one_ = many_.front();
+      std::erase(*many_, place);
+      if (many_->size() == 1) {
+        one_ = many_->front();
         one_->alone = true;
-        many_.clear();
+        many_.reset();
       }
     }
 
    private:
+    // One place in a pointer, several (a damaged tree) in a block of their
+    // own: the look-up by node keeps this beside each UID, so it stays small.
     Place* one_ = nullptr;  // while there are not several
-    std::vector<Place*> many_;
+    std::unique_ptr<std::vector<Place*>> many_;
   };
   // One place of the walk: a node shown below the place it was walked from.
   struct Place {
@@ -305,25 +308,27 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     Place& operator=(Place&&) = default;
     ~Place();
 
-    NodeID node;
+    // What callers reading the rows ask for first, together at the start.
     InterfacePtr<IControlView> widget;  // none: no row of its own; its children still show
-    Place* parent = nullptr;
-    std::vector<std::unique_ptr<Place>> children;
-    std::size_t slot = 0;  // its index in its parent's children
     int32 level = -1;  // -1: the root's place, which shows no row
-    WidgetID type = kInvalidWidgetID;   // what the widget manager answered when it was made
-    int32 rowsBelow = 0;  // rows of its open descendants
     int32 row = -1;       // with a widget: its row, while the rows are in place
-    uint32 reading = 0;    // the re-read that placed it (or kept it)
-    bool open = false;  // its children are walked
     // Whether its node is expanded: kept so by every change of the expanded
     // nodes while the place is in the look-up by node.
     bool expanded = false;
+    bool open = false;  // its children are walked
     // Whether it is its node's only place in the look-up by node.
     bool alone = false;
+    WidgetID type = kInvalidWidgetID;   // what the widget manager answered when it was made
+    uint32 reading = 0;    // the re-read that placed it (or kept it)
+    int32 rowsBelow = 0;  // rows of its open descendants
+    NodeID node;
+    Place* parent = nullptr;
+    std::vector<std::unique_ptr<Place>> children;
+    std::size_t slot = 0;  // its index in its parent's children
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
+  static_assert(sizeof(Place) <= 96, "a place stays as small as its fields allow");
   // The places of each node shown (or walked without a widget).
   using PlaceMap = NodeMap<PlaceList>;
   // The interfaces one reading needs.
