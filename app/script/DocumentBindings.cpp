@@ -9,9 +9,11 @@
 #include "app/script/Views.h"
 #include "host/command/UndoHistory.h"
 #include "host/core/InterfacePtr.h"
+#include "host/data/IPointData.h"
 #include "host/data/IStringData.h"
 #include "host/db/IDataBase.h"
 #include "host/layout/IMasterSpreadName.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/ISpreadList.h"
 #include "host/session/Session.h"
 
@@ -37,6 +39,14 @@ std::vector<std::string> LayerNames(duk_context* ctx, duk_idx_t options) {
   return names;
 }
 
+// A page width or height in points, IPageSize::kSmallest to kLargest.
+PMReal ArgPageSide(duk_context* ctx, duk_idx_t index, const char* what) {
+  const double side = ArgNumber(ctx, index, what);
+  if (!(side >= IPageSize::kSmallest && side <= IPageSize::kLargest))
+    throw ScriptError(std::string(what) + " must lie between 36 and 7200 points");
+  return side;
+}
+
 duk_ret_t NewDocument(duk_context* ctx) {
   RequireObjectOrMissing(ctx, 0, "the options");
   NewDocumentOptions options;
@@ -51,6 +61,16 @@ duk_ret_t NewDocument(duk_context* ctx) {
     duk_pop(ctx);
   }
   if (HasOption(ctx, 0, "layers")) options.layers = LayerNames(ctx, 0);
+  if (HasOption(ctx, 0, "pageSize")) {
+    duk_get_prop_string(ctx, 0, "pageSize");
+    if (!duk_is_array(ctx, -1) || duk_get_length(ctx, -1) != 2)
+      throw ScriptError("pageSize must be an array [width, height]");
+    duk_get_prop_index(ctx, -1, 0);
+    options.pageWidth = ArgPageSide(ctx, -1, "the page width");
+    duk_get_prop_index(ctx, -2, 1);
+    options.pageHeight = ArgPageSide(ctx, -1, "the page height");
+    duk_pop_3(ctx);
+  }
   PushDocument(ctx, Session::Get().NewDocument(options));
   return 1;
 }
@@ -197,6 +217,26 @@ duk_ret_t AddMasterSpread(duk_context* ctx) {
   return 1;
 }
 
+duk_ret_t PageSize(duk_context* ctx) {
+  const PageDimensions size = PageSizeOf(ThisDocument(ctx));
+  PushNumberArray(ctx, {size.width, size.height});
+  return 1;
+}
+
+duk_ret_t SetPageSize(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  const PMPoint size{ArgPageSide(ctx, 0, "setPageSize: the width"), ArgPageSide(ctx, 1, "setPageSize: the height")};
+  const PageDimensions now = PageSizeOf(db);
+  if (size.x == now.width && size.y == now.height) return 0;  // nothing to change, no step
+  InterfacePtr<ICommand> command = NewCommand(kSetPageSizeCmdBoss, "setPageSize");
+  InterfacePtr<IPointData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError("setPageSize: the host's command takes no size");
+  data->Set(size);
+  command->SetItemList(UIDList(UIDRef(db, kDocumentRootUID)));
+  Process(command, "setPageSize");
+  return 0;
+}
+
 }  // namespace
 
 void InstallDocumentBindings(duk_context* ctx) {
@@ -210,13 +250,15 @@ void InstallDocumentBindings(duk_context* ctx) {
                  {"undo", Guarded<Undo>, 0},
                  {"redo", Guarded<Redo>, 0},
                  {"addSpread", Guarded<AddSpread>, 0},
-                 {"addMasterSpread", Guarded<AddMasterSpread>, 1}});
+                 {"addMasterSpread", Guarded<AddMasterSpread>, 1},
+                 {"setPageSize", Guarded<SetPageSize>, 2}});
   DefineProperties(ctx, Target::kDocument,
                    {{"modified", Guarded<Modified>, nullptr},
                     {"undoName", Guarded<UndoName>, nullptr},
                     {"redoName", Guarded<RedoName>, nullptr},
                     {"spreads", Guarded<Spreads>, nullptr},
-                    {"masterSpreads", Guarded<MasterSpreads>, nullptr}});
+                    {"masterSpreads", Guarded<MasterSpreads>, nullptr},
+                    {"pageSize", Guarded<PageSize>, nullptr}});
 }
 
 }  // namespace script

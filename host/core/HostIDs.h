@@ -1,8 +1,8 @@
 // The host's own class, interface and implementation IDs. Numbers the
 // plug-ins depend on are fixed; the 0x2D00 range is private to this host
 // (0x2DC0 to 0x2DDF: host commands and their data, document signals, layer
-// colours; 0x2DF0 to 0x2DFF: how page items are painted and what it takes
-// to change it).
+// colours; 0x2DF0 to 0x2DFF: fills and strokes of page items, the page
+// size, and the commands that change them).
 #pragma once
 
 #include "host/core/IDs.h"
@@ -62,6 +62,7 @@ constexpr ClassID kSetPageCountCmdBoss{0x2DCC};        // gives a spread another
 constexpr ClassID kInsertPageCmdBoss{0x2DCD};          // puts a new page into a spread at a page index
 constexpr ClassID kRemovePageCmdBoss{0x2DCE};          // takes an empty page out of a spread at a page index
 constexpr ClassID kSetItemPaintCmdBoss{0x2DF0};        // gives page items a fill or a stroke
+constexpr ClassID kSetPageSizeCmdBoss{0x2DF1};         // gives a document's pages another size
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -153,6 +154,7 @@ constexpr PMIID IID_IRECTDATA{0x2DC4};  // a rectangle held by an object (the re
 constexpr PMIID IID_ICOPIEDORIGINALSDATA{0x2DC5};
 constexpr PMIID IID_ICOPIESDATA{0x2DC6};
 constexpr PMIID IID_IITEMPAINT{0x2DF0};  // a page item's fill and stroke; on kSetItemPaintCmdBoss, the paint to give
+constexpr PMIID IID_IPAGESIZE{0x2DF1};   // the size of a document's pages
 
 // ---- Notification protocols and changes of host commands ----
 // Protocol whose change is the host command's class; changed-by is the
@@ -286,6 +288,8 @@ constexpr ImplementationID kRemovePageCmdImpl{0x2DDC};
 constexpr ImplementationID kItemPaintImpl{0x2DF0};      // persistent: stored only when set (DocumentFile)
 constexpr ImplementationID kItemPaintDataImpl{0x2DF1};  // not persistent (the command's)
 constexpr ImplementationID kSetItemPaintCmdImpl{0x2DF2};
+constexpr ImplementationID kPageSizeImpl{0x2DF3};  // persistent: stored only when not the default (DocumentFile)
+constexpr ImplementationID kSetPageSizeCmdImpl{0x2DF4};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

@@ -135,7 +135,7 @@ namespace {
 // while it holds its default, and is then left out of the file; an object
 // read without it starts with that default. So a document that never uses
 // the attribute keeps the bytes it had before the attribute existed.
-constexpr ImplementationID kStoredWhenSet[] = {kItemPaintImpl};
+constexpr ImplementationID kStoredWhenSet[] = {kItemPaintImpl, kPageSizeImpl};
 
 bool LeftOut(ImplementationID implementation, const std::vector<uchar>& bytes) {
   return bytes.empty() &&

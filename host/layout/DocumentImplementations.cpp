@@ -1,15 +1,17 @@
-// Persistent data of the document object (its name, spread lists and layers)
-// and of its layers (their colours).
+// Persistent data of the document object (its name, spread lists, layers
+// and page size) and of its layers (their colours).
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
+#include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IPMStream.h"
 #include "host/layout/IDocument.h"
 #include "host/layout/ILayerColor.h"
 #include "host/layout/ILayerList.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/LayoutImplementations.h"
 
@@ -37,6 +39,38 @@ class Document final : public CPMUnknown<IDocument> {
 
  private:
   PMString name_;
+};
+
+// The default size writes nothing, and reading nothing gives it back: the
+// document file leaves it out then (DocumentFile), so a document of the
+// default size keeps the bytes it had before page sizes could change.
+class PageSize final : public CPMUnknown<IPageSize> {
+ public:
+  using CPMUnknown<IPageSize>::CPMUnknown;
+  PMReal GetWidth() const override { return size_.width; }
+  PMReal GetHeight() const override { return size_.height; }
+  void SetSize(PMReal width, PMReal height) override {
+    PreDirty();
+    size_ = {width, height};
+  }
+  void ReadWrite(IPMStream* stream, ImplementationID) {
+    if (stream->IsReading() && !stream->CanRead(1)) {
+      size_ = {};
+      return;
+    }
+    if (stream->IsWriting() && IsDefault()) return;
+    stream->XferReal(size_.width);
+    stream->XferReal(size_.height);
+    if (stream->IsReading() && !(size_.width >= kSmallest && size_.width <= kLargest && size_.height >= kSmallest && size_.height <= kLargest))
+      stream->SetBad("page size out of range");
+  }
+
+ private:
+  bool IsDefault() const {
+    const PageDimensions standard;
+    return size_.width == standard.width && size_.height == standard.height;
+  }
+  PageDimensions size_;
 };
 
 class SpreadList final : public CPMUnknown<ISpreadList> {
@@ -125,6 +159,11 @@ constexpr ILayerColor::RGB kPalette[] = {
 constexpr int32 kCount = static_cast<int32>(std::size(kPalette));
 }  // namespace
 
+PageDimensions PageSizeOf(const IDataBase* db) {
+  InterfacePtr<IPageSize> size(db, kDocumentRootUID, UseDefaultIID());
+  return size ? PageDimensions{size->GetWidth(), size->GetHeight()} : PageDimensions{};
+}
+
 int32 ILayerColor::PaletteIndex(const RGB& rgb) {
   for (int32 i = 0; i < kCount; ++i)
     if (kPalette[static_cast<std::size_t>(i)] == rgb) return i;
@@ -140,5 +179,6 @@ std::vector<ImplementationFactory> layout_detail::DocumentFactories() {
       MakePersistentFactory<Document>(kDocumentImpl),           MakePersistentFactory<SpreadList>(kSpreadListImpl),
       MakePersistentFactory<SpreadList>(kMasterSpreadListImpl), MakePersistentFactory<LayerList>(kLayerListImpl),
       MakePersistentFactory<LayerColor>(kLayerColorImpl),
+      MakePersistentFactory<PageSize>(kPageSizeImpl),
   };
 }

@@ -16,6 +16,7 @@
 #include "host/layout/ILayerList.h"
 #include "host/layout/IMasterSpreadName.h"
 #include "host/layout/IPathGeometry.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
 #include "host/layout/ITextFrame.h"
@@ -168,9 +169,11 @@ UID LayoutBuilder::AddSpread(IDataBase* db, int32 index) {
   return uid;
 }
 
+PMReal LayoutBuilder::MasterRowTop(PMReal pageHeight) { return -(pageHeight + ISpread::kSpreadGap * 2); }
+
 UID LayoutBuilder::AddMasterSpread(IDataBase* db, const std::string& name) {
   // Master spreads lie in a row of their own above the spreads.
-  PMPoint origin = NextOrigin(db, IID_IMASTERSPREADLIST, -(ISpread::kPageHeight + ISpread::kSpreadGap * 2));
+  PMPoint origin = NextOrigin(db, IID_IMASTERSPREADLIST, MasterRowTop(PageSizeOf(db).height));
   UID uid = db->NewObject(kMasterPagesBoss);
   InterfacePtr<ISpread> spread(db, uid, UseDefaultIID());
   InterfacePtr<IMasterSpreadName> masterName(db, uid, UseDefaultIID());

@@ -29,6 +29,9 @@ UID AddLayer(IDataBase* db, const std::string& name);
 // every spread there is.
 UID AddSpread(IDataBase* db, int32 index = -1);
 UID AddMasterSpread(IDataBase* db, const std::string& name);
+// Where the row of master spreads lies, above the spreads: its top, for
+// pages `pageHeight` high.
+PMReal MasterRowTop(PMReal pageHeight);
 // A page item at the end of `parent`'s children (a spread or a group).
 UID AddPageItem(IDataBase* db, UID parent, const PageItemSpec& item);
 }  // namespace LayoutBuilder

@@ -122,6 +122,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       InsertPageCmdFactory(),
       RemovePageCmdFactory(),
       SetItemPaintCmdFactory(),
+      SetPageSizeCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

@@ -81,6 +81,10 @@
 //                                      (and those below its groups) the fill,
 //                                      the stroke or both (IID_IINTDATA) of
 //                                      IID_IITEMPAINT
+//   kSetPageSizeCmdBoss (0x2DF1)       gives the document's pages the width
+//                                      and height of IID_IPOINTDATA; each
+//                                      top-level item keeps its place from
+//                                      its page's top left corner
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

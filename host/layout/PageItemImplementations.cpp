@@ -17,6 +17,7 @@
 #include "host/layout/IItemPaint.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/IMasterSpreadName.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/IPathGeometry.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ITextFrame.h"
@@ -94,33 +95,32 @@ class Hierarchy final : public CPMUnknown<IHierarchy> {
   UIDList children_;
 };
 
+// Its pages have the document's page size (IPageSize), asked on each call.
 class Spread final : public CPMUnknown<ISpread> {
  public:
   using CPMUnknown<ISpread>::CPMUnknown;
   int32 GetNumPages() const override { return pages_; }
   PMRect GetPageBounds(int32 index) const override {
     if (index < 0 || index >= pages_) return {};
-    PMReal left = origin_.x + index * kPageWidth;
-    return {left, origin_.y, left + kPageWidth, origin_.y + kPageHeight};
+    const PageDimensions page = PageSize();
+    PMReal left = origin_.x + index * page.width;
+    return {left, origin_.y, left + page.width, origin_.y + page.height};
   }
   PMRect GetSpreadBounds() const override {
-    return {origin_.x, origin_.y, origin_.x + pages_ * kPageWidth, origin_.y + kPageHeight};
+    const PageDimensions page = PageSize();
+    return {origin_.x, origin_.y, origin_.x + pages_ * page.width, origin_.y + page.height};
   }
-  int32 GetPageIndexFor(const PMRect& bounds) const override {
-    if (pages_ <= 0) return -1;
-    PMPoint c = bounds.Center();
-    auto index = static_cast<int32>(std::floor((c.x - origin_.x) / kPageWidth));
-    return std::clamp(index, 0, pages_ - 1);
-  }
+  int32 GetPageIndexFor(const PMRect& bounds) const override { return PageIndexFor(bounds, PageSize().width); }
   UIDList GetItemsOnPage(int32 index) const override {
     IDataBase* db = ::GetDataBase(Boss());
     UIDList items(db);
     InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
     if (!hierarchy || index < 0 || index >= pages_) return items;
+    const PMReal width = PageSize().width;
     for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
       UID child = hierarchy->GetChildUID(i);
       InterfacePtr<IGeometry> geometry(db, child, UseDefaultIID());
-      if (geometry && GetPageIndexFor(geometry->GetBounds()) == index) items.Append(child);
+      if (geometry && PageIndexFor(geometry->GetBounds(), width) == index) items.Append(child);
     }
     return items;
   }
@@ -138,6 +138,13 @@ class Spread final : public CPMUnknown<ISpread> {
   }
 
  private:
+  PageDimensions PageSize() const { return PageSizeOf(::GetDataBase(Boss())); }
+  int32 PageIndexFor(const PMRect& bounds, PMReal width) const {
+    if (pages_ <= 0) return -1;
+    PMPoint c = bounds.Center();
+    auto index = static_cast<int32>(std::floor((c.x - origin_.x) / width));
+    return std::clamp(index, 0, pages_ - 1);
+  }
   PMPoint origin_;
   int32 pages_ = 0;
 };

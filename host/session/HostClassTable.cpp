@@ -32,7 +32,8 @@ const ClassTableEntry kHostClasses[] = {
       {IID_ISUBJECT, kSubjectImpl},
       {IID_ISPREADLIST, kSpreadListImpl},
       {IID_IMASTERSPREADLIST, kMasterSpreadListImpl},
-      {IID_ILAYERLIST, kLayerListImpl}}},
+      {IID_ILAYERLIST, kLayerListImpl},
+      {IID_IPAGESIZE, kPageSizeImpl}}},
     {Kind::kNew, kHierarchyBaseBoss, kInvalidClass, {kPersistent, {IID_IHIERARCHY, kHierarchyImpl}}},
     {Kind::kNew, kSpreadBoss, kHierarchyBaseBoss, {{IID_ISPREAD, kSpreadImpl}}},
     {Kind::kNew, kMasterPagesBoss, kSpreadBoss, {{IID_IMASTERSPREADNAME, kMasterSpreadNameImpl}}},
@@ -168,6 +169,10 @@ const ClassTableEntry kHostClasses[] = {
      kSetItemPaintCmdBoss,
      kInvalidClass,
      {{IID_ICOMMAND, kSetItemPaintCmdImpl}, {IID_IITEMPAINT, kItemPaintDataImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew,
+     kSetPageSizeCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kSetPageSizeCmdImpl}, {IID_IPOINTDATA, kPointDataImpl}}},
 };
 
 }  // namespace

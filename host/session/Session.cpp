@@ -10,6 +10,7 @@
 #include "host/db/IDataBase.h"
 #include "host/layout/HierarchyMending.h"
 #include "host/layout/HierarchyRestoreOrder.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/LayoutBuilder.h"
 #include "host/selection/ActiveContext.h"
 #include "host/service/DocumentSignals.h"
@@ -138,6 +139,8 @@ IDataBase* Session::Adopt(std::unique_ptr<IDataBase> db, const std::string& path
 IDataBase* Session::NewDocument(const NewDocumentOptions& options) {
   auto db = std::make_unique<IDataBase>(model_, nullptr);
   LayoutBuilder::AddDocument(db.get(), options.name);
+  if (InterfacePtr<IPageSize> size(db.get(), kDocumentRootUID, UseDefaultIID()); size)
+    size->SetSize(options.pageWidth, options.pageHeight);
   for (const std::string& layer : options.layers) LayoutBuilder::AddLayer(db.get(), layer);
   for (int32 i = 0; i < options.masterSpreads; ++i)
     LayoutBuilder::AddMasterSpread(db.get(), std::string(1, static_cast<char>('A' + i % 26)) + "-Master");

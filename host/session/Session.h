@@ -13,6 +13,7 @@
 #include "host/command/UndoHistory.h"
 #include "host/core/ObjectModel.h"
 #include "host/drawing/DrawEventService.h"
+#include "host/layout/ISpread.h"
 #include "host/layout/PageItemClipboard.h"
 #include "host/plugin/PlugInManager.h"
 #include "host/service/ServiceRegistry.h"
@@ -29,6 +30,9 @@ struct NewDocumentOptions {
   int32 masterSpreads = 1;
   std::vector<std::string> layers = {"Layer 1"};
   std::string name = "Untitled";
+  // The size of its pages (IPageSize), in points.
+  PMReal pageWidth = ISpread::kPageWidth;
+  PMReal pageHeight = ISpread::kPageHeight;
 };
 
 class Session {

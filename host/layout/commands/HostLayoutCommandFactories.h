@@ -30,4 +30,5 @@ ImplementationFactory SetPageCountCmdFactory();
 ImplementationFactory InsertPageCmdFactory();
 ImplementationFactory RemovePageCmdFactory();
 ImplementationFactory SetItemPaintCmdFactory();
+ImplementationFactory SetPageSizeCmdFactory();
 }  // namespace layout_commands

@@ -13,6 +13,7 @@
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/LayoutEditing.h"
 #include "host/layout/commands/CheckedItems.h"
@@ -38,7 +39,7 @@ class InsertPageCmd final : public HostCommand {
     InterfacePtr<ISpread> spread(db, input.spread, UseDefaultIID());
     const PMReal edge =
         input.number < input.pages ? spread->GetPageBounds(input.number).left : spread->GetSpreadBounds().right;
-    LayoutEditing::MoveItemsFrom(db, input.spread, edge, ISpread::kPageWidth);
+    LayoutEditing::MoveItemsFrom(db, input.spread, edge, PageSizeOf(db).width);
     spread->SetLayout(spread->GetOrigin(), input.pages + 1);
     LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, input.spread));
   }

@@ -14,6 +14,7 @@
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/LayoutEditing.h"
 #include "host/layout/commands/CheckedItems.h"
@@ -38,7 +39,7 @@ class RemovePageCmd final : public HostCommand {
     layout_commands::PageCommandInput input;
     layout_commands::ReadPageCommandInput(this, *GetItemList(), &input);
     InterfacePtr<ISpread> spread(db, input.spread, UseDefaultIID());
-    LayoutEditing::MoveItemsFrom(db, input.spread, spread->GetPageBounds(input.number).right, -ISpread::kPageWidth);
+    LayoutEditing::MoveItemsFrom(db, input.spread, spread->GetPageBounds(input.number).right, -PageSizeOf(db).width);
     spread->SetLayout(spread->GetOrigin(), input.pages - 1);
     LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, input.spread));
   }
