@@ -16,6 +16,7 @@
 #include "app/studio/ArrangeMenu.h"
 #include "app/studio/ChangedSpread.h"
 #include "app/studio/ClosedFilePanels.h"
+#include "app/studio/DocumentSetup.h"
 #include "app/studio/FileDialogs.h"
 #include "app/studio/FrontSelection.h"
 #include "app/studio/HostEdits.h"
@@ -121,6 +122,8 @@ void StudioWindow::BuildFileMenu() {
     return action;
   };
   add("fileNew", tr("&New"), QKeySequence::New, [this] { NewDocument(); });
+  auto* setup = new DocumentSetup(session_, *this);
+  file->addAction(setup->NewAction());
   add("fileOpen", tr("&Open..."), QKeySequence::Open, [this] { OpenDocument(); });
   recentMenu_ = file->addMenu(tr("Open &Recent"));
   recentMenu_->setObjectName("fileOpenRecent");
@@ -130,6 +133,8 @@ void StudioWindow::BuildFileMenu() {
   add("fileSaveAs", tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveDocumentAs(); });
   add("fileRevert", tr("Re&vert"), QKeySequence(), [this] { RevertDocument(); });
   add("fileClose", tr("&Close"), QKeySequence::Close, [this] { CloseDocument(); });
+  file->addSeparator();
+  file->addAction(setup->SetupAction());
   file->addSeparator();
   add("fileQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
 }
