@@ -58,6 +58,19 @@ bool Walk(IControlView* widget, const std::function<bool(IControlView*)>& visit)
   return false;
 }
 
+// The same over the panel's own widgets: a tree view is visited, but not the
+// rows inside it (read through its ITreeViewMgr), so that finding a button
+// costs the same with a hundred thousand rows open as with none.
+bool WalkOutsideRows(IControlView* widget, const std::function<bool(IControlView*)>& visit) {
+  if (!widget) return false;
+  if (visit(widget)) return true;
+  if (InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID()); rows) return false;
+  InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+  for (int32 i = 0; children && i < children->Length(); ++i)
+    if (WalkOutsideRows(children->GetWidget(i), visit)) return true;
+  return false;
+}
+
 // Opens an editor only where the host's inline edit may start now.
 class HostEditDelegate final : public QStyledItemDelegate {
  public:
@@ -149,7 +162,7 @@ IControlView* PanelDock::Panel() const { return session_.Panels().ShownPanel(sho
 
 IControlView* PanelDock::TreeView() const {
   IControlView* found = nullptr;
-  Walk(Panel(), [&](IControlView* widget) {
+  WalkOutsideRows(Panel(), [&](IControlView* widget) {
     InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID());
     if (rows) found = widget;
     return found != nullptr;
@@ -181,7 +194,7 @@ void PanelDock::BuildButtons() {
   buttons_.clear();
   buttonIDs_.clear();
   auto* bar = static_cast<QHBoxLayout*>(buttonBar_->layout());
-  Walk(Panel(), [&](IControlView* widget) {
+  WalkOutsideRows(Panel(), [&](IControlView* widget) {
     InterfacePtr<IButtonStateData> state(widget, UseDefaultIID());
     if (!state) return false;
     auto* button = new QToolButton;
@@ -206,7 +219,7 @@ void PanelDock::BuildButtons() {
 
 IControlView* PanelDock::FindWidget(WidgetID id) const {
   IControlView* found = nullptr;
-  Walk(Panel(), [&](IControlView* widget) {
+  WalkOutsideRows(Panel(), [&](IControlView* widget) {
     if (widget->GetWidgetID() == id) found = widget;
     return found != nullptr;
   });
@@ -237,36 +250,59 @@ void PanelDock::RefreshRows() {
   InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
   InterfacePtr<ITreeViewController> selection(treeView, UseDefaultIID());
   refreshing_ = true;
+  std::vector<NodeID> nodes;
+  std::vector<int32> levels;
+  const int32 count = rows ? rows->GetRowCount() : 0;
+  nodes.reserve(static_cast<std::size_t>(count));
+  levels.reserve(static_cast<std::size_t>(count));
+  for (int32 row = 0; row < count; ++row) {
+    nodes.push_back(rows->GetRowNode(row));
+    levels.push_back(std::max<int32>(0, rows->GetRowLevel(row)));
+  }
+  // The same nodes at the same levels keep their Qt items, filled again in
+  // place (Qt repaints only what differs); other rows are made anew.
+  const bool sameRows = nodes == rowNodes_ && levels == rowLevels_;
   int scroll = tree_->verticalScrollBar() ? tree_->verticalScrollBar()->value() : 0;
   NodeID current = NodeOf(tree_->currentItem());
-  tree_->clear();
-  rowNodes_.clear();
-  rowItems_.clear();
-  std::vector<QTreeWidgetItem*> parents;  // the last item of each level
-  for (int32 row = 0; rows && row < rows->GetRowCount(); ++row) {
-    NodeID node = rows->GetRowNode(row);
-    int32 level = std::max<int32>(0, rows->GetRowLevel(row));
-    TreeNodeView view = TreeViewRendering::DescribeNode(treeView, node);
-    parents.resize(std::min<std::size_t>(parents.size(), static_cast<std::size_t>(level)));
-    QTreeWidgetItem* item = parents.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents.back());
+  if (!sameRows) {
+    tree_->clear();
+    rowItems_.clear();
+    std::vector<QTreeWidgetItem*> parents;  // the last item of each level
+    for (std::size_t row = 0; row < nodes.size(); ++row) {
+      parents.resize(std::min<std::size_t>(parents.size(), static_cast<std::size_t>(levels[row])));
+      QTreeWidgetItem* item = parents.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents.back());
+      item->setData(0, Qt::UserRole, static_cast<int>(row));
+      rowItems_.push_back(item);
+      parents.push_back(item);
+    }
+    rowNodes_ = std::move(nodes);
+    rowLevels_ = std::move(levels);
+  }
+  for (std::size_t row = 0; row < rowItems_.size(); ++row) {
+    QTreeWidgetItem* item = rowItems_[row];
+    const NodeID& node = rowNodes_[row];
+    TreeNodeView view = TreeViewRendering::DescribeRow(treeView, static_cast<int32>(row));
     item->setText(0, QString::fromStdString(view.label));
     bool selected = selection && selection->IsSelected(node);
     item->setFont(0, HostFonts::Font(selected ? view.hiliteFontID : view.fontID));
     item->setChildIndicatorPolicy(view.expanderShown ? QTreeWidgetItem::ShowIndicator
                                                      : QTreeWidgetItem::DontShowIndicatorWhenChildless);
-    item->setData(0, Qt::UserRole, row);
-    InterfacePtr<IInLineEditEditingAttributes> editing(EditableText(rows->GetRowWidget(row)), UseDefaultIID());
-    if (editing && editing->IsNameEditable()) item->setFlags(item->flags() | Qt::ItemIsEditable);
-    rowNodes_.push_back(node);
-    rowItems_.push_back(item);
-    parents.push_back(item);
+    InterfacePtr<IInLineEditEditingAttributes> editing(EditableText(rows->GetRowWidget(static_cast<int32>(row))),
+                                                      UseDefaultIID());
+    const bool editable = editing && editing->IsNameEditable();
+    if (editable != bool(item->flags() & Qt::ItemIsEditable)) item->setFlags(item->flags() ^ Qt::ItemIsEditable);
   }
   for (std::size_t row = 0; row < rowItems_.size(); ++row) {
-    if (rows->IsNodeExpanded(rowNodes_[row])) rowItems_[row]->setExpanded(true);
-    if (selection && selection->IsSelected(rowNodes_[row])) rowItems_[row]->setSelected(true);
+    QTreeWidgetItem* item = rowItems_[row];
+    const bool expanded = rows->IsNodeExpanded(rowNodes_[row]);
+    if (expanded != item->isExpanded()) item->setExpanded(expanded);
+    const bool selected = selection && selection->IsSelected(rowNodes_[row]);
+    if (selected != item->isSelected()) item->setSelected(selected);
   }
-  if (QTreeWidgetItem* item = ItemOf(current)) tree_->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-  if (tree_->verticalScrollBar()) tree_->verticalScrollBar()->setValue(scroll);
+  if (!sameRows) {
+    if (QTreeWidgetItem* item = ItemOf(current)) tree_->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+    if (tree_->verticalScrollBar()) tree_->verticalScrollBar()->setValue(scroll);
+  }
   refreshing_ = false;
 }
 

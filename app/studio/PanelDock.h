@@ -88,7 +88,8 @@ class PanelDock : public QDockWidget, public DropSite {
   // Whether a row's name editor has the focus.
   bool IsEditingRow() const;
   IControlView* TreeView() const;
-  // The first widget of the shown panel with `id`, or nullptr.
+  // The first widget of the shown panel with `id`, or nullptr (the tree's
+  // rows are not searched: they hold no buttons).
   IControlView* FindWidget(WidgetID id) const;
   void BuildButtons();
   void RefreshRows();
@@ -121,6 +122,7 @@ class PanelDock : public QDockWidget, public DropSite {
   std::vector<QToolButton*> buttons_;
   std::vector<WidgetID> buttonIDs_;
   std::vector<NodeID> rowNodes_;  // by row index, as the host shows them
+  std::vector<int32> rowLevels_;  // and their levels
   std::vector<QTreeWidgetItem*> rowItems_;
   bool built_ = false;  // the buttons are those of the shown panel
   bool refreshing_ = false;

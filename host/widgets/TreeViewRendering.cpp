@@ -182,6 +182,12 @@ TreeNodeView TreeViewRendering::DescribeNode(IControlView* treeView, const NodeI
   return Read(widget, node, rows);
 }
 
+TreeNodeView TreeViewRendering::DescribeRow(IControlView* treeView, int32 row) {
+  InterfacePtr<ITreeViewMgr> rows(treeView, UseDefaultIID());
+  if (!rows || row < 0 || row >= rows->GetRowCount()) return {};
+  return Read(rows->GetRowWidget(row), rows->GetRowNode(row), rows);
+}
+
 std::vector<TreeNodeView> TreeViewRendering::FullTree(IControlView* treeView) {
   InterfacePtr<ITreeViewHierarchyAdapter> adapter(treeView, UseDefaultIID());
   if (!adapter) return {};

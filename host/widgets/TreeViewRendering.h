@@ -27,6 +27,10 @@ namespace TreeViewRendering {
 // The node as the tree view's widget manager shows it, read from a widget
 // made and filled for the purpose (children not included).
 TreeNodeView DescribeNode(IControlView* treeView, const NodeID& node);
+// A shown row as its node widget shows it, read from that widget (none is
+// made): what DescribeNode answers for the row's node when the row is
+// filled as the tree last read it. Without that row, an empty view.
+TreeNodeView DescribeRow(IControlView* treeView, int32 row);
 // The whole tree as it would show fully expanded: every node below the root,
 // in adapter order, at any depth. A node that repeats one of its ancestors
 // (a damaged tree) is shown without children.

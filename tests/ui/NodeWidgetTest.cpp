@@ -143,4 +143,40 @@ TEST_F(NodeWidgetTest, ShownRowsAreIndentedByLevelAndOpenOnRequest) {
   EXPECT_EQ(TreeViewRendering::ShownText(TreeView()), "+ Spread 1\n  Spread 2\n  Spread 3\n");
 }
 
+// What the studio reads: each shown row's own node widget, as the tree last
+// filled it, answers what a widget made afresh for its node does, through
+// renames, nesting, unlinking and undo.
+TEST_F(NodeWidgetTest, EachShownRowReadsAsItsNodeIsDescribed) {
+  UID a = Rect(s1_), b = NewItem(s1_, PageItemKind::kTextFrame, "Headline"), c = Rect(s2_);
+  UID inner = Create({a, b}, s1_);
+  UID outer = Create({inner}, s1_);
+  Create({c}, s2_);
+  ExpandAll();
+  auto expectRowsAsDescribed = [&](const char* when) {
+    InterfacePtr<ITreeViewMgr> rows = Rows();
+    ASSERT_GT(rows->GetRowCount(), 0) << when;
+    for (int32 row = 0; row < rows->GetRowCount(); ++row) {
+      TreeNodeView shown = TreeViewRendering::DescribeRow(TreeView(), row);
+      TreeNodeView fresh = TreeViewRendering::DescribeNode(TreeView(), rows->GetRowNode(row));
+      EXPECT_TRUE(shown.node == fresh.node) << when << ", row " << row;
+      EXPECT_EQ(shown.label, fresh.label) << when << ", row " << row;
+      EXPECT_EQ(shown.widgetType, fresh.widgetType) << when << ", row " << row;
+      EXPECT_EQ(shown.fontID, fresh.fontID) << when << ", row " << row;
+      EXPECT_EQ(shown.hiliteFontID, fresh.hiliteFontID) << when << ", row " << row;
+      EXPECT_EQ(shown.expanderShown, fresh.expanderShown) << when << ", row " << row;
+      EXPECT_EQ(shown.expanded, fresh.expanded) << when << ", row " << row;
+    }
+    EXPECT_TRUE(TreeViewRendering::DescribeRow(TreeView(), rows->GetRowCount()).label.empty()) << "past the rows";
+  };
+  expectRowsAsDescribed("opened");
+  ASSERT_EQ(Rename({outer}, "Outer"), kSuccess);
+  expectRowsAsDescribed("renamed");
+  ASSERT_EQ(Unlink({b}), kSuccess);
+  expectRowsAsDescribed("unlinked");
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  expectRowsAsDescribed("undone");
+  ASSERT_TRUE(session_->Processor().Undo(db_));
+  expectRowsAsDescribed("undone twice");
+}
+
 }  // namespace
