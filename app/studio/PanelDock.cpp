@@ -84,6 +84,9 @@ class HostEditDelegate final : public QStyledItemDelegate {
   std::function<bool(const QModelIndex&)> mayEdit_;
 };
 
+// No font set on a row yet.
+constexpr int32 kNoFont = -1;
+
 QString Translated(const PMString& text) { return QString::fromStdString(text.Translated().GetUTF8()); }
 
 }  // namespace
@@ -277,16 +280,27 @@ void PanelDock::RefreshRows() {
     }
     rowNodes_ = std::move(nodes);
     rowLevels_ = std::move(levels);
+    rowLabels_.assign(rowItems_.size(), std::string());
+    rowFonts_.assign(rowItems_.size(), kNoFont);
   }
   for (std::size_t row = 0; row < rowItems_.size(); ++row) {
     QTreeWidgetItem* item = rowItems_[row];
     const NodeID& node = rowNodes_[row];
     TreeNodeView view = TreeViewRendering::DescribeRow(treeView, static_cast<int32>(row));
-    item->setText(0, QString::fromStdString(view.label));
+    // A new item starts empty: its first label is set even when empty.
+    if (view.label != rowLabels_[row] || rowFonts_[row] == kNoFont) {
+      item->setText(0, QString::fromStdString(view.label));
+      rowLabels_[row] = std::move(view.label);
+    }
     bool selected = selection && selection->IsSelected(node);
-    item->setFont(0, HostFonts::Font(selected ? view.hiliteFontID : view.fontID));
-    item->setChildIndicatorPolicy(view.expanderShown ? QTreeWidgetItem::ShowIndicator
-                                                     : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    const int32 font = selected ? view.hiliteFontID : view.fontID;
+    if (font != rowFonts_[row]) {
+      item->setFont(0, HostFonts::Font(font));
+      rowFonts_[row] = font;
+    }
+    const auto indicator =
+        view.expanderShown ? QTreeWidgetItem::ShowIndicator : QTreeWidgetItem::DontShowIndicatorWhenChildless;
+    if (item->childIndicatorPolicy() != indicator) item->setChildIndicatorPolicy(indicator);
     InterfacePtr<IInLineEditEditingAttributes> editing(EditableText(rows->GetRowWidget(static_cast<int32>(row))),
                                                       UseDefaultIID());
     const bool editable = editing && editing->IsNameEditable();
@@ -347,11 +361,23 @@ void PanelDock::OpenNodes(const std::vector<UID>& nodes) {
   InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
   if (!rows) return;
   // Parents come before their children, so each node's row is there once
-  // the nodes before it are open; the dock's rows are made once at the end.
-  for (UID uid : nodes) {
-    NodeID node = UIDNodeID::Create(uid);
-    if (!rows->GetNodeWidget(node)) continue;  // gone, or below a row that stayed closed
-    rows->ExpandNode(node);
+  // the nodes before it are open: the nodes shown now open together, then
+  // those their rows show, a level at a time (a node never shown is gone, or
+  // below a row that stayed closed); the dock's rows are made once at the end.
+  std::vector<UID> waiting = nodes;
+  while (!waiting.empty()) {
+    NodeIDList shown;
+    std::vector<UID> later;
+    for (UID uid : waiting) {
+      NodeID node = UIDNodeID::Create(uid);
+      if (rows->GetNodeWidget(node))
+        shown.push_back(std::move(node));
+      else
+        later.push_back(uid);
+    }
+    if (shown.empty()) break;
+    rows->ExpandNodes(shown);
+    waiting = std::move(later);
   }
   RefreshRows();
 }

@@ -21,6 +21,7 @@
 #include <QPoint>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/studio/DropSite.h"
@@ -57,8 +58,9 @@ class PanelDock : public QDockWidget, public DropSite {
   QTreeWidgetItem* ItemOf(const NodeID& node) const;
   // The objects of the open rows' nodes, in row order (each parent first).
   std::vector<UID> OpenNodes() const;
-  // Opens the rows of those objects' nodes that the tree shows, in order: a
-  // row opened shows its children's rows for the ones after it.
+  // Opens the rows of those objects' nodes (as OpenNodes() lists them, each
+  // parent first) that the tree shows: the rows shown now, then those their
+  // opening shows, a level at a time, each level as one host gesture.
   void OpenNodes(const std::vector<UID>& nodes);
 
   // The host target of the row or button at `globalPos`.
@@ -123,6 +125,10 @@ class PanelDock : public QDockWidget, public DropSite {
   std::vector<WidgetID> buttonIDs_;
   std::vector<NodeID> rowNodes_;  // by row index, as the host shows them
   std::vector<int32> rowLevels_;  // and their levels
+  // What each row's Qt item shows of its host row, so that a row filled
+  // again with the same label and font is left alone.
+  std::vector<std::string> rowLabels_;
+  std::vector<int32> rowFonts_;
   std::vector<QTreeWidgetItem*> rowItems_;
   bool built_ = false;  // the buttons are those of the shown panel
   bool refreshing_ = false;

@@ -306,10 +306,11 @@ void StudioSave(benchmark::State& state) {
 }
 BENCHMARK(StudioSave)->Apply(Sizes);
 
-// Opens the document's file (closed while the clock stops).
+// Opens the document's file again (closed while the clock stops), with the
+// panel's rows opened as they were when it was closed.
 void StudioOpen(benchmark::State& state) {
   const std::string& path = DocumentFile(static_cast<int>(state.range(0)));
-  Front(static_cast<int>(state.range(0)));
+  Prepare(state);
   for (auto _ : state) {
     state.PauseTiming();
     Window().CloseDocument();
@@ -319,6 +320,6 @@ void StudioOpen(benchmark::State& state) {
     Settle();
   }
 }
-BENCHMARK(StudioOpen)->Apply(Sizes);
+BENCHMARK(StudioOpen)->Apply(SizesPanelClosedAndOpen);
 
 }  // namespace
