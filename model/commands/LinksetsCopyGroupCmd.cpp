@@ -11,6 +11,7 @@
 #include "model/commands/LinksetsCommandFrame.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/data/ILinksetsItemListData.h"
+#include "model/data/LinksetsInvariants.h"
 #include "model/resources/LinksetsStringKeys.h"
 
 using namespace LinksetsCommandFrame;
@@ -99,13 +100,19 @@ class LinksetCopier {
   }
 
  private:
-  // True when `linkset` has page items and every one of them was copied.
+  // True when `linkset` has page items and every one of them was copied
+  // where a member may lie: not inside a host group. (A paste of items
+  // copied inside a group that they have left since makes their copies
+  // inside a copy of that group.)
   bool IsWhole(UID linkset) {
     if (auto known = whole_.find(linkset); known != whole_.end()) return known->second;
     UIDList items(from_);
     fromManager_->CollectLinksetItems(linkset, &items);
     bool whole = !items.IsEmpty();
-    for (UID item : items.UIDs()) whole = whole && copyOf_.count(item) > 0;
+    for (UID item : items.UIDs()) {
+      const auto copy = copyOf_.find(item);
+      whole = whole && copy != copyOf_.end() && LinksetsInvariants::HostGroupOf(to_, copy->second) == kInvalidUID;
+    }
     whole_[linkset] = whole;
     return whole;
   }

@@ -127,6 +127,36 @@ TEST_F(LinksetCopyTest, PasteRecordsTheCopiesOnTheSpreadTheyArePastedOnto) {
   ExpectSound();
 }
 
+// The clipboard keeps the items as they were copied: a host group with its
+// members. While the group is its linkset's member, the copy of the group is
+// the copy's member; once the group is ungrouped, its members are the
+// linkset's, and their copies, inside the group's copy, stay free items (a
+// linkset's page item never lies inside a host group).
+TEST_F(LinksetCopyTest, CopiesPastedInsideAGroupTheOriginalsHaveLeftAreFreeItems) {
+  UID a = Item(s1_), b = Item(s1_);
+  const UID group = HostGroup({a, b});
+  ASSERT_NE(group, kInvalidUID);
+  const UID linkset = Create({group}, s1_);
+  Copy({group});
+
+  const UIDs whole = Paste(s2_);
+  const UIDs made = NewLinksets(1);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(Members(made[0]), (UIDs{whole.at(0)}));
+  ExpectSound();
+
+  ASSERT_EQ(HostUngroup({group}), kSuccess);
+  ASSERT_EQ(Members(linkset), (UIDs{a, b}));
+  const UIDs copies = Paste(s2_);
+  ASSERT_FALSE(copies.empty());
+  EXPECT_EQ(NewLinksets(2).size(), 0u);
+  const UIDs inside = Children(copies[0]);
+  ASSERT_EQ(inside.size(), 2u);
+  for (UID copy : inside) EXPECT_EQ(Manager()->GetParentLinkset(copy), kInvalidUID);
+  EXPECT_EQ(Members(linkset), (UIDs{a, b})) << "the originals stay as they were";
+  ExpectSound();
+}
+
 TEST_F(LinksetCopyTest, PasteIntoAnotherDocumentNamesTheCopyThere) {
   UID a = Item(s1_), b = Item(s1_);
   Create({a, b}, s1_);
