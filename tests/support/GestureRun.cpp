@@ -62,6 +62,9 @@ constexpr const char* kLayerNames[] = {"Layer 1", "Layer 2", "Back", "Front", " 
 constexpr const char* kArrangements[] = {"front", "forward", "backward", "back", "forwardPastOverlap",
                                          "backwardPastOverlap"};
 constexpr int32 kGeneratedSpreads = 3;
+// The gestures that add spreads stop at this many: more make every gesture
+// slower and reach nothing new.
+constexpr std::size_t kMostSpreads = 6;
 
 NodeID N(UID uid) { return UIDNodeID::Create(uid); }
 
@@ -169,6 +172,17 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"set a page count", 2, &GestureRun::SetPageCount},
       {"insert a page", 2, &GestureRun::InsertPage},
       {"remove a page", 3, &GestureRun::RemovePage},
+      {"duplicate a spread", 2, &GestureRun::DuplicateSpread},
+      {"add a spread", 1, &GestureRun::AddSpread},
+      {"move a spread", 2, &GestureRun::MoveSpread},
+      {"cut", 3, &GestureRun::CutItems},
+      {"paste the clipboard", 3, &GestureRun::PasteClipboard},
+      {"copy between documents", 3, &GestureRun::CopyBetweenDocuments},
+      {"double-click in the tree", 4, &GestureRun::DoubleClickInTree},
+      {"open or close a node", 4, &GestureRun::ExpandOrCollapse},
+      {"hide and show the panel", 2, &GestureRun::HideAndShowPanel},
+      {"undo or redo in the other document", 2, &GestureRun::StepOtherDocument},
+      {"open the saved file again", 1, &GestureRun::OpenSavedAgain},
   };
   return table;
 }
@@ -224,6 +238,10 @@ std::string GestureRun::State() const {
 void GestureRun::CheckInvariants(const std::string& after) {
   for (const std::string& broken : LinksetsInvariants::Check(db_)) Fail(after + ": " + broken);
   for (const std::string& fault : IndexedAnswerFaults(db_)) Fail(after + ": " + fault);
+  if (other_) {
+    for (const std::string& broken : LinksetsInvariants::Check(other_)) Fail(after + ", the other document: " + broken);
+    for (const std::string& fault : IndexedAnswerFaults(other_)) Fail(after + ", the other document: " + fault);
+  }
   if (IControlView* tree = TreeView())
     if (const std::string stale = FreshRows::Difference(tree); !stale.empty()) Fail(after + ": the panel's " + stale);
 }
@@ -348,6 +366,14 @@ UID GestureRun::LayerNamed(const std::string& name) const {
   for (UID layer : Layers())
     if (LayerName(layer) == name) return layer;
   return kInvalidUID;
+}
+
+GestureRun::UIDs GestureRun::OtherItems() const {
+  UIDs items;
+  const UID spread = InterfacePtr<ISpreadList>(other_, kDocumentRootUID, IID_ISPREADLIST)->GetNthSpreadUID(0);
+  InterfacePtr<IHierarchy> node(other_, spread, UseDefaultIID());
+  for (int32 i = 0; node && i < node->GetChildCount(); ++i) items.push_back(node->GetChildUID(i));
+  return items;
 }
 
 UIDList GestureRun::List(const UIDs& uids) const {
@@ -815,12 +841,11 @@ void GestureRun::MoveToLayer() {
   Say("tryIt(function () { doc.moveItemsToLayer(" + Os(chosen) + ", \"" + LayerName(layer) + "\"); });");
 }
 
-// Scripts name layers by name and refuse a name another layer has: the run
-// gives none (the blank name it gives is refused by both).
+// Scripts name layers by name; the host and the script both refuse a name
+// another layer has, and the blank name.
 void GestureRun::RenameLayer() {
   const UID layer = PickOf(Layers());
   const std::string name = kLayerNames[Pick(static_cast<int>(std::size(kLayerNames)))];
-  if (LayerNamed(name) != kInvalidUID && LayerNamed(name) != layer) return;
   const std::string was = LayerName(layer);
   Host(kRenameLayerCmdBoss, {layer},
        [&](ICommand* command) { InterfacePtr<IStringData>(command, UseDefaultIID())->Set(PMString(name)); });
@@ -900,6 +925,158 @@ void GestureRun::RemovePage() {
   Host(kRemovePageCmdBoss, {spread},
        [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(index); });
   Say("tryIt(function () { doc.removePage(" + O(spread) + ", " + std::to_string(index) + "); });");
+}
+
+void GestureRun::DuplicateSpread() {
+  const UIDs spreads = Spreads();
+  if (spreads.size() >= kMostSpreads) return;
+  const UID spread = PickOf(spreads);
+  Host(kDuplicateSpreadCmdBoss, {spread});
+  Say("tryIt(function () { doc.duplicateSpread(" + O(spread) + "); });");
+}
+
+void GestureRun::AddSpread() {
+  if (Spreads().size() >= kMostSpreads) return;
+  InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewSpreadCmdBoss));
+  command->SetItemList(UIDList(UIDRef(db_, kDocumentRootUID)));
+  if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("a spread can't be added");
+  Say("doc.addSpread();");
+}
+
+void GestureRun::MoveSpread() {
+  const UIDs spreads = Spreads();
+  const UID spread = PickOf(spreads);
+  const int to = Pick(static_cast<int>(spreads.size()));
+  Host(kMoveSpreadCmdBoss, {spread}, [&](ICommand* command) { InterfacePtr<IIntData>(command, UseDefaultIID())->Set(to); });
+  Say("tryIt(function () { doc.moveSpread(" + O(spread) + ", " + std::to_string(to) + "); });");
+}
+
+// As the studio's Cut without its remade linksets: the items on the
+// clipboard, then deleted (two steps here).
+void GestureRun::CutItems() {
+  const UIDs items = AllItems();
+  if (items.empty()) return;
+  const UIDs chosen = Some(items, 3);
+  if (session_.Clipboard().Copy(List(chosen))) Host(kDeletePageItemCmdBoss, chosen);
+  Say("tryIt(function () { doc.copy(" + Os(chosen) + "); doc.deleteItems(" + Os(chosen) + "); });");
+}
+
+// What the clipboard holds from an earlier copy or cut: its originals may
+// have changed, gone or left with their document since.
+void GestureRun::PasteClipboard() {
+  if (session_.Clipboard().IsEmpty()) return;
+  const UID onto = PickOf(Spreads());
+  const double dx = 20.0 * Pick(3), dy = 20.0 * Pick(3);
+  Host(kPastePageItemsCmdBoss, {onto},
+       [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
+  std::ostringstream line = ScriptLine();
+  line << "tryIt(function () { doc.paste(" << O(onto) << ", " << dx << ", " << dy << "); });";
+  Say(line.str());
+}
+
+// The other document's items pasted into this one (onto its active layer),
+// or some of this one's into the other.
+void GestureRun::CopyBetweenDocuments() {
+  if (!other_) return;
+  const double dx = 20.0 * Pick(3), dy = 20.0 * Pick(3);
+  auto paste = [&](IDataBase* into, UID spread) {
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kPastePageItemsCmdBoss));
+    InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy});
+    command->SetItemList(UIDList(UIDRef(into, spread)));
+    CmdUtils::ProcessCommand(command);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  };
+  std::ostringstream line = ScriptLine();
+  if (Chance(50)) {
+    const UIDs items = OtherItems();
+    if (items.empty()) return;
+    UIDList list(other_);
+    for (UID item : items) list.Append(item);
+    const UID onto = PickOf(Spreads());
+    if (session_.Clipboard().Copy(list)) paste(db_, onto);
+    line << "tryIt(function () { other.copy(other.spreads[0].items); doc.paste(" << O(onto) << ", " << dx << ", "
+         << dy << "); });";
+  } else {
+    const UIDs items = AllItems();
+    if (items.empty()) return;
+    const UIDs chosen = Some(items, 4);
+    if (session_.Clipboard().Copy(List(chosen)))
+      paste(other_, InterfacePtr<ISpreadList>(other_, kDocumentRootUID, IID_ISPREADLIST)->GetNthSpreadUID(0));
+    line << "tryIt(function () { doc.copy(" << Os(chosen) << "); other.paste(0, " << dx << ", " << dy << "); });";
+  }
+  Say(line.str());
+}
+
+// Selects on the layout what the selected nodes hold (first selecting some
+// now and then).
+void GestureRun::DoubleClickInTree() {
+  if (Chance(50)) {
+    const UIDs chosen = SelectNodes(Some(Draggable(), 3));
+    Say("app.panel.selectNodes(" + Os(chosen) + ");");
+  }
+  WidgetEvents::Send(TreeView(), MouseEvent(MouseEvent::kButtonDblClk, {}));
+  Say("app.panel.doubleClick();");
+}
+
+void GestureRun::ExpandOrCollapse() {
+  UIDs nodes = Spreads();
+  const UIDs linksets = Linksets();
+  nodes.insert(nodes.end(), linksets.begin(), linksets.end());
+  const UID node = PickOf(nodes);
+  if (Chance(50)) {
+    Rows()->CollapseNode(N(node));
+    Say("app.panel.collapse(" + O(node) + ");");
+  } else {
+    Rows()->ExpandNode(N(node));
+    Say("app.panel.expand(" + O(node) + ");");
+  }
+}
+
+// The panel hidden, the document changed (or not) meanwhile, and shown
+// again: it reads the tree afresh, opening the nodes it kept open.
+void GestureRun::HideAndShowPanel() {
+  session_.Panels().Hide(kLinksetsUIPanelActionID);
+  Say("app.panel.hide();");
+  switch (Pick(4)) {
+    case 0:
+      DeleteItems();
+      break;
+    case 1:
+      MoveBy();
+      break;
+    case 2:
+      UndoStep();
+      break;
+    default:
+      break;
+  }
+  std::string error;
+  if (!session_.Panels().Show(kLinksetsUIPanelActionID, &error)) return Fail("the panel can't be shown again: " + error);
+  Say("app.panel.show();");
+}
+
+void GestureRun::StepOtherDocument() {
+  if (!other_) return;
+  if (Chance(50)) {
+    session_.Processor().Undo(other_);
+    Say("other.undo();");
+  } else {
+    session_.Processor().Redo(other_);
+    Say("other.redo();");
+  }
+}
+
+// The file saved last opened again in the document's place, its changes
+// since dropped.
+void GestureRun::OpenSavedAgain() {
+  if (saves_ == 0) return;
+  const std::string name = "/gestures-" + std::to_string(saves_) + ".linksets";
+  session_.CloseDocument(db_);
+  std::string error;
+  db_ = session_.OpenDocument(scratchFolder_ + name, &error);
+  if (!db_) return Fail("the saved document is refused when opened again: " + error);
+  opened_ = DocumentContent(db_);
+  Say("doc.close(); doc = app.open(folder + \"" + name + "\");");
 }
 
 void GestureRun::UndoStep() {

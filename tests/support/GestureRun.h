@@ -5,9 +5,13 @@
 // duplicate, copy and paste, text edits, arranging, moving to a layer, new,
 // renamed, moved and deleted layers among them; host groups of linkset
 // members), linksets spanning spreads, spread deletion and page counts,
-// pages put in and taken out at any page index, switching to and closing
-// a second document with the panel shown, undo,
-// redo, save and reopen. Every gesture is written to a linksets-host script
+// pages put in and taken out at any page index, spreads added, moved and
+// duplicated, cut, copies pasted later (their originals changed, deleted or
+// their document closed since) and between two documents, double-clicks in
+// the tree, nodes opened and closed, the panel hidden and shown again around
+// an edit, switching to, editing, undoing in and closing a second document
+// with the panel shown, undo, redo, save and reopen, and opening the last
+// saved file again. Every gesture is written to a linksets-host script
 // as it is made (flushed line by line, so that a crash leaves the script
 // behind). Free of GoogleTest: faults are collected as
 // problems.
@@ -108,6 +112,8 @@ class GestureRun {
   UIDs Members(UID linkset) const;
   UIDs Groups() const;
   UIDs Draggable() const;
+  // The top-level page items of the other document's spread.
+  UIDs OtherItems() const;
   // The document's layers, bottom first; a layer's name; the first layer with a name (kInvalidUID: none).
   UIDs Layers() const;
   std::string LayerName(UID layer) const;
@@ -160,6 +166,17 @@ class GestureRun {
   void SetPageCount();
   void InsertPage();
   void RemovePage();
+  void DuplicateSpread();
+  void AddSpread();
+  void MoveSpread();
+  void CutItems();
+  void PasteClipboard();
+  void CopyBetweenDocuments();
+  void DoubleClickInTree();
+  void ExpandOrCollapse();
+  void HideAndShowPanel();
+  void StepOtherDocument();
+  void OpenSavedAgain();
   void UndoStep();
   void RedoStep();
 
