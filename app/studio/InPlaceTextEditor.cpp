@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -69,6 +70,10 @@ void InPlaceTextEditor::keyPressEvent(QKeyEvent* event) {
   if (enter) return insertPlainText("\n");
   if (event->key() == Qt::Key_Escape) return Cancel();
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void InPlaceTextEditor::insertFromMimeData(const QMimeData* source) {
+  if (source && source->hasText()) insertPlainText(source->text());
 }
 
 void InPlaceTextEditor::focusOutEvent(QFocusEvent* event) {

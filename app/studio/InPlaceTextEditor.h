@@ -3,7 +3,8 @@
 // the layout draws the frame's text at the view's zoom (never too small to
 // read), set in from the frame's edges as there. Return (or clicking
 // elsewhere) hands the text to the commit function; Shift+Return starts a new
-// line; Escape closes the editor without changing anything.
+// line; Escape closes the editor without changing anything. A paste takes
+// the clipboard's plain text, and nothing from a clipboard without text.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -34,6 +35,9 @@ class InPlaceTextEditor : public QPlainTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // The clipboard's text only: Qt's own insertion (Qt 6.4) crashes on a
+  // clipboard that holds nothing, as a fresh X session's does.
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   std::function<void(const QString&)> commit_;

@@ -7,6 +7,7 @@
 // plug-in's outlines, remembered in the user's settings.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QListWidget>
 #include <QSettings>
@@ -370,6 +371,24 @@ TEST_F(ShapingTest, ADoubleClickEditsATextFrameAndThePanelRowFollows) {
   Choose("editUndo");
   EXPECT_EQ(TextOf(frame), "Old words");
   EXPECT_EQ(RowLabel(frame), "<Old words>");
+}
+
+// Ctrl+V in the text editor pastes the clipboard's text, and nothing (no
+// crash) while the clipboard holds nothing.
+TEST_F(ShapingTest, TheTextEditorPastesTheClipboardsTextAndNothingFromAnEmptyClipboard) {
+  UID frame = Item({100, 100, 400, 160}, 0, PageItemKind::kTextFrame);
+  QGuiApplication::clipboard()->clear();
+  QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+  InPlaceTextEditor& editor = Window().Tools().TextEditor();
+  ASSERT_TRUE(editor.IsOpen());
+  editor.selectAll();
+  QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor.toPlainText(), "");
+  QGuiApplication::clipboard()->setText("Pasted words");
+  QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(editor.toPlainText(), "Pasted words");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_EQ(TextOf(frame), "Pasted words");
 }
 
 TEST_F(ShapingTest, ShowLinksetOutlinesHidesThePluginsOutlinesAndIsRemembered) {
