@@ -114,6 +114,7 @@ PanelDock::PanelDock(Session& session, ActionID showAction, QWidget* parent)
   tree_->setExpandsOnDoubleClick(false);
   tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   tree_->viewport()->installEventFilter(this);
+  tree_->installEventFilter(this);
   connect(tree_, &QTreeWidget::itemChanged, this, &PanelDock::RowEdited);
   tree_->setItemDelegate(new HostEditDelegate(
       [this](const QModelIndex& index) {
@@ -389,7 +390,7 @@ void PanelDock::TreeSelectionChanged() {
   NodeIDList nodes;
   for (QTreeWidgetItem* item : tree_->selectedItems()) nodes.push_back(NodeOf(item));
   selection->SetSelection(nodes, kTrue);
-  emit HostChanged();
+  HostChangedOnceQtHasDone();
 }
 
 void PanelDock::RowExpanded(QTreeWidgetItem* item, bool expanded) {
@@ -401,7 +402,12 @@ void PanelDock::RowExpanded(QTreeWidgetItem* item, bool expanded) {
     rows->ExpandNode(node);
   else
     rows->CollapseNode(node);
-  emit HostChanged();
+  HostChangedOnceQtHasDone();
+}
+
+void PanelDock::HostChangedOnceQtHasDone() {
+  if (!inTreeKey_) return emit HostChanged();
+  QTimer::singleShot(0, this, [this] { emit HostChanged(); });
 }
 
 IControlView* PanelDock::RowWidget(const QTreeWidgetItem* item) const {
@@ -438,6 +444,11 @@ bool PanelDock::SendToRow(const QTreeWidgetItem* item, int type, QPoint globalPo
 }
 
 bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tree_ && event->type() == QEvent::KeyPress) {
+    // Qt handles the key next; its tree is left alone until it has done.
+    inTreeKey_ = true;
+    QTimer::singleShot(0, this, [this] { inTreeKey_ = false; });
+  }
   if (watched == tree_->viewport() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
        event->type() == QEvent::MouseButtonRelease) &&

@@ -98,6 +98,11 @@ class PanelDock : public QDockWidget, public DropSite {
   void RefreshButtons();
   void TreeSelectionChanged();
   void RowExpanded(QTreeWidgetItem* item, bool expanded);
+  // After a change Qt's tree made (its selection, an open or closed row)
+  // went to the host: the window reads the host again, once Qt has done
+  // with the key that made it (reading the rows again makes the Qt tree's
+  // items anew under the key's handling, which goes on with them).
+  void HostChangedOnceQtHasDone();
   // The host's node widget of a row, and the inline-editable text in one.
   IControlView* RowWidget(const QTreeWidgetItem* item) const;
   IControlView* RowWidget(int row) const;
@@ -136,4 +141,5 @@ class PanelDock : public QDockWidget, public DropSite {
   NodeID pressedRow_;  // under the left button's press, before a drag (rows are made again meanwhile)
   QPoint pressedAt_;
   bool pressedAmongSelected_ = false;  // the press was on one of several selected rows, without Shift or Ctrl
+  bool inTreeKey_ = false;             // Qt is handling a key in the tree
 };

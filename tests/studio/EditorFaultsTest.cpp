@@ -11,6 +11,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/LinksetLookup.h"
 #include "app/studio/PanelDock.h"
@@ -69,6 +73,48 @@ TEST_F(EditorFaultsTest, DeleteInThePanelPressesUngroupUnlinkAndNeverDeletesLayo
   ASSERT_TRUE(Canvas().hasFocus());
   QTest::keyClick(&Canvas(), Qt::Key_Delete);
   EXPECT_FALSE(Front()->IsValidUID(c));
+}
+
+// The arrow keys move through the panel's rows (Shift extends the selection)
+// as clicks do: the host's tree selection follows, and the rows read again
+// after each key (once Qt has done with it) keep the keys going.
+TEST_F(EditorFaultsTest, ArrowKeysInThePanelMoveTheSelectionThroughTheRows) {
+  UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
+  Item({60, 400, 160, 500});
+  MakeLinksetOfFirstTwo();
+  UID linkset = RootLinksetOf(a);
+  Tree().expandItem(Row(linkset));
+  Settle();
+  QTest::mouseClick(Rows(), Qt::LeftButton, {}, RowAt(linkset));
+  Settle();
+  // The selected rows as read again from the host's tree selection.
+  auto selectedRows = [&] {
+    std::vector<UID> uids;
+    for (QTreeWidgetItem* item : Tree().selectedItems()) {
+      const NodeID node = Dock().NodeOf(item);
+      if (const UIDNodeID* uidNode = UIDNodeID::From(node)) uids.push_back(uidNode->GetUID());
+    }
+    return uids;
+  };
+  for (auto [key, modifiers, selected] :
+       {std::tuple{Qt::Key_Down, Qt::KeyboardModifiers(), std::vector<UID>{a}},
+        std::tuple{Qt::Key_Down, Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<UID>{a, b}},
+        std::tuple{Qt::Key_Left, Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<UID>{linkset, a, b}},
+        std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(), std::vector<UID>{Spread(0)}}}) {
+    QTest::keyClick(&Tree(), key, modifiers);
+    Settle();
+    std::vector<UID> shown = selectedRows();
+    std::sort(shown.begin(), shown.end());
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(shown, selected) << QKeySequence(key | modifiers).toString().toStdString();
+  }
+  for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End})
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+      QTest::mouseClick(Rows(), Qt::LeftButton, {}, RowAt(Spread(0)));
+      Settle();
+      QTest::keyClick(&Tree(), key, modifiers);
+      Settle();
+    }
 }
 
 TEST_F(EditorFaultsTest, AfterGroupTheGroupIsSelectedAndUngroupEnabled) {
