@@ -1,0 +1,737 @@
+// Random gestures in the studio's window, from seeds, on a generated
+// document: clicks, shift-clicks, marquees and drags (Alt-drags too) on the
+// layout, the pointer over it, keys (arrows, Delete, Escape, the tools'
+// letters, the menus' shortcuts), menu entries, the layout's and the rows'
+// context menus, the Linksets panel's rows (clicks, shift- and Ctrl-clicks,
+// double-clicks, opening and closing, renames, drags onto rows and buttons)
+// and buttons, the Layers list (eyes, padlocks, rows, renames, buttons), the
+// spread list, saving and opening again, undo and redo. Every dialog that
+// comes up is answered (a message box by one of its buttons, a file dialog
+// cancelled, a pop-up menu by one of its entries or closed).
+//
+// After every gesture: every open document's linkset invariants and indexed
+// answers hold, the front layout selection holds no item of a hidden or
+// locked layer, the host panel's rows are those a fresh read gives
+// (FreshRows), the dock's Qt rows are the host's, and no dialog is left open.
+// At the end everything is undone and redone through Edit > Undo and Redo,
+// each step checked the same way, and the redone document is the one before.
+//
+// The environment sets how much runs, so that the ordinary suite runs a few
+// seeds for seconds and the soak many:
+//   LINKSETS_STUDIO_GESTURE_FIRST_SEED  first seed (default 1)
+//   LINKSETS_STUDIO_GESTURE_SEEDS       number of seeds (default 3)
+//   LINKSETS_STUDIO_GESTURE_STEPS       gestures per seed (default 60)
+//   LINKSETS_STUDIO_GESTURE_LOGS        folder for the seeds' lists of gestures
+//                                       (default $TMPDIR/linksets-studio-gestures/PID)
+// The seeds that once found a fault (tests/regression/studio-gesture-seeds.txt)
+// run as well. Each seed writes its gestures to seed-N.txt in that folder as
+// it makes them, and removes the list when it passes: a failing or crashing
+// seed leaves it (a failure also prints it).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/studio/InPlaceTextEditor.h"
+#include "app/studio/LayersDock.h"
+#include "app/studio/LayoutCanvas.h"
+#include "app/studio/PanelDock.h"
+#include "app/studio/StudioTools.h"
+#include "app/studio/StudioWindow.h"
+#include "host/core/InterfacePtr.h"
+#include "host/layout/IHierarchy.h"
+#include "host/layout/ILayerList.h"
+#include "host/selection/IActiveContext.h"
+#include "host/selection/ILayoutView.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/widgets/IPanelControlData.h"
+#include "model/data/LinksetsInvariants.h"
+#include "tests/studio/StudioFixture.h"
+#include "tests/support/DocumentExercise.h"
+#include "tests/support/FreshRows.h"
+#include "tests/support/IndexedAnswers.h"
+#include "ui/resources/LinksetsUIID.h"
+
+namespace {
+
+uint32 FromEnvironment(const char* name, uint32 fallback) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return fallback;
+  char* end = nullptr;
+  const unsigned long number = std::strtoul(value, &end, 10);
+  return *end ? fallback : static_cast<uint32>(number);
+}
+
+// Names typed into renames: default names (so, often in use), a blank one.
+const char* const kTypedNames[] = {"A", "Linkset 1", "Linkset 2", "Layer 1", "Layer 2", " "};
+
+// The keys pressed where the focus is, besides the menus' shortcuts.
+const Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete,
+                         Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return, Qt::Key_F2, Qt::Key_V,
+                         Qt::Key_M,      Qt::Key_L,     Qt::Key_N,  Qt::Key_P,    Qt::Key_T,
+                         Qt::Key_F,      Qt::Key_A};
+
+class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithParamInterface<uint32> {
+ protected:
+  void SetUp() override {
+    StudioFixture::SetUp();
+    random_.seed(GetParam());
+    std::filesystem::create_directories(LogFolder());
+    logPath_ = LogFolder() / ("seed-" + std::to_string(GetParam()) + ".txt");
+    logFile_.open(logPath_, std::ios::trunc);
+    // Answers whatever comes up, also while a gesture waits in a dialog's
+    // or a menu's own loop.
+    answerer_ = new QTimer(&Window());
+    answerer_->setInterval(0);
+    QObject::connect(answerer_, &QTimer::timeout, answerer_, [this] { AnswerWhatShows(); });
+    answerer_->start();
+  }
+
+  void TearDown() override {
+    if (answerer_) answerer_->stop();
+    // A text still being typed ends as the user's Escape ends it, before
+    // the window goes.
+    if (InPlaceTextEditor& editor = Window().Tools().TextEditor(); editor.IsOpen())
+      QTest::keyClick(&editor, Qt::Key_Escape);
+    StudioFixture::TearDown();
+    logFile_.close();
+    // A passing seed's list goes (and the folder, when nothing else is left there).
+    if (!HasFailure()) {
+      std::filesystem::remove(logPath_);
+      std::error_code notEmpty;
+      std::filesystem::remove(LogFolder(), notEmpty);
+    }
+  }
+
+  static std::filesystem::path LogFolder() {
+    const char* folder = std::getenv("LINKSETS_STUDIO_GESTURE_LOGS");
+    return folder && *folder ? std::filesystem::path(folder)
+                             : std::filesystem::temp_directory_path() / "linksets-studio-gestures" /
+                                   std::to_string(getpid());
+  }
+
+  int Pick(int count) { return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(random_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+  void Note(const std::string& what) {
+    log_.push_back(what);
+    logFile_ << what << "\n";
+    logFile_.flush();
+  }
+
+  PanelDock* Dock() { return Window().Panels().empty() ? nullptr : Window().Panels().front(); }
+  LayersDock& Layers() { return Window().Tools().Layers(); }
+
+  // A message box is answered with one of its buttons, a file dialog is
+  // cancelled, any other dialog closed; a pop-up menu chooses one of its
+  // enabled entries (or none). The answer is made once this call has
+  // returned: what it sets off may wait in a dialog of its own, which this
+  // timer answers in turn.
+  void AnswerWhatShows() {
+    if (answering_) return;
+    auto answer = [this](QObject* context, std::function<void()> act) {
+      answering_ = true;
+      QTimer::singleShot(0, context, [this, act] {
+        answering_ = false;
+        act();
+      });
+    };
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+      std::vector<QAction*> entries;
+      for (QAction* action : menu->actions())
+        if (action->isEnabled() && !action->isSeparator() && !action->menu()) entries.push_back(action);
+      if (entries.empty() || Chance(15)) {
+        Note("  the menu closed");
+        return answer(menu, [menu] { menu->close(); });
+      }
+      QAction* chosen = entries[static_cast<std::size_t>(Pick(static_cast<int>(entries.size())))];
+      Note("  menu entry \"" + chosen->text().toStdString() + "\"");
+      return answer(menu, [menu, chosen] {
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+      });
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      const QList<QAbstractButton*> buttons = box->buttons();
+      if (buttons.isEmpty()) return answer(box, [box] { box->reject(); });
+      QAbstractButton* button = buttons[Pick(static_cast<int>(buttons.size()))];
+      Note("  answered \"" + button->text().remove('&').toStdString() + "\" to \"" + box->text().toStdString() + "\"");
+      return answer(button, [button] { button->click(); });
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      Note("  a dialog cancelled");
+      answer(dialog, [dialog] { dialog->reject(); });
+    }
+  }
+
+  // Lets the window follow what the host told it.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  // The generated document: two spreads, items of several kinds on two
+  // layers, linksets (nested where a selection holds members of earlier
+  // ones) made through the layout selection, as the script API makes them.
+  void Generate() {
+    std::ostringstream js;
+    js << "var doc = app.activeDocument; doc.addLayer(\"Layer 2\"); doc.addSpread();\n";
+    const char* kinds[] = {"rectangle", "oval", "textFrame", "graphicFrame"};
+    std::vector<int> counts;
+    for (int s = 0; s < 2; ++s) {
+      counts.push_back(3 + Pick(3));
+      for (int i = 0; i < counts.back(); ++i) {
+        const int x = 40 + 110 * i, y = 40 + 60 * Pick(8);
+        const char* kind = kinds[Pick(4)];
+        js << "doc.spreads[" << s << "].addItem({type: \"" << kind << "\", bounds: [" << x << ", " << y << ", "
+           << x + 80 << ", " << y + 40 << "], layer: \"Layer " << 1 + Pick(2) << "\""
+           << (std::string(kind) == "textFrame" ? ", text: \"T\"" : "") << "});\n";
+      }
+    }
+    for (int l = 0; l < 4; ++l) {
+      const int s = Pick(2);
+      js << "app.select([";
+      for (int k = 0, n = 1 + Pick(3); k < n; ++k)
+        js << (k ? ", " : "") << "doc.spreads[" << s << "].items[" << Pick(counts[static_cast<std::size_t>(s)]) << "]";
+      js << "]); app.createLinkset();\n";
+    }
+    js << "app.select([]);\n";
+    RunScript(js.str());
+    Window().Refresh();
+    Settle();
+  }
+
+  // Points on the canvas: mostly on an item of the shown spread, else anywhere.
+  QPoint SomewhereOnCanvas() {
+    IDataBase* db = Front();
+    if (db && Chance(70)) {
+      std::vector<UID> items;
+      InterfacePtr<IHierarchy> spread(db, Canvas().ShownSpread(), UseDefaultIID());
+      for (int32 i = 0; spread && i < spread->GetChildCount(); ++i) items.push_back(spread->GetChildUID(i));
+      if (!items.empty()) {
+        QPoint at = On(items[static_cast<std::size_t>(Pick(static_cast<int>(items.size())))]);
+        if (Canvas().rect().contains(at)) return at;
+      }
+    }
+    return {Pick(Canvas().width()), Pick(Canvas().height())};
+  }
+
+  static Qt::KeyboardModifiers SomeModifiers(int shift, int control, int alt, std::mt19937& random) {
+    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    Qt::KeyboardModifiers modifiers;
+    if (chance(shift)) modifiers |= Qt::ShiftModifier;
+    if (chance(control)) modifiers |= Qt::ControlModifier;
+    if (chance(alt)) modifiers |= Qt::AltModifier;
+    return modifiers;
+  }
+
+  static std::string Where(QPoint at) { return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")"; }
+
+  // Presses the left button on `widget` at `from`, moves in steps to `to`
+  // (global moves, as Qt delivers them to the pressed widget), releases.
+  static void PointerDrag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+    QTest::mousePress(widget, Qt::LeftButton, modifiers, widget->mapFromGlobal(from));
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step) {
+      const QPoint at = from + (to - from) * step / kSteps;
+      QMouseEvent move(QEvent::MouseMove, QPointF(widget->mapFromGlobal(at)), QPointF(at), Qt::NoButton,
+                       Qt::LeftButton, modifiers);
+      QApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, modifiers, widget->mapFromGlobal(to));
+  }
+
+  static void RightClick(QWidget* widget, QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+  }
+
+  // The rows of the dock's tree as shown, each open one's children after it.
+  std::vector<QTreeWidgetItem*> PanelRows() {
+    std::vector<QTreeWidgetItem*> rows;
+    if (!Dock() || !Dock()->IsPanelShown()) return rows;
+    std::vector<QTreeWidgetItem*> stack;
+    QTreeWidget* tree = Dock()->Tree();
+    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i) stack.push_back(tree->topLevelItem(i));
+    while (!stack.empty()) {
+      QTreeWidgetItem* item = stack.back();
+      stack.pop_back();
+      rows.push_back(item);
+      if (item->isExpanded())
+        for (int i = item->childCount() - 1; i >= 0; --i) stack.push_back(item->child(i));
+    }
+    return rows;
+  }
+
+  QPoint RowCentre(QTreeWidgetItem* row) {
+    QTreeWidget* tree = Dock()->Tree();
+    return tree->viewport()->mapToGlobal(tree->visualItemRect(row).center());
+  }
+
+  // Types `text` into the editor that has the focus and commits it (or, now
+  // and then, leaves it with Escape).
+  void TypeIntoEditor() {
+    Settle();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor) return;
+    const std::string name = kTypedNames[Pick(static_cast<int>(std::size(kTypedNames)))];
+    Note("  typed \"" + name + "\"");
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromStdString(name));
+    QTest::keyClick(editor, Chance(85) ? Qt::Key_Return : Qt::Key_Escape);
+  }
+
+  // The gestures.
+  void ClickOnLayout() {
+    const QPoint at = SomewhereOnCanvas();
+    const Qt::KeyboardModifiers modifiers = SomeModifiers(30, 0, 0, random_);
+    Note(std::string(modifiers ? "shift-click" : "click") + " on the layout at " + Where(at));
+    QTest::mouseClick(&Canvas(), Qt::LeftButton, modifiers, at);
+  }
+
+  void DoubleClickOnLayout() {
+    const QPoint at = SomewhereOnCanvas();
+    Note("double-click on the layout at " + Where(at));
+    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, at);
+    if (Chance(60)) TypeIntoEditor();
+  }
+
+  void DragOnLayout() {
+    const QPoint from = SomewhereOnCanvas();
+    const QPoint to = Chance(50) ? SomewhereOnCanvas() : from + QPoint(Pick(161) - 80, Pick(161) - 80);
+    const Qt::KeyboardModifiers modifiers = SomeModifiers(20, 0, 20, random_);
+    Note("drag on the layout from " + Where(from) + " to " + Where(to) +
+         (modifiers & Qt::AltModifier ? " with Alt" : "") + (modifiers & Qt::ShiftModifier ? " with Shift" : ""));
+    PointerDrag(&Canvas(), Canvas().mapToGlobal(from), Canvas().mapToGlobal(to), modifiers);
+  }
+
+  void DragOntoPanel() {
+    std::vector<QTreeWidgetItem*> rows = PanelRows();
+    if (rows.empty()) return;
+    const QPoint from = SomewhereOnCanvas();
+    QTreeWidgetItem* onto = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
+    Note("drag from the layout at " + Where(from) + " onto the row \"" + onto->text(0).toStdString() + "\"");
+    PointerDrag(&Canvas(), Canvas().mapToGlobal(from), RowCentre(onto), {});
+  }
+
+  void HoverOnLayout() {
+    const QPoint at = SomewhereOnCanvas();
+    Note("the pointer over the layout at " + Where(at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Canvas().mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&Canvas(), &move);
+  }
+
+  void RightClickOnLayout() {
+    const QPoint at = SomewhereOnCanvas();
+    Note("right-click on the layout at " + Where(at));
+    RightClick(&Canvas(), at);
+  }
+
+  void PressKey() {
+    const Qt::Key key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
+    const Qt::KeyboardModifiers modifiers = SomeModifiers(25, 0, 0, random_);
+    QWidget* focus = Chance(70) ? static_cast<QWidget*>(&Canvas()) : QApplication::focusWidget();
+    if (!focus) focus = &Window();
+    if (focus == &Canvas()) Canvas().setFocus();
+    Note("key " + QKeySequence(key | modifiers).toString().toStdString() + " on " +
+         (focus->objectName().isEmpty() ? std::string("a widget") : focus->objectName().toStdString()));
+    QTest::keyClick(focus, key, modifiers);
+  }
+
+  // A shortcut of one of the window's menu entries (not Quit).
+  void PressShortcut() {
+    std::vector<QKeyCombination> keys;
+    for (QAction* action : Window().findChildren<QAction*>())
+      if (action->objectName() != "fileQuit")
+        for (const QKeySequence& sequence : action->shortcuts())
+          if (!sequence.isEmpty()) keys.push_back(sequence[0]);
+    if (keys.empty()) return;
+    const QKeyCombination key = keys[static_cast<std::size_t>(Pick(static_cast<int>(keys.size())))];
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &Window();
+    Note("shortcut " + QKeySequence(key).toString().toStdString());
+    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+  }
+
+  // An enabled entry of the menu bar's menus (not Quit).
+  void ChooseMenuEntry() {
+    std::vector<QAction*> entries;
+    std::vector<QMenu*> menus;
+    for (QAction* top : Window().menuBar()->actions())
+      if (top->menu()) menus.push_back(top->menu());
+    while (!menus.empty()) {
+      QMenu* menu = menus.back();
+      menus.pop_back();
+      // A menu filled as it opens (Open Recent, Window) fills now.
+      emit menu->aboutToShow();
+      for (QAction* action : menu->actions()) {
+        if (action->menu()) menus.push_back(action->menu());
+        else if (action->isEnabled() && !action->isSeparator() && action->objectName() != "fileQuit")
+          entries.push_back(action);
+      }
+    }
+    if (entries.empty()) return;
+    QAction* chosen = entries[static_cast<std::size_t>(Pick(static_cast<int>(entries.size())))];
+    Note("menu entry \"" + chosen->text().remove('&').toStdString() + "\"");
+    chosen->trigger();
+  }
+
+  void UndoOrRedo() {
+    const bool undo = Chance(60);
+    QAction* action = Window().Action(undo ? "editUndo" : "editRedo");
+    Note(undo ? "undo" : "redo");
+    if (action && action->isEnabled()) action->trigger();
+  }
+
+  void ClickPanelRow() {
+    std::vector<QTreeWidgetItem*> rows = PanelRows();
+    if (rows.empty()) return;
+    QTreeWidgetItem* row = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
+    QTreeWidget* tree = Dock()->Tree();
+    const QPoint at = tree->visualItemRect(row).center();
+    const std::string name = "the row \"" + row->text(0).toStdString() + "\"";
+    switch (Pick(6)) {
+      case 0: {
+        const Qt::KeyboardModifiers modifiers = Chance(50) ? Qt::ShiftModifier : Qt::ControlModifier;
+        Note(std::string(modifiers == Qt::ShiftModifier ? "shift" : "ctrl") + "-click on " + name);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, modifiers, at);
+        break;
+      }
+      case 1:
+        Note("double-click on " + name);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        break;
+      case 2:
+        Note(std::string(row->isExpanded() ? "close " : "open ") + name);
+        row->setExpanded(!row->isExpanded());
+        break;
+      case 3:
+        Note("right-click on " + name);
+        RightClick(tree->viewport(), at);
+        break;
+      case 4:
+        Note("rename " + name + " (click, F2)");
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::keyClick(tree, Qt::Key_F2);
+        TypeIntoEditor();
+        break;
+      default:
+        Note("click on " + name);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        break;
+    }
+  }
+
+  // The selected rows (after a click on one) dragged onto a row or a button.
+  void DragPanelRows() {
+    std::vector<QTreeWidgetItem*> rows = PanelRows();
+    if (rows.empty()) return;
+    QTreeWidgetItem* from = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
+    QTreeWidget* tree = Dock()->Tree();
+    if (!from->isSelected()) QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(from).center());
+    rows = PanelRows();
+    if (rows.empty()) return;
+    QPoint to;
+    std::string onto;
+    const std::vector<QToolButton*>& buttons = Dock()->Buttons();
+    if (Chance(25) && !buttons.empty()) {
+      QToolButton* button = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+      to = button->mapToGlobal(button->rect().center());
+      onto = "the button \"" + button->toolTip().toStdString() + "\"";
+    } else {
+      QTreeWidgetItem* target = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
+      to = RowCentre(target);
+      onto = "the row \"" + target->text(0).toStdString() + "\"";
+    }
+    QTreeWidgetItem* pressed = Dock()->Tree()->currentItem();
+    if (!pressed || !pressed->isSelected()) return;
+    Note("drag the row \"" + pressed->text(0).toStdString() + "\" onto " + onto);
+    PointerDrag(tree->viewport(), RowCentre(pressed), to, {});
+  }
+
+  void PressPanelButton() {
+    if (!Dock() || !Dock()->IsPanelShown()) return;
+    const std::vector<QToolButton*>& buttons = Dock()->Buttons();
+    if (buttons.empty()) return;
+    QToolButton* button = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+    Note("press the panel's button \"" + button->toolTip().toStdString() + "\"");
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  void UseLayersList() {
+    QListWidget* list = Layers().List();
+    if (list->count() == 0) return;
+    const int row = Pick(list->count());
+    const QRect rect = list->visualItemRect(list->item(row));
+    const std::string name = "layer row " + std::to_string(row);
+    switch (Pick(8)) {
+      case 0:
+        Note("the eye of " + name);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 9, rect.center().y()));
+        break;
+      case 1:
+        Note("the padlock of " + name);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 27, rect.center().y()));
+        break;
+      case 2:
+        Note("rename " + name + " (double-click)");
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        TypeIntoEditor();
+        break;
+      case 3:
+        Note("right-click on " + name);
+        RightClick(list->viewport(), rect.center());
+        break;
+      case 4: {
+        QToolButton* buttons[] = {Layers().NewLayerButton(), Layers().RaiseLayerButton(), Layers().LowerLayerButton(),
+                                  Layers().DeleteLayerButton()};
+        const char* names[] = {"new layer", "raise layer", "lower layer", "delete layer"};
+        const int which = Pick(4);
+        Note("the layers' button " + std::string(names[which]));
+        QTest::mouseClick(buttons[which], Qt::LeftButton);
+        break;
+      }
+      case 5: {
+        const int to = Pick(list->count());
+        Note("drag " + name + " to layer row " + std::to_string(to));
+        PointerDrag(list->viewport(), list->viewport()->mapToGlobal(rect.center()),
+                    list->viewport()->mapToGlobal(list->visualItemRect(list->item(to)).center()), {});
+        break;
+      }
+      default:
+        Note("click on " + name);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        break;
+    }
+  }
+
+  void UseSpreadList() {
+    QListWidget* list = Window().SpreadList();
+    if (list->count() == 0) return;
+    const int row = Pick(list->count());
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    if (Chance(30)) {
+      Note("right-click on spread row " + std::to_string(row));
+      RightClick(list->viewport(), at);
+    } else {
+      Note("click on spread row " + std::to_string(row));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+  }
+
+  // Saved under a name of its own, closed now and then, opened again (the
+  // window brings an open file to the front).
+  void SaveAndOpenAgain() {
+    if (!Front()) return;
+    const std::string name = "studio-" + std::to_string(++saves_) + ".linksets";
+    const QString path = QString::fromStdString(TempPath(name));
+    Note("save as " + name);
+    if (!Window().SaveDocumentAs(path)) return;
+    if (Chance(50)) {
+      Note("close it");
+      Window().CloseDocument();
+    }
+    Note("open it again");
+    Window().OpenDocument(path);
+  }
+
+  void NewDocumentWhenNoneIsOpen() {
+    if (Front()) return;
+    Note("no document: File > New");
+    Window().NewDocument();
+  }
+
+  // What must hold after every gesture.
+  void Check(const std::string& after) {
+    Settle();
+    for (int wait = 0; wait < 100 && (QApplication::activeModalWidget() || QApplication::activePopupWidget()); ++wait)
+      QTest::qWait(10);
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+      Fail(after + ": a dialog or menu is left open");
+    for (IDataBase* db : session_->Documents()) {
+      for (const std::string& broken : LinksetsInvariants::Check(db)) Fail(after + ": " + broken);
+      for (const std::string& fault : IndexedAnswerFaults(db)) Fail(after + ": " + fault);
+    }
+    if (IDataBase* db = Front()) {
+      ISelectionManager* selection = session_->ActiveContextInterface()->GetContextSelection();
+      ILayoutView* view = session_->ActiveContextInterface()->GetContextView();
+      const UIDList selected = selection->GetSelectedPageItems();
+      for (UID item : selected.UIDs()) {
+        UID top = item;
+        for (int depth = 0; depth < 1000; ++depth) {
+          InterfacePtr<IHierarchy> node(db, top, UseDefaultIID());
+          const UID parent = node ? node->GetParentUID() : kInvalidUID;
+          if (parent == kInvalidUID || !db->Model().Classes().IsA(db->GetClass(parent), kPageItemBaseBoss)) break;
+          top = parent;
+        }
+        InterfacePtr<IPageItemLayer> layer(db, top, UseDefaultIID());
+        if (view && layer && !view->IsLayerEditable(layer->GetLayerUID()))
+          Fail(after + ": page item " + std::to_string(item.Get()) + " is selected on a hidden or locked layer");
+      }
+    }
+    InterfacePtr<IPanelControlData> panel(session_->Panels().ShownPanel(kLinksetsUIPanelActionID), UseDefaultIID());
+    if (IControlView* tree = panel ? panel->FindWidget(kLinksetsUITreeViewWidgetID) : nullptr) {
+      if (const std::string stale = FreshRows::Difference(tree); !stale.empty()) Fail(after + ": the panel's " + stale);
+      if (Dock() && Dock()->IsPanelShown()) {
+        const std::string fresh = FreshRows::ShownText(tree), shown = DockText();
+        if (shown != fresh) Fail(after + ": the dock shows\n" + shown + "where a fresh read gives\n" + fresh);
+      }
+    }
+  }
+
+  // The dock's Qt rows in the form of FreshRows::ShownText.
+  std::string DockText() {
+    std::string text;
+    for (QTreeWidgetItem* row : PanelRows()) {
+      int level = 0;
+      for (QTreeWidgetItem* up = row->parent(); up; up = up->parent()) ++level;
+      text.append(static_cast<std::size_t>(level) * 2, ' ');
+      const bool expander = row->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator || row->childCount() > 0;
+      text += expander ? (row->isExpanded() ? "- " : "+ ") : "  ";
+      text += row->text(0).toStdString() + "\n";
+    }
+    return text;
+  }
+
+  void Fail(const std::string& problem) {
+    if (problems_.size() < 20) problems_.push_back(problem);
+  }
+
+  // Undoes every step of the front document through Edit > Undo, each
+  // checked, then redoes as many through Edit > Redo (steps the gestures
+  // undid stay undone): the document is the one before.
+  void UndoAndRedoEverything() {
+    IDataBase* db = Front();
+    if (!db) return;
+    const std::vector<unsigned char> end = DocumentContent(db);
+    const int32 steps = session_->HistoryFor(db)->UndoCount();
+    QAction* undo = Window().Action("editUndo");
+    QAction* redo = Window().Action("editRedo");
+    int undone = 0;
+    for (; undo->isEnabled() && problems_.empty(); ++undone) {
+      undo->trigger();
+      Check("undoing everything, step " + std::to_string(undone + 1));
+    }
+    if (problems_.empty() && undone != steps)
+      Fail("Undo was disabled after " + std::to_string(undone) + " of " + std::to_string(steps) + " steps");
+    for (int redone = 0; redone < undone && problems_.empty(); ++redone) {
+      if (!redo->isEnabled()) Fail("Redo was disabled after " + std::to_string(redone) + " of " + std::to_string(undone) + " steps");
+      else redo->trigger();
+      Check("redoing everything, step " + std::to_string(redone + 1));
+    }
+    if (problems_.empty() && Front() == db && DocumentContent(db) != end)
+      Fail("undoing and redoing everything does not give back the end");
+  }
+
+  struct Gesture {
+    const char* name;
+    int weight;
+    void (RandomStudioGesturesTest::*make)();
+  };
+
+  void Run(int steps) {
+    static const Gesture kGestures[] = {
+        {"click on the layout", 16, &RandomStudioGesturesTest::ClickOnLayout},
+        {"double-click on the layout", 3, &RandomStudioGesturesTest::DoubleClickOnLayout},
+        {"drag on the layout", 12, &RandomStudioGesturesTest::DragOnLayout},
+        {"drag from the layout onto the panel", 3, &RandomStudioGesturesTest::DragOntoPanel},
+        {"the pointer over the layout", 4, &RandomStudioGesturesTest::HoverOnLayout},
+        {"right-click on the layout", 5, &RandomStudioGesturesTest::RightClickOnLayout},
+        {"a key", 10, &RandomStudioGesturesTest::PressKey},
+        {"a shortcut", 8, &RandomStudioGesturesTest::PressShortcut},
+        {"a menu entry", 10, &RandomStudioGesturesTest::ChooseMenuEntry},
+        {"undo or redo", 8, &RandomStudioGesturesTest::UndoOrRedo},
+        {"a panel row", 12, &RandomStudioGesturesTest::ClickPanelRow},
+        {"drag panel rows", 5, &RandomStudioGesturesTest::DragPanelRows},
+        {"a panel button", 4, &RandomStudioGesturesTest::PressPanelButton},
+        {"the layers list", 8, &RandomStudioGesturesTest::UseLayersList},
+        {"the spread list", 3, &RandomStudioGesturesTest::UseSpreadList},
+        {"save and open again", 2, &RandomStudioGesturesTest::SaveAndOpenAgain},
+    };
+    int total = 0;
+    for (const Gesture& gesture : kGestures) total += gesture.weight;
+    for (int step = 1; step <= steps && problems_.empty(); ++step) {
+      NewDocumentWhenNoneIsOpen();
+      int chosen = Pick(total);
+      for (const Gesture& gesture : kGestures) {
+        if (chosen >= gesture.weight) {
+          chosen -= gesture.weight;
+          continue;
+        }
+        Note("step " + std::to_string(step) + ": " + gesture.name);
+        (this->*gesture.make)();
+        Check("step " + std::to_string(step) + " (" + gesture.name + ")");
+        break;
+      }
+    }
+    if (problems_.empty()) {
+      // A text still being typed ends first, as Escape ends it.
+      if (InPlaceTextEditor& editor = Window().Tools().TextEditor(); editor.IsOpen())
+        QTest::keyClick(&editor, Qt::Key_Escape);
+      Settle();
+      UndoAndRedoEverything();
+    }
+  }
+
+  std::mt19937 random_;
+  QTimer* answerer_ = nullptr;
+  bool answering_ = false;  // an answer is on its way
+  std::vector<std::string> log_;
+  std::filesystem::path logPath_;
+  std::ofstream logFile_;
+  std::vector<std::string> problems_;
+  int saves_ = 0;
+};
+
+TEST_P(RandomStudioGesturesTest, InvariantsAndRowsHoldAfterEveryGesture) {
+  Generate();
+  Check("generating the document");
+  if (problems_.empty()) Run(static_cast<int>(FromEnvironment("LINKSETS_STUDIO_GESTURE_STEPS", 60)));
+  RecordProperty("gestures", static_cast<int>(log_.size()));
+  if (problems_.empty()) return;
+  std::string gestures;
+  for (const std::string& line : log_) gestures += "  " + line + "\n";
+  for (const std::string& problem : problems_) ADD_FAILURE() << problem;
+  ADD_FAILURE() << "seed " << GetParam() << " failed after these gestures (kept in " << logPath_.string() << "):\n"
+                << gestures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStudioGesturesTest,
+                         ::testing::Range(FromEnvironment("LINKSETS_STUDIO_GESTURE_FIRST_SEED", 1),
+                                          FromEnvironment("LINKSETS_STUDIO_GESTURE_FIRST_SEED", 1) +
+                                              FromEnvironment("LINKSETS_STUDIO_GESTURE_SEEDS", 3)));
+
+// The seeds that once found a fault (a seed, then what it found, a line each).
+std::vector<uint32> KeptSeeds() {
+  std::vector<uint32> seeds;
+  std::ifstream in(std::string(LINKSETS_SOURCE_DIR) + "/tests/regression/studio-gesture-seeds.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') seeds.push_back(static_cast<uint32>(std::strtoul(line.c_str(), nullptr, 10)));
+  return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptSeeds, RandomStudioGesturesTest, ::testing::ValuesIn(KeptSeeds()));
+
+}  // namespace
