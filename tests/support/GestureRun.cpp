@@ -1106,6 +1106,9 @@ void GestureRun::Generate(IDataBase* replacing) {
   if (replacing) session_.CloseDocument(replacing);
   if (other_) session_.CloseDocument(other_);
   other_ = nullptr;
+  // Each run starts with nothing copied, as a new session does, so that
+  // pastes of the clipboard repeat alone (a kept fuzzer input, a script).
+  session_.Clipboard() = PageItemClipboard();
   // Built with the panel hidden, so that the panel reads the tree once, when
   // it is shown again, and not after every step of the building.
   session_.Panels().Hide(kLinksetsUIPanelActionID);

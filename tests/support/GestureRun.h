@@ -49,7 +49,8 @@ class GestureRun {
   // Closes `replacing` (when given) and makes the generated document: a few
   // spreads with rectangles on two layers, some of them in linksets made
   // through the layout selection, nested where a selection touches members of
-  // linksets already made. The panel is shown again at the end.
+  // linksets already made. The panel is shown again at the end; nothing is
+  // left on the clipboard.
   void Generate(IDataBase* replacing);
   // Saves, closes and opens the document again: the repair runs on opening
   // and the undo history starts empty, so the round trip starts here afresh.
