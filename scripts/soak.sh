@@ -6,6 +6,9 @@
 #   - the same test in the sanitizer build (build-sanitize/: AddressSanitizer,
 #     UndefinedBehaviorSanitizer and the shadow checks of the indexed
 #     answers), over the same seeds from the first, far fewer of them;
+#   - the studio's random-gesture test (the window on a private display,
+#     tests/studio/with-xvfb.sh) over fresh seeds, batch after batch, when
+#     the studio was built;
 #   - the kill-during-save test: a real linksets-host saves two large
 #     documents over one file in turn and is killed (SIGKILL) at a random
 #     moment, again and again; the file must hold one of the two whole.
@@ -17,11 +20,13 @@
 #   LINKSETS_SOAK_SEED      first gesture seed (default: from the clock)
 #   LINKSETS_SOAK_ITEMS     page items of the kill test's documents (default 20000)
 #   LINKSETS_SOAK_SANITIZE  0: no sanitizer build and no seeds under it (default 1)
+#   LINKSETS_SOAK_STUDIO    0: no seeds of the studio's window (default 1)
 # No core files are written (a crash keeps its input or seed script instead,
 # and a sanitizer's core would fill the disk).
 # Everything it keeps goes to build-soak/: the fuzzers' corpora and fault
 # inputs (artifacts/TARGET/), the scripts of failing gesture seeds
-# (gesture-scripts/, gesture-scripts-sanitize/), the files a killed save left
+# (gesture-scripts/, gesture-scripts-sanitize/), the gesture lists of failing
+# studio seeds (studio-gestures/), the files a killed save left
 # wrong (kill-faults/), the logs, and summary.txt.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -41,6 +46,7 @@ jobs="${LINKSETS_SOAK_JOBS:-$(nproc)}"
 out="$root/build-soak"
 items="${LINKSETS_SOAK_ITEMS:-20000}"
 sanitize="${LINKSETS_SOAK_SANITIZE:-1}"
+studio="${LINKSETS_SOAK_STUDIO:-1}"
 ulimit -c 0
 # From the clock, 400 seeds a second apart: a soak runs fewer seeds a second
 # than that, so a later soak starts past every seed an earlier one ran.
@@ -58,17 +64,19 @@ if ((sanitize)); then
 fi
 source "$here/fuzz-env.sh"
 fuzz_prepare_seeds "$root" "$root/build-fuzz"
+# The studio's window test is built only where Qt is.
+[[ -x "$root/build/tests/studio/studio_tests" ]] || studio=0
 mkdir -p "$out"
 # Counts are of this run only: the results of an earlier one go, and the
 # inputs and scripts it kept are older than this mark.
-rm -rf "$out/gesture-results" "$out/gesture-results-sanitize" "$out/kill.count"
+rm -rf "$out/gesture-results" "$out/gesture-results-sanitize" "$out/studio-gesture-results" "$out/kill.count"
 touch "$out/started"
 end=$(($(date +%s) + seconds))
 
-# The cores: one each for the gesture test, its sanitizer run and the kill
-# test, the rest for the fuzzers, a quarter of them (at least one) for the
-# gesture fuzzer, which runs far fewer executions a second.
-reserved=$((sanitize ? 3 : 2))
+# The cores: one each for the gesture test, its sanitizer run, the studio's
+# seeds and the kill test, the rest for the fuzzers, a quarter of them (at
+# least one) for the gesture fuzzer, which runs far fewer executions a second.
+reserved=$((2 + sanitize + studio))
 fuzz_jobs=$((jobs > reserved + 1 ? jobs - reserved : 1))
 gesture_fuzz_jobs=$((fuzz_jobs / 4 > 0 ? fuzz_jobs / 4 : 1))
 open_fuzz_jobs=$((fuzz_jobs - gesture_fuzz_jobs > 0 ? fuzz_jobs - gesture_fuzz_jobs : 1))
@@ -98,6 +106,25 @@ run_gestures() {
       "$root/$build/tests/reliability_tests" --gtest_filter='Seeds/RandomGesturesTest.*' \
       --gtest_output="xml:$out/gesture-results$name/$seed.xml" >>"$out/gestures$name.log" 2>&1
     echo "batch $seed: exit $?" >>"$out/gestures$name.log"
+    seed=$((seed + batch))
+  done
+}
+
+# Batches of fresh seeds of the studio's window until the time is up, each
+# batch on a private display of its own; a batch that crashes or hangs (cut
+# off after ten minutes) leaves its seed's list of gestures, and the next
+# batch goes on after it.
+run_studio_gestures() {
+  local seed="$first_seed" batch=200 logs="$out/studio-gestures"
+  mkdir -p "$logs" "$out/studio-gesture-results"
+  : >"$out/studio-gestures.log"
+  while (($(date +%s) < end)); do
+    echo "$seed" >"$out/studio-gestures.batch"
+    LINKSETS_STUDIO_GESTURE_FIRST_SEED="$seed" LINKSETS_STUDIO_GESTURE_SEEDS="$batch" LINKSETS_STUDIO_GESTURE_LOGS="$logs" \
+      timeout -k 10 600 "$root/tests/studio/with-xvfb.sh" "$root/build/tests/studio/studio_tests" \
+      --gtest_filter='Seeds/RandomStudioGesturesTest.*' \
+      --gtest_output="xml:$out/studio-gesture-results/$seed.xml" >>"$out/studio-gestures.log" 2>&1
+    echo "batch $seed: exit $?" >>"$out/studio-gestures.log"
     seed=$((seed + batch))
   done
 }
@@ -147,7 +174,7 @@ stop() {
 trap stop INT TERM
 
 echo "soak: $minutes min on $jobs cores: open_document_fuzzer x$open_fuzz_jobs, gesture_fuzzer x$gesture_fuzz_jobs," \
-  "gesture seeds from $first_seed$( ((sanitize)) && echo ' (also under the sanitizers)'), kills of linksets-host saving $items items"
+  "gesture seeds from $first_seed$( ((sanitize)) && echo ' (also under the sanitizers)')$( ((studio)) && echo ' (also in the studio'"'"'s window)'), kills of linksets-host saving $items items"
 run_fuzzer open_document_fuzzer "$open_fuzz_jobs" &
 parts+=($!)
 run_fuzzer gesture_fuzzer "$gesture_fuzz_jobs" &
@@ -157,6 +184,10 @@ parts+=($!)
 if ((sanitize)); then
   (export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
    run_gestures build-sanitize 20 -sanitize) &
+  parts+=($!)
+fi
+if ((studio)); then
+  run_studio_gestures &
   parts+=($!)
 fi
 run_kills &
@@ -184,21 +215,33 @@ forget_stopped_seed() {
 }
 forget_stopped_seed ""
 if ((sanitize)); then forget_stopped_seed -sanitize; fi
+# The same for the studio's seeds, whose lists of gestures are seed-N.txt.
+if ((studio)); then
+  last=$(tail -n 1 "$out/studio-gestures.log" 2>/dev/null)
+  if [[ "$last" =~ ^\[\ RUN\ +\]\ .*/([0-9]+)$ ]]; then
+    rm -f "$out/studio-gestures/seed-$(($(cat "$out/studio-gestures.batch") + BASH_REMATCH[1])).txt"
+  fi
+fi
 # Gestures and seeds of whole batches (a batch writes its results when it ends).
 gesture_count() {
-  cat "$out/gesture-results$1"/*.xml 2>/dev/null | grep -oE 'name="gestures" value="[0-9]+"' |
+  cat "$out/${2:-}gesture-results$1"/*.xml 2>/dev/null | grep -oE 'name="gestures" value="[0-9]+"' |
     grep -oE '[0-9]+"$' | tr -d '"' | awk '{ sum += $1 } END { print sum + 0 }'
 }
-seed_count() { cat "$out/gesture-results$1"/*.xml 2>/dev/null | grep -c '<testcase ' || true; }
+seed_count() { cat "$out/${2:-}gesture-results$1"/*.xml 2>/dev/null | grep -c '<testcase ' || true; }
 seed_faults() { find "$out/gesture-scripts$1" -name 'seed-*.js' -newer "$out/started" 2>/dev/null | wc -l; }
-crashed_batches() { grep -cE 'exit ([^01]|[0-9]{2,})' "$out/gestures$1.log" 2>/dev/null || true; }
+crashed_batches() { grep -cE 'exit ([^01]|[0-9]{2,})' "$out/${2:-}gestures$1.log" 2>/dev/null || true; }
 gestures=$(gesture_count "")
 seeds=$(seed_count "")
 gesture_faults=$(seed_faults "")
 sanitize_faults=0
 if ((sanitize)); then sanitize_faults=$(seed_faults -sanitize); fi
+studio_faults=0
+if ((studio)); then
+  studio_faults=$(find "$out/studio-gestures" -name 'seed-*.txt' -newer "$out/started" 2>/dev/null | wc -l)
+fi
 read -r _ kills _ kill_faults _ leftovers <"$out/kill.count" 2>/dev/null || { kills=0 kill_faults=0 leftovers=0; }
-faults=$(($(fuzz_faults open_document_fuzzer) + $(fuzz_faults gesture_fuzzer) + gesture_faults + sanitize_faults + kill_faults))
+faults=$(($(fuzz_faults open_document_fuzzer) + $(fuzz_faults gesture_fuzzer) + gesture_faults + sanitize_faults +
+  studio_faults + kill_faults))
 {
   echo "soak of $minutes minutes on $jobs cores, $(date -u '+%Y-%m-%d %H:%M UTC'), code of $commit"
   echo "executions: $((${open_execs:-0} + ${gesture_execs:-0})) (open_document_fuzzer ${open_execs:-0}," \
@@ -207,13 +250,17 @@ faults=$(($(fuzz_faults open_document_fuzzer) + $(fuzz_faults gesture_fuzzer) + 
   if ((sanitize)); then
     echo "gestures under the sanitizers: $(gesture_count -sanitize) (seeds $first_seed on, $(seed_count -sanitize) seeds run)"
   fi
+  if ((studio)); then
+    echo "gestures in the studio's window: $(gesture_count "" studio-) (seeds $first_seed on, $(seed_count "" studio-) seeds run)"
+  fi
   echo "kill points: $kills (a temporary file left behind by $leftovers of them)"
   echo "faults: $faults" \
     "(open_document_fuzzer $(fuzz_faults open_document_fuzzer), gesture_fuzzer $(fuzz_faults gesture_fuzzer)," \
     "gesture seeds $gesture_faults of which $(crashed_batches "") crashed," \
     "under the sanitizers $sanitize_faults$( ((sanitize)) && echo " of which $(crashed_batches -sanitize) crashed")," \
+    "studio seeds $studio_faults$( ((studio)) && echo " of which $(crashed_batches "" studio-) crashed or hung")," \
     "killed saves $kill_faults)"
-  echo "kept: $out/artifacts/, $out/gesture-scripts/$( ((sanitize)) && echo ', '"$out"'/gesture-scripts-sanitize/'), $out/kill-faults/"
+  echo "kept: $out/artifacts/, $out/gesture-scripts/$( ((sanitize)) && echo ', '"$out"'/gesture-scripts-sanitize/')$( ((studio)) && echo ', '"$out"'/studio-gestures/'), $out/kill-faults/"
 } | tee "$out/summary.txt"
 # A run that found a fault fails.
 ((faults == 0))

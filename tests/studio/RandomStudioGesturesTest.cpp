@@ -682,6 +682,7 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
         }
         Note("step " + std::to_string(step) + ": " + gesture.name);
         (this->*gesture.make)();
+        ++gestures_;
         Check("step " + std::to_string(step) + " (" + gesture.name + ")");
         break;
       }
@@ -703,13 +704,14 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
   std::ofstream logFile_;
   std::vector<std::string> problems_;
   int saves_ = 0;
+  int gestures_ = 0;
 };
 
 TEST_P(RandomStudioGesturesTest, InvariantsAndRowsHoldAfterEveryGesture) {
   Generate();
   Check("generating the document");
   if (problems_.empty()) Run(static_cast<int>(FromEnvironment("LINKSETS_STUDIO_GESTURE_STEPS", 60)));
-  RecordProperty("gestures", static_cast<int>(log_.size()));
+  RecordProperty("gestures", gestures_);
   if (problems_.empty()) return;
   std::string gestures;
   for (const std::string& line : log_) gestures += "  " + line + "\n";
