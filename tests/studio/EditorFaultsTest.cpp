@@ -99,7 +99,8 @@ TEST_F(EditorFaultsTest, ArrowKeysInThePanelMoveTheSelectionThroughTheRows) {
   for (auto [key, modifiers, selected] :
        {std::tuple{Qt::Key_Down, Qt::KeyboardModifiers(), std::vector<UID>{a}},
         std::tuple{Qt::Key_Down, Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<UID>{a, b}},
-        std::tuple{Qt::Key_Left, Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<UID>{linkset, a, b}},
+        // From the anchor (a) up to the parent's row.
+        std::tuple{Qt::Key_Left, Qt::KeyboardModifiers(Qt::ShiftModifier), std::vector<UID>{linkset, a}},
         std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(), std::vector<UID>{Spread(0)}}}) {
     QTest::keyClick(&Tree(), key, modifiers);
     Settle();
