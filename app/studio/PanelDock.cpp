@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <unordered_map>
 
 #include "app/studio/FrontSelection.h"
 #include "app/studio/HostDrag.h"
@@ -269,20 +270,9 @@ void PanelDock::RefreshRows() {
   int scroll = tree_->verticalScrollBar() ? tree_->verticalScrollBar()->value() : 0;
   NodeID current = NodeOf(tree_->currentItem());
   if (!sameRows) {
-    tree_->clear();
-    rowItems_.clear();
-    std::vector<QTreeWidgetItem*> parents;  // the last item of each level
-    for (std::size_t row = 0; row < nodes.size(); ++row) {
-      parents.resize(std::min<std::size_t>(parents.size(), static_cast<std::size_t>(levels[row])));
-      QTreeWidgetItem* item = parents.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents.back());
-      item->setData(0, Qt::UserRole, static_cast<int>(row));
-      rowItems_.push_back(item);
-      parents.push_back(item);
-    }
-    rowNodes_ = std::move(nodes);
-    rowLevels_ = std::move(levels);
-    rowLabels_.assign(rowItems_.size(), std::string());
-    rowFonts_.assign(rowItems_.size(), kNoFont);
+    ReplaceRows(std::move(nodes), std::move(levels));
+    // The current row stays on its node; without it, there is none.
+    if (!ItemOf(current)) tree_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
   for (std::size_t row = 0; row < rowItems_.size(); ++row) {
     QTreeWidgetItem* item = rowItems_[row];
@@ -319,6 +309,103 @@ void PanelDock::RefreshRows() {
     if (tree_->verticalScrollBar()) tree_->verticalScrollBar()->setValue(scroll);
   }
   refreshing_ = false;
+}
+
+namespace {
+
+// Each row's parent row (-1 for a top-level row), as the items are nested:
+// below the last row before it of a lower level.
+std::vector<int> ParentRows(const std::vector<int32>& levels) {
+  std::vector<int> parents(levels.size(), -1);
+  std::vector<int> open;  // the last row of each level
+  for (std::size_t row = 0; row < levels.size(); ++row) {
+    open.resize(std::min<std::size_t>(open.size(), static_cast<std::size_t>(levels[row])));
+    parents[row] = open.empty() ? -1 : open.back();
+    open.push_back(static_cast<int>(row));
+  }
+  return parents;
+}
+
+}  // namespace
+
+void PanelDock::ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels) {
+  const std::vector<int> parents = ParentRows(levels);
+  const std::size_t oldCount = rowNodes_.size(), newCount = nodes.size();
+  auto same = [&](std::size_t oldRow, std::size_t newRow) {
+    return rowNodes_[oldRow] == nodes[newRow] && rowLevels_[oldRow] == levels[newRow];
+  };
+  // The rows that stayed at the start and at the end keep their items; the
+  // ones at the end only where each keeps its parent item (a parent among the
+  // rows at the start, or one of the rows at the end itself).
+  std::size_t prefix = 0;
+  while (prefix < oldCount && prefix < newCount && same(prefix, prefix)) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < oldCount - prefix && suffix < newCount - prefix && same(oldCount - 1 - suffix, newCount - 1 - suffix))
+    ++suffix;
+  for (bool settled = false; !settled && suffix > 0;) {
+    settled = true;
+    const std::size_t oldStart = oldCount - suffix, newStart = newCount - suffix;
+    for (std::size_t newRow = newStart; newRow < newCount; ++newRow) {
+      const int oldParent = rowParents_[newRow - newStart + oldStart], newParent = parents[newRow];
+      const bool kept = oldParent >= static_cast<int>(oldStart)
+                            ? newParent == oldParent - static_cast<int>(oldStart) + static_cast<int>(newStart)
+                            : newParent == oldParent && oldParent < static_cast<int>(prefix);
+      if (!kept) {  // this row and those before it are made anew
+        suffix = newCount - newRow - 1;
+        settled = false;
+        break;
+      }
+    }
+  }
+  std::vector<QTreeWidgetItem*> items(newCount, nullptr);
+  std::vector<std::string> labels(newCount);
+  std::vector<int32> fonts(newCount, kNoFont);
+  if (prefix == 0 && suffix == 0) {
+    tree_->clear();
+  } else {
+    for (std::size_t row = prefix; row < oldCount - suffix; ++row)  // each with the rows inside it
+      if (rowParents_[row] < static_cast<int>(prefix)) delete rowItems_[row];
+    for (std::size_t row = 0; row < prefix; ++row) {
+      items[row] = rowItems_[row];
+      labels[row] = std::move(rowLabels_[row]);
+      fonts[row] = rowFonts_[row];
+    }
+    for (std::size_t row = newCount - suffix; row < newCount; ++row) {
+      const std::size_t oldRow = row - newCount + oldCount;
+      items[row] = rowItems_[oldRow];
+      labels[row] = std::move(rowLabels_[oldRow]);
+      fonts[row] = rowFonts_[oldRow];
+      if (oldRow != row) items[row]->setData(0, Qt::UserRole, static_cast<int>(row));
+    }
+  }
+  // New rows go below their parents, before the first kept row there.
+  std::unordered_map<int, QTreeWidgetItem*> firstKept;
+  for (std::size_t row = newCount - suffix; row < newCount; ++row)
+    if (parents[row] < static_cast<int>(prefix)) firstKept.emplace(parents[row], items[row]);
+  for (std::size_t row = prefix; row < newCount - suffix; ++row) {
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, Qt::UserRole, static_cast<int>(row));
+    const int parent = parents[row];
+    auto before = parent < static_cast<int>(prefix) ? firstKept.find(parent) : firstKept.end();
+    if (parent < 0) {
+      if (before != firstKept.end())
+        tree_->insertTopLevelItem(tree_->indexOfTopLevelItem(before->second), item);
+      else
+        tree_->addTopLevelItem(item);
+    } else if (before != firstKept.end()) {
+      items[static_cast<std::size_t>(parent)]->insertChild(
+          items[static_cast<std::size_t>(parent)]->indexOfChild(before->second), item);
+    } else {
+      items[static_cast<std::size_t>(parent)]->addChild(item);
+    }
+    items[row] = item;
+  }
+  rowItems_ = std::move(items);
+  rowLabels_ = std::move(labels);
+  rowFonts_ = std::move(fonts);
+  rowNodes_ = std::move(nodes);
+  rowLevels_ = std::move(levels);
+  rowParents_ = parents;
 }
 
 void PanelDock::RefreshButtons() {

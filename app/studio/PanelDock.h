@@ -95,6 +95,9 @@ class PanelDock : public QDockWidget, public DropSite {
   IControlView* FindWidget(WidgetID id) const;
   void BuildButtons();
   void RefreshRows();
+  // Makes the Qt items stand for these host rows: the rows that stayed at the
+  // start and the end keep theirs, the others are made anew.
+  void ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels);
   void RefreshButtons();
   void TreeSelectionChanged();
   void RowExpanded(QTreeWidgetItem* item, bool expanded);
@@ -130,6 +133,7 @@ class PanelDock : public QDockWidget, public DropSite {
   std::vector<WidgetID> buttonIDs_;
   std::vector<NodeID> rowNodes_;  // by row index, as the host shows them
   std::vector<int32> rowLevels_;  // and their levels
+  std::vector<int> rowParents_;   // and their parent rows (-1: top level)
   // What each row's Qt item shows of its host row, so that a row filled
   // again with the same label and font is left alone.
   std::vector<std::string> rowLabels_;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -12,7 +13,16 @@
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/PanelDock.h"
 #include "app/studio/StudioWindow.h"
+#include "host/core/InterfacePtr.h"
+#include "host/layout/IHierarchy.h"
+#include "host/session/Session.h"
+#include "host/widgets/IControlView.h"
+#include "host/widgets/IPanelControlData.h"
+#include "host/widgets/ITreeViewController.h"
+#include "host/widgets/ITreeViewMgr.h"
+#include "host/widgets/TreeViewRendering.h"
 #include "host/widgets/UIDNodeID.h"
+#include "model/data/ILinksetsGroupListData.h"
 #include "tests/studio/StudioFixture.h"
 
 namespace {
@@ -171,6 +181,135 @@ TEST_F(PanelDockTest, EachDocumentKeepsItsOpenRowsAcrossASwitch) {
   RunScript("app.panel.hide(); app.panel.show();");
   Window().Refresh();
   EXPECT_EQ(Shown(), open);
+}
+
+// The host's rows and the Qt tree's items, one a line: depth, label,
+// expander (+ closed, - open), selected (*), and the node the dock answers
+// for the item (NodeOf) or the host row's node.
+class PanelRowsInStepTest : public PanelDockTest {
+ protected:
+  IControlView* HostTree() {
+    std::function<IControlView*(IControlView*)> find = [&](IControlView* widget) -> IControlView* {
+      if (!widget) return nullptr;
+      if (InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID()); rows) return widget;
+      InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+      for (int32 i = 0; children && i < children->Length(); ++i)
+        if (IControlView* found = find(children->GetWidget(i))) return found;
+      return nullptr;
+    };
+    return find(session_->Panels().ShownPanel(Dock().ShowAction()));
+  }
+  static std::string Line(int depth, const std::string& label, bool expander, bool open, bool selected,
+                          const NodeID& node) {
+    const UIDNodeID* uid = UIDNodeID::From(node);
+    return std::string(static_cast<std::size_t>(depth) * 2, ' ') + (expander ? (open ? "- " : "+ ") : "  ") +
+           label + (selected ? " *" : "") + " #" + std::to_string(uid ? uid->GetUID().Get() : 0) + "\n";
+  }
+  std::string HostRows() {
+    IControlView* tree = HostTree();
+    InterfacePtr<ITreeViewMgr> rows(tree, UseDefaultIID());
+    InterfacePtr<ITreeViewController> selection(tree, UseDefaultIID());
+    std::string text;
+    for (int32 row = 0; rows && row < rows->GetRowCount(); ++row) {
+      TreeNodeView view = TreeViewRendering::DescribeNode(tree, rows->GetRowNode(row));
+      text += Line(rows->GetRowLevel(row), view.label, view.expanderShown, rows->IsNodeExpanded(view.node),
+                   selection->IsSelected(view.node), rows->GetRowNode(row));
+    }
+    return text;
+  }
+  std::string QtRows() {
+    std::string text;
+    std::function<void(QTreeWidgetItem*, int)> add = [&](QTreeWidgetItem* item, int depth) {
+      text += Line(depth, item->text(0).toStdString(),
+                   item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator, item->isExpanded(),
+                   item->isSelected(), Dock().NodeOf(item));
+      EXPECT_EQ(Dock().ItemOf(Dock().NodeOf(item)), item);
+      for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < Tree().topLevelItemCount(); ++i) add(Tree().topLevelItem(i), 0);
+    return text;
+  }
+  void ExpectInStep(const char* after) {
+    QApplication::processEvents();
+    EXPECT_EQ(QtRows(), HostRows()) << "after " << after;
+  }
+};
+
+// The dock keeps the Qt items of the rows that stayed and makes only the
+// others anew: through changes at the start, in the middle and at the end
+// of a fully open tree, and nested rows opened and closed, the items show
+// the host's rows, each with its node.
+TEST_F(PanelRowsInStepTest, TheItemsFollowTheHostsRowsThroughEveryChange) {
+  ASSERT_NO_FATAL_FAILURE(RunScript(
+      "var doc = app.activeDocument; doc.addSpread(); doc.addSpread();"
+      "doc.spreads.forEach(function (s, n) {"
+      "  var items = [];"
+      "  for (var i = 0; i < 6; ++i) {"
+      "    var spec = {type: i % 2 ? 'oval' : 'textFrame', bounds: [20 + 60 * i, 40, 70 + 60 * i, 90]};"
+      "    if (i % 2 === 0) spec.text = 'T' + n + i;"
+      "    items.push(s.addItem(spec));"
+      "  }"
+      "  app.select(items.slice(0, 2)); app.createLinkset();"
+      "  app.select(items.slice(2, 4)); app.createLinkset();"
+      "  app.select([items[0], items[2]]); app.createLinkset();"
+      "});"
+      "app.select([]);"));
+  std::vector<UID> nodes;
+  for (int32 s = 0; s < 3; ++s) nodes.push_back(Spread(s));
+  InterfacePtr<ILinksetsGroupListData> linksets(Front(), kDocumentRootUID, UseDefaultIID());
+  for (int32 i = linksets->GetCount() - 1; i >= 0; --i) nodes.push_back(linksets->GetLinksetRef(i).GetUID());
+  Dock().OpenNodes(nodes);
+  ExpectInStep("opening every node");
+
+  auto spreadItems = [&](int32 spread) {
+    InterfacePtr<IHierarchy> node(Front(), Spread(spread), UseDefaultIID());
+    std::vector<UID> items;
+    for (int32 i = 0; i < node->GetChildCount(); ++i) items.push_back(node->GetChildUID(i));
+    return items;
+  };
+  auto showSpread = [&](int32 spread) {
+    Window().SpreadList()->setCurrentRow(spread);
+    QApplication::processEvents();
+  };
+  // A linkset made in the middle spread, its undo and redo.
+  showSpread(1);
+  std::vector<UID> middle = spreadItems(1);
+  Click(On(middle[4]));
+  Click(On(middle[5]), Qt::ShiftModifier);
+  CreateButton()->click();
+  ExpectInStep("a linkset made on the middle spread");
+  Choose("editUndo");
+  ExpectInStep("its undo");
+  Choose("editRedo");
+  ExpectInStep("its redo");
+  // A first member unlinked and linked again by the undo: its row comes
+  // back before its sibling's.
+  ClickRow(middle[0]);
+  DeleteButton()->click();
+  ExpectInStep("a first member unlinked");
+  Choose("editUndo");
+  ExpectInStep("the unlink undone");
+  // Rows at the start and the end change: the first spread's linked text
+  // frame edited away, the last spread's nested linkset unlinked.
+  showSpread(0);
+  Click(On(spreadItems(0)[0]));
+  QTest::keyClick(&Canvas(), Qt::Key_Delete);
+  ExpectInStep("a member deleted on the first spread");
+  showSpread(2);
+  Click(On(spreadItems(2)[0]));
+  ClickRow(RootLinksetOf(spreadItems(2)[0]));
+  DeleteButton()->click();
+  ExpectInStep("the last spread's outer linkset ungrouped");
+  // Nested rows closed and opened, a row selected in the middle.
+  Tree().collapseItem(Row(Spread(1)));
+  ExpectInStep("the middle spread's row closed");
+  Tree().expandItem(Row(Spread(1)));
+  ExpectInStep("the middle spread's row opened");
+  ClickRow(RootLinksetOf(middle[4]));
+  ExpectInStep("a middle row selected");
+  Choose("editUndo");
+  Choose("editUndo");
+  ExpectInStep("two undos");
 }
 
 }  // namespace
