@@ -1,6 +1,7 @@
 // Random gestures in the studio's window, from seeds, on a generated
 // document: clicks, shift-clicks, marquees and drags (Alt-drags too) on the
-// layout, the pointer over it, keys (arrows, Delete, Escape, the tools'
+// layout, the pointer and the wheel over it, values typed into the position
+// and size fields, keys (arrows, Delete, Escape, the tools'
 // letters, the menus' shortcuts), menu entries, the layout's and the rows'
 // context menus, the Linksets panel's rows (clicks, shift- and Ctrl-clicks,
 // double-clicks, opening and closing, renames, drags onto rows and buttons)
@@ -28,6 +29,7 @@
 // it makes them, and removes the list when it passes: a failing or crashing
 // seed leaves it (a failure also prints it).
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,6 +44,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <unistd.h>
 
@@ -342,6 +345,49 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Canvas().mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(&Canvas(), &move);
+  }
+
+  // The wheel over the layout: scrolls, with Shift sideways, with Ctrl zooms.
+  void WheelOnLayout() {
+    const QPoint at = SomewhereOnCanvas();
+    const Qt::KeyboardModifiers modifiers = SomeModifiers(20, 40, 0, random_);
+    const int delta = (Chance(50) ? 1 : -1) * 120 * (1 + Pick(3));
+    Note("wheel " + std::to_string(delta) + " over the layout at " + Where(at) +
+         (modifiers & Qt::ControlModifier ? " with Ctrl" : "") + (modifiers & Qt::ShiftModifier ? " with Shift" : ""));
+    QWheelEvent wheel(QPointF(at), QPointF(Canvas().mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Canvas(), &wheel);
+  }
+
+  // A value typed into a position or size field, ended with Return, Tab or
+  // Escape.
+  void TypeIntoGeometryField() {
+    static const char* const kFields[] = {"geometryX", "geometryY", "geometryW", "geometryH"};
+    static const char* const kValues[] = {"0", "20", "-50", "0.01", "250.5", "100000000", "-1e9", "abc", ""};
+    auto* field = Window().findChild<QAbstractSpinBox*>(kFields[Pick(4)]);
+    if (!field || !field->isEnabled()) return;
+    QLineEdit* edit = field->findChild<QLineEdit*>();
+    const std::string value = kValues[Pick(static_cast<int>(std::size(kValues)))];
+    const Qt::Key end[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape};
+    const Qt::Key ending = end[Pick(3)];
+    Note("type \"" + value + "\" into " + field->objectName().toStdString() + ", then " +
+         QKeySequence(ending).toString().toStdString());
+    field->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromStdString(value));
+    QTest::keyClick(edit, ending);
+  }
+
+  void HoverOverPanel() {
+    std::vector<QTreeWidgetItem*> rows = PanelRows();
+    if (rows.empty()) return;
+    QTreeWidgetItem* row = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
+    QWidget* viewport = Dock()->Tree()->viewport();
+    const QPoint at = viewport->mapFromGlobal(RowCentre(row));
+    Note("the pointer over the row \"" + row->text(0).toStdString() + "\"");
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
   }
 
   void RightClickOnLayout() {
@@ -659,6 +705,9 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
         {"drag from the layout onto the panel", 3, &RandomStudioGesturesTest::DragOntoPanel},
         {"the pointer over the layout", 4, &RandomStudioGesturesTest::HoverOnLayout},
         {"right-click on the layout", 5, &RandomStudioGesturesTest::RightClickOnLayout},
+        {"the wheel over the layout", 3, &RandomStudioGesturesTest::WheelOnLayout},
+        {"type into a position or size field", 4, &RandomStudioGesturesTest::TypeIntoGeometryField},
+        {"the pointer over the panel", 2, &RandomStudioGesturesTest::HoverOverPanel},
         {"a key", 10, &RandomStudioGesturesTest::PressKey},
         {"a shortcut", 8, &RandomStudioGesturesTest::PressShortcut},
         {"a menu entry", 10, &RandomStudioGesturesTest::ChooseMenuEntry},
