@@ -1,9 +1,11 @@
-// The layers section: the document's layers by name, the active layer, new,
+// The layers section: the document's layers by name, the active layer and
+// the layers the layout view hides and locks, new,
 // renamed, deleted and reordered layers, the layer page items lie on and their
 // stacking order; each change through the host's command as the studio's
 // Layers list and Arrange menu run it (observers follow it; a refusal throws
 // and changes nothing). Scripts name layers by their names, so the names
 // they give must be distinct and not blank.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@
 #include "host/layout/LayerContents.h"
 #include "host/layout/LayoutEditing.h"
 #include "host/layout/commands/StackingOrder.h"
+#include "host/selection/ActiveContext.h"
+#include "host/selection/ILayoutView.h"
+#include "host/session/Session.h"
 #include "host/utils/ILayerUtils.h"
 #include "host/utils/UtilsBoss.h"
 
@@ -92,6 +97,53 @@ duk_ret_t SetActiveLayer(duk_context* ctx) {
     throw ScriptError("activeLayer: the document's layout view takes no active layer");
   return 0;
 }
+
+// The layers the document's layout view hides, or locks (the studio's eyes
+// and padlocks): the view's, not the document's, so no undo step and nothing
+// saved. The view's selection lets their items go.
+enum class ViewState { kHidden, kLocked };
+
+ILayoutView* ViewOf(IDataBase* db, const char* call) {
+  ILayoutView* view = Session::Get().Context().ViewOf(db);
+  if (!view) throw ScriptError(std::string(call) + ": the document has no layout view");
+  return view;
+}
+
+bool Holds(ILayoutView* view, UID layer, ViewState state) {
+  return state == ViewState::kHidden ? !view->IsLayerShown(layer) : view->IsLayerLocked(layer);
+}
+
+duk_ret_t GetLayersIn(duk_context* ctx, ViewState state, const char* call) {
+  IDataBase* db = ThisDocument(ctx);
+  ILayoutView* view = ViewOf(db, call);
+  std::vector<std::string> names;
+  for (UID layer : Layers(db))
+    if (Holds(view, layer, state)) names.push_back(LayerName(db, layer));
+  PushStringArray(ctx, names);
+  return 1;
+}
+
+// The layers named hidden (or locked), every other layer of the document
+// shown (or unlocked).
+duk_ret_t SetLayersIn(duk_context* ctx, ViewState state, const char* call) {
+  IDataBase* db = ThisDocument(ctx);
+  ILayoutView* view = ViewOf(db, call);
+  std::vector<UID> named;
+  ForEachElement(ctx, 0, call, [&](int) { named.push_back(ArgLayer(ctx, -1, db, call)); });
+  for (UID layer : Layers(db)) {
+    const bool holds = std::find(named.begin(), named.end(), layer) != named.end();
+    if (state == ViewState::kHidden)
+      view->SetLayerShown(layer, !holds);
+    else
+      view->SetLayerLocked(layer, holds);
+  }
+  return 0;
+}
+
+duk_ret_t GetHiddenLayers(duk_context* ctx) { return GetLayersIn(ctx, ViewState::kHidden, "hiddenLayers"); }
+duk_ret_t SetHiddenLayers(duk_context* ctx) { return SetLayersIn(ctx, ViewState::kHidden, "hiddenLayers"); }
+duk_ret_t GetLockedLayers(duk_context* ctx) { return GetLayersIn(ctx, ViewState::kLocked, "lockedLayers"); }
+duk_ret_t SetLockedLayers(duk_context* ctx) { return SetLayersIn(ctx, ViewState::kLocked, "lockedLayers"); }
 
 duk_ret_t AddLayer(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
@@ -191,7 +243,9 @@ duk_ret_t MoveItemsToLayer(duk_context* ctx) {
 void InstallLayerBindings(duk_context* ctx) {
   DefineProperties(ctx, Target::kDocument,
                    {{"layers", Guarded<DocumentLayers>, nullptr},
-                    {"activeLayer", Guarded<GetActiveLayer>, Guarded<SetActiveLayer>}});
+                    {"activeLayer", Guarded<GetActiveLayer>, Guarded<SetActiveLayer>},
+                    {"hiddenLayers", Guarded<GetHiddenLayers>, Guarded<SetHiddenLayers>},
+                    {"lockedLayers", Guarded<GetLockedLayers>, Guarded<SetLockedLayers>}});
   DefineMethods(ctx, Target::kDocument,
                 {{"addLayer", Guarded<AddLayer>, 1},
                  {"renameLayer", Guarded<RenameLayer>, 2},
