@@ -29,7 +29,9 @@
 #include "host/layout/LayerContents.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
+#include "host/selection/ActiveContext.h"
 #include "host/selection/IActiveContext.h"
+#include "host/selection/ILayoutView.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/session/ISession.h"
 #include "host/session/Session.h"
@@ -183,6 +185,7 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"hide and show the panel", 2, &GestureRun::HideAndShowPanel},
       {"undo or redo in the other document", 2, &GestureRun::StepOtherDocument},
       {"open the saved file again", 1, &GestureRun::OpenSavedAgain},
+      {"hide or lock a layer", 3, &GestureRun::HideOrLockLayer},
   };
   return table;
 }
@@ -1077,6 +1080,25 @@ void GestureRun::OpenSavedAgain() {
   if (!db_) return Fail("the saved document is refused when opened again: " + error);
   opened_ = DocumentContent(db_);
   Say("doc.close(); doc = app.open(folder + \"" + name + "\");");
+}
+
+// A layer hidden or shown, locked or unlocked in the document's layout view,
+// as the studio's eye and padlock do: the selection lets the layer's items
+// go, and the gestures after it select around them.
+void GestureRun::HideOrLockLayer() {
+  ILayoutView* view = session_.Context().ViewOf(db_);
+  if (!view) return Fail("the document has no layout view");
+  const UID layer = PickOf(Layers());
+  const bool hide = Chance(50);
+  if (hide)
+    view->SetLayerShown(layer, !view->IsLayerShown(layer));
+  else
+    view->SetLayerLocked(layer, !view->IsLayerLocked(layer));
+  std::string names;
+  for (UID each : Layers())
+    if (hide ? !view->IsLayerShown(each) : view->IsLayerLocked(each))
+      names += (names.empty() ? "\"" : ", \"") + LayerName(each) + "\"";
+  Say(std::string(hide ? "doc.hiddenLayers" : "doc.lockedLayers") + " = [" + names + "];");
 }
 
 void GestureRun::UndoStep() {
