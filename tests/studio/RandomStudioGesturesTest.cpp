@@ -32,6 +32,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -40,6 +41,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -99,6 +102,15 @@ const Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up, Qt::Key_Down
 class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithParamInterface<uint32> {
  protected:
   void SetUp() override {
+    // Each seed starts as the first does, whatever ran before it in this
+    // process: the user's settings (recent files, kept layer states, view
+    // choices) in a folder of its own, empty, and nothing on the system's
+    // clipboard.
+    settings_ = std::filesystem::temp_directory_path() /
+                ("linksets-studio-settings-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
+    std::filesystem::remove_all(settings_);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.string()));
+    QGuiApplication::clipboard()->clear();
     StudioFixture::SetUp();
     random_.seed(GetParam());
     std::filesystem::create_directories(LogFolder());
@@ -119,6 +131,9 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     if (InPlaceTextEditor& editor = Window().Tools().TextEditor(); editor.IsOpen())
       QTest::keyClick(&editor, Qt::Key_Escape);
     StudioFixture::TearDown();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    std::filesystem::remove_all(settings_);
     logFile_.close();
     // A passing seed's list goes (and the folder, when nothing else is left there).
     if (!HasFailure()) {
@@ -750,6 +765,7 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
   bool answering_ = false;  // an answer is on its way
   std::vector<std::string> log_;
   std::filesystem::path logPath_;
+  std::filesystem::path settings_;
   std::ofstream logFile_;
   std::vector<std::string> problems_;
   int saves_ = 0;
