@@ -75,6 +75,7 @@ void HostWatch::StepEnded(bool replayed) {
 }
 
 void HostWatch::Note(bool documentChanged) {
+  ++news_;
   documentChanged_ = documentChanged_ || documentChanged;
   if (pending_) return;
   pending_ = true;

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 #include "host/core/InterfacePtr.h"
@@ -29,6 +30,9 @@ class HostWatch : public QObject {
   // Drops the reasons of failures so far (a script run in the window reports
   // its own).
   void ForgetRefusals() { refusal_.clear(); }
+  // How many pieces of news the host has told so far: a reading of the host
+  // that began after the last one has seen them all.
+  std::uint64_t NewsCount() const { return news_; }
 
  signals:
   // After news: `documentChanged` when a command, undo or redo ended since
@@ -52,6 +56,7 @@ class HostWatch : public QObject {
   InterfacePtr<ISubject> selection_;  // kept alive while attached
   bool pending_ = false;
   bool documentChanged_ = false;
+  std::uint64_t news_ = 0;
   QString refusal_;  // why a command of the batch failed
   std::shared_ptr<HostWatch*> self_;  // the processor's listeners hold it weakly
 };

@@ -242,6 +242,7 @@ void StudioWindow::FillWindowMenu() {
 }
 
 void StudioWindow::Refresh() {
+  if (watch_) newsRead_ = watch_->NewsCount();
   IDataBase* db = Front();
   canvas_->SetDocument(db);
   setWindowTitle(db ? names_.Of(db) + "[*] - " + tr("Linksets Studio") : tr("Linksets Studio"));
@@ -274,7 +275,10 @@ void StudioWindow::Refresh() {
 
 void StudioWindow::HostNews(bool documentChanged) {
   if (documentChanged) FollowDocument();
-  Refresh();
+  // News that came before the window last read the host (the gesture that
+  // made them read it itself) show already: the host is read again only
+  // for news that came after.
+  if (watch_->NewsCount() != newsRead_) Refresh();
   intent_.Note(FrontSelection::Items(session_));
 }
 

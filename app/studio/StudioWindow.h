@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 #include "app/studio/ClosedFilePanels.h"
@@ -123,6 +124,7 @@ class StudioWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   StatusBarPresenter* status_ = nullptr;
   HostWatch* watch_ = nullptr;
+  std::uint64_t newsRead_ = 0;  // the host's news the last Refresh began after (HostWatch::NewsCount)
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   bool refreshingSpreads_ = false;
