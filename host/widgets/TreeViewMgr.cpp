@@ -308,23 +308,22 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
     Place& operator=(Place&&) = default;
     ~Place();
 
-    // What callers reading the rows ask for first, together at the start.
-    InterfacePtr<IControlView> widget;  // none: no row of its own; its children still show
-    int32 level = -1;  // -1: the root's place, which shows no row
-    int32 row = -1;       // with a widget: its row, while the rows are in place
-    // Whether its node is expanded: kept so by every change of the expanded
-    // nodes while the place is in the look-up by node.
-    bool expanded = false;
-    bool open = false;  // its children are walked
-    // Whether it is its node's only place in the look-up by node.
-    bool alone = false;
-    WidgetID type = kInvalidWidgetID;   // what the widget manager answered when it was made
-    uint32 reading = 0;    // the re-read that placed it (or kept it)
-    int32 rowsBelow = 0;  // rows of its open descendants
     NodeID node;
+    InterfacePtr<IControlView> widget;  // none: no row of its own; its children still show
     Place* parent = nullptr;
     std::vector<std::unique_ptr<Place>> children;
     std::size_t slot = 0;  // its index in its parent's children
+    int32 level = -1;  // -1: the root's place, which shows no row
+    WidgetID type = kInvalidWidgetID;   // what the widget manager answered when it was made
+    int32 rowsBelow = 0;  // rows of its open descendants
+    int32 row = -1;       // with a widget: its row, while the rows are in place
+    uint32 reading = 0;    // the re-read that placed it (or kept it)
+    bool open = false;  // its children are walked
+    // Whether its node is expanded: kept so by every change of the expanded
+    // nodes while the place is in the look-up by node.
+    bool expanded = false;
+    // Whether it is its node's only place in the look-up by node.
+    bool alone = false;
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
