@@ -6,8 +6,9 @@
 // context menus, the Linksets panel's rows (clicks, shift- and Ctrl-clicks,
 // double-clicks, opening and closing, renames, drags onto rows and buttons)
 // and buttons, the Layers list (eyes, padlocks, rows, renames, buttons), the
-// spread list, saving and opening again, undo and redo. Every dialog that
-// comes up is answered (a message box by one of its buttons, a file dialog
+// spread list, the tool bars' buttons, saving and opening again, undo and
+// redo. Every dialog that comes up is answered (a message box by one of its
+// buttons, a file dialog cancelled, another dialog taken as it is or
 // cancelled, a pop-up menu by one of its entries or closed).
 //
 // After every gesture: every open document's linkset invariants and indexed
@@ -45,6 +46,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -199,9 +201,15 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
       Note("  answered \"" + button->text().remove('&').toStdString() + "\" to \"" + box->text().toStdString() + "\"");
       return answer(button, [button] { button->click(); });
     }
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      Note("  a file dialog cancelled");
+      return answer(files, [files] { files->reject(); });
+    }
+    // Any other dialog (a page size, a colour) taken as it comes up, or cancelled.
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-      Note("  a dialog cancelled");
-      answer(dialog, [dialog] { dialog->reject(); });
+      const bool take = Chance(50);
+      Note(std::string("  the dialog \"") + dialog->windowTitle().toStdString() + (take ? "\" taken" : "\" cancelled"));
+      answer(dialog, [dialog, take] { take ? dialog->accept() : dialog->reject(); });
     }
   }
 
@@ -457,6 +465,18 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     QAction* chosen = entries[static_cast<std::size_t>(Pick(static_cast<int>(entries.size())))];
     Note("menu entry \"" + chosen->text().remove('&').toStdString() + "\"");
     chosen->trigger();
+  }
+
+  // A button of the tool bars (the tools, Fill and Stroke).
+  void PressToolBarButton() {
+    std::vector<QToolButton*> buttons;
+    for (QToolBar* bar : Window().findChildren<QToolBar*>())
+      for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (button->isVisible() && button->isEnabled()) buttons.push_back(button);
+    if (buttons.empty()) return;
+    QToolButton* button = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+    Note("the tool bar's button \"" + button->text().toStdString() + "\"");
+    QTest::mouseClick(button, Qt::LeftButton);
   }
 
   void UndoOrRedo() {
@@ -727,6 +747,7 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
         {"a shortcut", 8, &RandomStudioGesturesTest::PressShortcut},
         {"a menu entry", 10, &RandomStudioGesturesTest::ChooseMenuEntry},
         {"undo or redo", 8, &RandomStudioGesturesTest::UndoOrRedo},
+        {"a tool bar button", 4, &RandomStudioGesturesTest::PressToolBarButton},
         {"a panel row", 12, &RandomStudioGesturesTest::ClickPanelRow},
         {"drag panel rows", 5, &RandomStudioGesturesTest::DragPanelRows},
         {"a panel button", 4, &RandomStudioGesturesTest::PressPanelButton},
