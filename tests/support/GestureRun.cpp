@@ -24,8 +24,10 @@
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/IItemPaint.h"
 #include "host/layout/ILayerList.h"
 #include "host/layout/INewPageItemData.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/LayerContents.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
@@ -186,6 +188,8 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"undo or redo in the other document", 2, &GestureRun::StepOtherDocument},
       {"open the saved file again", 1, &GestureRun::OpenSavedAgain},
       {"hide or lock a layer", 3, &GestureRun::HideOrLockLayer},
+      {"paint items", 4, &GestureRun::PaintItems},
+      {"set the page size", 1, &GestureRun::SetPageSize},
   };
   return table;
 }
@@ -1099,6 +1103,54 @@ void GestureRun::HideOrLockLayer() {
     if (hide ? !view->IsLayerShown(each) : view->IsLayerLocked(each))
       names += (names.empty() ? "\"" : ", \"") + LayerName(each) + "\"";
   Say(std::string(hide ? "doc.hiddenLayers" : "doc.lockedLayers") + " = [" + names + "];");
+}
+
+// A fill or stroke given to a few items (a group's: its members'), as the
+// script's setFill and setStroke give it; the script refuses items none of
+// which has a paint (buttons), and the run gives them none.
+void GestureRun::PaintItems() {
+  const UIDs items = AllItems();
+  if (items.empty()) return;
+  const UIDs chosen = Some(items, 3);
+  std::function<bool(UID, int)> holdsPaint = [&](UID item, int depth) {
+    if (InterfacePtr<IItemPaint>(db_, item, UseDefaultIID())) return true;
+    for (UID child : depth < 1000 ? Children(item) : UIDs())
+      if (holdsPaint(child, depth + 1)) return true;
+    return false;
+  };
+  if (std::none_of(chosen.begin(), chosen.end(), [&](UID item) { return holdsPaint(item, 0); })) return;
+  struct Choice {
+    const char* text;
+    IItemPaint::Paint paint;
+  };
+  const Choice kPaints[] = {{"null", IItemPaint::Paint{}},
+                            {"\"none\"", IItemPaint::Paint::None()},
+                            {"\"#ff0000\"", IItemPaint::Paint::Colour(0xFF, 0, 0)},
+                            {"\"#1a2b3c\"", IItemPaint::Paint::Colour(0x1A, 0x2B, 0x3C)}};
+  const Choice& choice = kPaints[Pick(static_cast<int>(std::size(kPaints)))];
+  const bool fill = Chance(50);
+  Host(kSetItemPaintCmdBoss, chosen, [&](ICommand* command) {
+    InterfacePtr<IItemPaint> data(command, UseDefaultIID());
+    data->SetFill(choice.paint);
+    data->SetStroke(choice.paint);
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(fill ? IItemPaint::kFillPart : IItemPaint::kStrokePart);
+  });
+  Say(std::string("tryIt(function () { doc.") + (fill ? "setFill(" : "setStroke(") + Os(chosen) + ", " + choice.text +
+      "); });");
+}
+
+// Every page another size (the items keep their places on their pages); the
+// size it has makes no step, in the script and here.
+void GestureRun::SetPageSize() {
+  constexpr PMPoint kSizes[] = {{612, 792}, {400, 600}, {842, 595}, {300, 300}};
+  const PMPoint size = kSizes[Pick(static_cast<int>(std::size(kSizes)))];
+  const PageDimensions now = PageSizeOf(db_);
+  if (size.x == now.width && size.y == now.height) return;
+  Host(kSetPageSizeCmdBoss, {kDocumentRootUID},
+       [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set(size); });
+  std::ostringstream line = ScriptLine();
+  line << "tryIt(function () { doc.setPageSize(" << size.x << ", " << size.y << "); });";
+  Say(line.str());
 }
 
 void GestureRun::UndoStep() {

@@ -10,11 +10,11 @@
 // their document closed since) and between two documents, double-clicks in
 // the tree, nodes opened and closed, the panel hidden and shown again around
 // an edit, switching to, editing, undoing in and closing a second document
-// with the panel shown, layers hidden and locked in the layout view, undo,
-// redo, save and reopen, and opening the last saved file again. Every
-// gesture is written to a linksets-host script as it is made (flushed line
-// by line, so that a crash leaves the script behind). Free of GoogleTest:
-// faults are collected as problems.
+// with the panel shown, layers hidden and locked in the layout view, fills
+// and strokes, page sizes, undo, redo, save and reopen, and opening the last
+// saved file again. Every gesture is written to a linksets-host script as it
+// is made (flushed line by line, so that a crash leaves the script behind).
+// Free of GoogleTest: faults are collected as problems.
 //
 // Adding a gesture: write a method that makes it through the session as a
 // user would and says it in the script (Say), then add a line to the table in
@@ -179,6 +179,8 @@ class GestureRun {
   void StepOtherDocument();
   void OpenSavedAgain();
   void HideOrLockLayer();
+  void PaintItems();
+  void SetPageSize();
   void UndoStep();
   void RedoStep();
 
