@@ -42,6 +42,22 @@ void LinksetsUIGroupsTreeViewAdapter::GetShownSpreads(UIDList* list) const {
     for (int32 i = 0; i < spreads->GetSpreadCount(); ++i) list->Append(spreads->GetNthSpreadUID(i));
 }
 
+UID LinksetsUIGroupsTreeViewAdapter::ShownSpreadAt(IDataBase* db, int32 n) const {
+  if (n < 0) return kInvalidUID;
+  InterfacePtr<IDocument> document(db, kDocumentRootUID, IID_IDOCUMENT);
+  if (!document) return kInvalidUID;
+  if (InterfacePtr<ISpreadList> masters(document, IID_IMASTERSPREADLIST); masters) {
+    for (int32 i = 0; i < masters->GetSpreadCount(); ++i) {
+      UID master = masters->GetNthSpreadUID(i);
+      auto members = Members(db, master);
+      if (!members) break;
+      if (members->GetCount() > 0 && n-- == 0) return master;
+    }
+  }
+  InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+  return spreads && n < spreads->GetSpreadCount() ? spreads->GetNthSpreadUID(n) : kInvalidUID;
+}
+
 int32 LinksetsUIGroupsTreeViewAdapter::CountChildren(const NodeID& node) const {
   IDataBase* db = LinksetsUIFrontDataBase();
   if (!db) return 0;
@@ -69,9 +85,8 @@ NodeID LinksetsUIGroupsTreeViewAdapter::GetChildAt(const NodeID& node, int32 n) 
   IDataBase* db = LinksetsUIFrontDataBase();
   if (!db) return kInvalidNodeID;
   if (node == GetRoot()) {
-    UIDList spreads(db);
-    GetShownSpreads(&spreads);
-    return n >= 0 && n < spreads.Length() ? UIDNodeID::Create(spreads[n]) : kInvalidNodeID;
+    const UID spread = ShownSpreadAt(db, n);
+    return spread != kInvalidUID ? UIDNodeID::Create(spread) : kInvalidNodeID;
   }
   const UIDNodeID* uidNode = UIDNodeID::From(node);
   if (!uidNode) return kInvalidNodeID;

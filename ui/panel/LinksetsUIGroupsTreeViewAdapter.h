@@ -27,4 +27,7 @@ class LinksetsUIGroupsTreeViewAdapter final : public CPMUnknown<ITreeViewHierarc
  private:
   // The root's children, into a list that has the front document's database.
   void GetShownSpreads(UIDList* list) const;
+  // The nth of them, found without the list (a walk over the root asks for
+  // each in turn); kInvalidUID past the last.
+  UID ShownSpreadAt(IDataBase* db, int32 n) const;
 };
