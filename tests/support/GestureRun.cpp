@@ -26,6 +26,7 @@
 #include "host/layout/IHierarchy.h"
 #include "host/layout/IItemPaint.h"
 #include "host/layout/ILayerList.h"
+#include "host/layout/IMasterSpreadName.h"
 #include "host/layout/INewPageItemData.h"
 #include "host/layout/IPageSize.h"
 #include "host/layout/LayerContents.h"
@@ -190,6 +191,7 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"hide or lock a layer", 3, &GestureRun::HideOrLockLayer},
       {"paint items", 4, &GestureRun::PaintItems},
       {"set the page size", 1, &GestureRun::SetPageSize},
+      {"a master spread", 3, &GestureRun::UseMasterSpread},
   };
   return table;
 }
@@ -297,6 +299,22 @@ GestureRun::UIDs GestureRun::Spreads() const {
   InterfacePtr<ISpreadList> spreads(db_, kDocumentRootUID, IID_ISPREADLIST);
   for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) uids.push_back(spreads->GetNthSpreadUID(i));
   return uids;
+}
+
+GestureRun::UIDs GestureRun::MasterSpreads() const {
+  UIDs uids;
+  InterfacePtr<ISpreadList> masters(db_, kDocumentRootUID, IID_IMASTERSPREADLIST);
+  for (int32 i = 0; masters && i < masters->GetSpreadCount(); ++i) uids.push_back(masters->GetNthSpreadUID(i));
+  return uids;
+}
+
+bool GestureRun::MasterNamed(const std::string& name) const {
+  for (UID master : MasterSpreads()) {
+    PMString existing;
+    if (InterfacePtr<IMasterSpreadName> named(db_, master, UseDefaultIID()); named) named->GetName(&existing);
+    if (existing.GetUTF8() == name) return true;
+  }
+  return false;
 }
 
 GestureRun::UIDs GestureRun::Children(UID parent) const {
@@ -1151,6 +1169,50 @@ void GestureRun::SetPageSize() {
   std::ostringstream line = ScriptLine();
   line << "tryIt(function () { doc.setPageSize(" << size.x << ", " << size.y << "); });";
   Say(line.str());
+}
+
+// Master spreads: one added (a few at most), duplicated with its items and
+// their linksets, deleted, or the clipboard pasted onto one.
+void GestureRun::UseMasterSpread() {
+  const UIDs masters = MasterSpreads();
+  switch (Pick(4)) {
+    case 0: {
+      const std::string name = std::string(1, static_cast<char>('B' + Pick(3))) + "-Master";
+      if (masters.size() >= 4 || MasterNamed(name)) return;
+      InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kNewMasterSpreadCmdBoss));
+      PMString text(name);
+      text.SetTranslatable(kFalse);
+      InterfacePtr<IStringData>(command, UseDefaultIID())->Set(text);
+      command->SetItemList(UIDList(UIDRef(db_, kDocumentRootUID)));
+      if (CmdUtils::ProcessCommand(command) != kSuccess) return Fail("a master spread can't be added");
+      Say("doc.addMasterSpread(\"" + name + "\");");
+      return;
+    }
+    case 1: {
+      if (masters.empty() || masters.size() >= 4) return;
+      const UID master = PickOf(masters);
+      Host(kDuplicateSpreadCmdBoss, {master});
+      Say("tryIt(function () { doc.duplicateSpread(" + O(master) + "); });");
+      return;
+    }
+    case 2: {
+      if (masters.empty()) return;
+      const UID master = PickOf(masters);
+      Host(kDeleteMasterSpreadCmdBoss, {master});
+      Say("tryIt(function () { doc.deleteSpreads([" + O(master) + "]); });");
+      return;
+    }
+    default: {
+      if (masters.empty() || session_.Clipboard().IsEmpty()) return;
+      const UID master = PickOf(masters);
+      const double dx = 20.0 * Pick(3), dy = 20.0 * Pick(3);
+      Host(kPastePageItemsCmdBoss, {master},
+           [&](ICommand* command) { InterfacePtr<IPointData>(command, UseDefaultIID())->Set({dx, dy}); });
+      std::ostringstream line = ScriptLine();
+      line << "tryIt(function () { doc.paste(" << O(master) << ", " << dx << ", " << dy << "); });";
+      Say(line.str());
+    }
+  }
 }
 
 void GestureRun::UndoStep() {

@@ -5,6 +5,7 @@
 // duplicate, copy and paste, text edits, arranging, moving to a layer, new,
 // renamed, moved and deleted layers among them; host groups of linkset
 // members), linksets spanning spreads, spread deletion and page counts,
+// master spreads added, duplicated, deleted and pasted onto,
 // pages put in and taken out at any page index, spreads added, moved and
 // duplicated, cut, copies pasted later (their originals changed, deleted or
 // their document closed since) and between two documents, double-clicks in
@@ -103,6 +104,9 @@ class GestureRun {
 
   // Objects of the document.
   UIDs Spreads() const;
+  UIDs MasterSpreads() const;
+  // Whether a master spread has that name.
+  bool MasterNamed(const std::string& name) const;
   UIDs Children(UID parent) const;
   void Below(UID parent, UIDs* items) const;
   UIDs ItemsOf(UID spread) const;
@@ -181,6 +185,7 @@ class GestureRun {
   void HideOrLockLayer();
   void PaintItems();
   void SetPageSize();
+  void UseMasterSpread();
   void UndoStep();
   void RedoStep();
 
