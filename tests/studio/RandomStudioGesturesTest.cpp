@@ -675,7 +675,10 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     InterfacePtr<IPanelControlData> panel(session_->Panels().ShownPanel(kLinksetsUIPanelActionID), UseDefaultIID());
     if (IControlView* tree = panel ? panel->FindWidget(kLinksetsUITreeViewWidgetID) : nullptr) {
       if (const std::string stale = FreshRows::Difference(tree); !stale.empty()) Fail(after + ": the panel's " + stale);
-      if (Dock() && Dock()->IsPanelShown()) {
+      // While a row's name is being edited the dock keeps its rows (news show
+      // once the editor closes).
+      const QLineEdit* nameEditor = Dock() ? Dock()->Tree()->findChild<QLineEdit*>() : nullptr;
+      if (Dock() && Dock()->IsPanelShown() && !(nameEditor && nameEditor->isVisible())) {
         const std::string fresh = FreshRows::ShownText(tree), shown = DockText();
         if (shown != fresh) Fail(after + ": the dock shows\n" + shown + "where a fresh read gives\n" + fresh);
       }
