@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "app/studio/HostMenu.h"
 #include "app/studio/LinksetLookup.h"
 #include "app/studio/LinksetSelection.h"
+#include "app/studio/OpenableNodes.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
 #include "host/dragdrop/IDragDropSource.h"
@@ -38,6 +40,7 @@
 #include "host/widgets/IPanelInfo.h"
 #include "host/widgets/IPanelMenuData.h"
 #include "host/widgets/ITipTextData.h"
+#include "host/widgets/ITreeViewHierarchyAdapter.h"
 #include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/InLineEdit.h"
@@ -492,6 +495,16 @@ void PanelDock::RowExpanded(QTreeWidgetItem* item, bool expanded) {
   HostChangedOnceQtHasDone();
 }
 
+bool PanelDock::OpenEverythingBelow(const QTreeWidgetItem* item) {
+  InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
+  InterfacePtr<ITreeViewHierarchyAdapter> adapter(TreeView(), UseDefaultIID());
+  const NodeID node = NodeOf(item);
+  if (!rows || !adapter || !node.IsValid()) return false;
+  rows->ExpandNodes(OpenableNodes::Below(*adapter, node));
+  emit HostChanged();
+  return true;
+}
+
 void PanelDock::HostChangedOnceQtHasDone() {
   if (!inTreeKey_) return emit HostChanged();
   QTimer::singleShot(0, this, [this] { emit HostChanged(); });
@@ -531,6 +544,11 @@ bool PanelDock::SendToRow(const QTreeWidgetItem* item, int type, QPoint globalPo
 }
 
 bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
+  // "*" opens everything below the current row. Qt's own would open only the
+  // rows it has, one level: the rows below come with the host's next reading.
+  if (watched == tree_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Asterisk && !IsEditingRow())
+    return OpenEverythingBelow(tree_->currentItem());
   if (watched == tree_ && event->type() == QEvent::KeyPress) {
     // Qt handles the key next; its tree is left alone until it has done.
     inTreeKey_ = true;

@@ -140,6 +140,33 @@ TEST_F(PanelDockTest, CollapsingARowClosesTheHostNode) {
   EXPECT_EQ(Shown(), "Spread 1\n  Linkset 1\n    <rectangle>\n    <rectangle>\n");
 }
 
+// "*" on a row opens everything below it, nested linksets too (Qt alone
+// would open only the rows it has: one level), and leaves the other rows.
+TEST_F(PanelDockTest, TheAsteriskKeyOpensEverythingBelowTheCurrentRow) {
+  ASSERT_NO_FATAL_FAILURE(RunScript(
+      "var doc = app.activeDocument; doc.addSpread();"
+      "doc.spreads.forEach(function (s) {"
+      "  var a = s.addItem({type: 'rectangle', bounds: [20, 40, 70, 90]});"
+      "  var b = s.addItem({type: 'oval', bounds: [90, 40, 140, 90]});"
+      "  var c = s.addItem({type: 'rectangle', bounds: [160, 40, 210, 90]});"
+      "  app.select([a, b]); app.createLinkset();"
+      "  app.select([a, c]); app.createLinkset();"
+      "});"
+      "app.select([]);"));
+  // Every row closed, the inner ones first (the creates opened them).
+  std::function<void(QTreeWidgetItem*)> close = [&](QTreeWidgetItem* item) {
+    for (int i = 0; i < item->childCount(); ++i) close(item->child(i));
+    Tree().collapseItem(item);
+  };
+  for (int i = 0; i < Tree().topLevelItemCount(); ++i) close(Tree().topLevelItem(i));
+  Window().Refresh();
+  ASSERT_EQ(Shown(), "Spread 1\nSpread 2\n");
+  Tree().setCurrentItem(Tree().topLevelItem(1));
+  QTest::keyClick(&Tree(), Qt::Key_Asterisk);
+  Window().Refresh();
+  EXPECT_EQ(Shown(), "Spread 1\nSpread 2\n  Linkset 4\n    <square>\n    Linkset 3\n      <square>\n      <circle>\n");
+}
+
 TEST_F(PanelDockTest, TheWindowMenuEntryHidesAndShowsThePanel) {
   QAction* entry = nullptr;
   for (QAction* action : Window().findChildren<QAction*>())
