@@ -1,5 +1,5 @@
 // The shaping section: the host's commands that resize page items, give a
-// text frame a new text, duplicate page items, and copy them to the
+// text frame a new text, give text frames a text size, duplicate page items, and copy them to the
 // session's clipboard and paste them, run as the window's tools run them
 // (observers follow them: copies of whole linksets get linksets of their own).
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "app/script/PageItemLists.h"
 #include "app/script/Views.h"
 #include "host/core/InterfacePtr.h"
+#include "host/data/IIntData.h"
 #include "host/data/IPointData.h"
 #include "host/data/IRectData.h"
 #include "host/data/IStringData.h"
@@ -19,6 +20,7 @@
 #include "host/layout/IHierarchy.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
+#include "host/layout/ITextFrame.h"
 #include "host/session/Session.h"
 
 namespace script {
@@ -85,6 +87,38 @@ duk_ret_t SetText(duk_context* ctx) {
   return 0;
 }
 
+// Whether `item` or a page item below it is a text frame.
+bool HoldsTextFrame(IDataBase* db, UID item, int depth = 0) {
+  InterfacePtr<IFrameType> type(db, item, UseDefaultIID());
+  if (type && (type->GetFrameTypeCode() == IFrameType::kTextFrame ||
+               type->GetFrameTypeCode() == IFrameType::kTextFrameWithoutStory))
+    return true;
+  InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+  for (int32 i = 0; node && depth < 1000 && i < node->GetChildCount(); ++i)
+    if (HoldsTextFrame(db, node->GetChildUID(i), depth + 1)) return true;
+  return false;
+}
+
+// The text frames among and below `items` get the size; the others keep
+// their look.
+duk_ret_t SetTextSize(duk_context* ctx) {
+  IDataBase* db = ThisDocument(ctx);
+  UIDList items = ArgItems(ctx, 0, db, "setTextSize");
+  const double size = ArgNumber(ctx, 1, "setTextSize: the size");
+  if (!(size >= ITextFrame::kSmallestTextSize && size <= ITextFrame::kLargestTextSize))
+    throw ScriptError("setTextSize: the size must lie between 4 and 288 points");
+  bool any = false;
+  for (UID item : items.UIDs()) any = any || HoldsTextFrame(db, item);
+  if (!any) throw ScriptError("setTextSize: none of the items is or holds a text frame");
+  InterfacePtr<ICommand> command = NewCommand(kSetTextSizeCmdBoss, "setTextSize");
+  InterfacePtr<IIntData> data(command, UseDefaultIID());
+  if (!data) throw ScriptError("setTextSize: the host's command takes no size");
+  data->Set(static_cast<int32>(std::lround(size * 10)));
+  command->SetItemList(items);
+  Process(command, "setTextSize");
+  return 0;
+}
+
 duk_ret_t DuplicateItems(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
   UIDList items = ArgItems(ctx, 0, db, "duplicateItems");
@@ -136,6 +170,7 @@ void InstallShapingBindings(duk_context* ctx) {
   DefineMethods(ctx, Target::kDocument,
                 {{"resizeItems", Guarded<ResizeItems>, 2},
                  {"setText", Guarded<SetText>, 2},
+                 {"setTextSize", Guarded<SetTextSize>, 2},
                  {"duplicateItems", Guarded<DuplicateItems>, 3},
                  {"copy", Guarded<Copy>, 1},
                  {"paste", Guarded<Paste>, 3}});

@@ -264,6 +264,18 @@ duk_ret_t ItemText(duk_context* ctx) {
   return 1;
 }
 
+// A text frame's text size in points; undefined for other items.
+duk_ret_t ItemTextSize(duk_context* ctx) {
+  ViewRef item = ThisView(ctx, ViewKind::kPageItem);
+  InterfacePtr<IFrameType> type(item.db, item.uid, UseDefaultIID());
+  InterfacePtr<ITextFrame> text(item.db, item.uid, UseDefaultIID());
+  if (!type || !text ||
+      (type->GetFrameTypeCode() != IFrameType::kTextFrame && type->GetFrameTypeCode() != IFrameType::kTextFrameWithoutStory))
+    return 0;
+  duk_push_number(ctx, text->GetTextSize());
+  return 1;
+}
+
 }  // namespace
 
 void InstallSpreadBindings(duk_context* ctx) {
@@ -281,7 +293,8 @@ void InstallSpreadBindings(duk_context* ctx) {
                     {"layer", Guarded<ItemLayer>, nullptr},
                     {"parent", Guarded<ItemParent>, nullptr},
                     {"children", Guarded<ItemChildren>, nullptr},
-                    {"text", Guarded<ItemText>, nullptr}});
+                    {"text", Guarded<ItemText>, nullptr},
+                    {"textSize", Guarded<ItemTextSize>, nullptr}});
 }
 
 }  // namespace script

@@ -24,12 +24,13 @@ InPlaceTextEditor::InPlaceTextEditor(QWidget* canvas) : QPlainTextEdit(canvas) {
 }
 
 void InPlaceTextEditor::Open(QRectF area, double pixelsPerPoint, const QString& text,
-                             std::function<void(const QString&)> commit, std::function<bool()> present) {
+                             std::function<void(const QString&)> commit, std::function<bool()> present,
+                             double textSize) {
   if (IsOpen()) Commit();
   commit_ = std::move(commit);
   present_ = std::move(present);
   QWidget* canvas = parentWidget();
-  double pixels = std::max(kMinTextPixels, FrameText::kSize * pixelsPerPoint);
+  double pixels = std::max(kMinTextPixels, textSize * pixelsPerPoint);
   QFont look = font();
   look.setPixelSize(static_cast<int>(std::lround(pixels)));
   setFont(look);

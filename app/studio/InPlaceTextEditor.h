@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "host/drawing/FrameText.h"
+
 class InPlaceTextEditor : public QPlainTextEdit {
   Q_OBJECT
 
@@ -19,11 +21,11 @@ class InPlaceTextEditor : public QPlainTextEdit {
   explicit InPlaceTextEditor(QWidget* canvas);
 
   // Opens over `area` (widget coordinates, grown to a size one can type in)
-  // with `text`, for a view of `pixelsPerPoint`; an editor already open
-  // commits first. `present`, when given, answers whether what the text goes
-  // into (a frame) is still there.
+  // with `text` in `textSize` points (the frame's), for a view of
+  // `pixelsPerPoint`; an editor already open commits first. `present`, when
+  // given, answers whether what the text goes into (a frame) is still there.
   void Open(QRectF area, double pixelsPerPoint, const QString& text, std::function<void(const QString&)> commit,
-            std::function<bool()> present = {});
+            std::function<bool()> present = {}, double textSize = FrameText::kSize);
   bool IsOpen() const { return isVisible(); }
   // Whether it is open over something that has gone (a frame cut, deleted
   // or undone away): then it should close without committing.

@@ -11,6 +11,7 @@
 #include "app/studio/DuplicateDrag.h"
 #include "app/studio/GeometryBar.h"
 #include "app/studio/PaintBar.h"
+#include "app/studio/TextSizeBar.h"
 #include "app/studio/HostItemCommands.h"
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayersDock.h"
@@ -41,6 +42,7 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
       layers_(new LayersDock(session, *window.Canvas(), &window)),
       geometry_(new GeometryBar(*window.Canvas(), &window)),
       paint_(new PaintBar(*window.Canvas(), &window)),
+      textSize_(new TextSizeBar(*window.Canvas(), &window)),
       editor_(new InPlaceTextEditor(window.Canvas())),
       hoverStatus_(new QLabel) {
   LayoutCanvas& canvas = *window.Canvas();
@@ -49,6 +51,8 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
   connect(geometry_, &GeometryBar::HostChanged, &window, &StudioWindow::Refresh);
   window.addToolBar(Qt::TopToolBarArea, paint_);
   connect(paint_, &PaintBar::HostChanged, &window, &StudioWindow::Refresh);
+  window.addToolBar(Qt::TopToolBarArea, textSize_);
+  connect(textSize_, &TextSizeBar::HostChanged, &window, &StudioWindow::Refresh);
   connect(toolBar_, &ToolBar::ToolChanged, &canvas, [&canvas] {
     canvas.unsetCursor();
     canvas.update();
@@ -211,5 +215,6 @@ void StudioTools::Refresh() {
   layers_->Refresh();
   geometry_->Refresh();
   paint_->Refresh();
+  textSize_->Refresh();
   hover_->ShowInPanels();
 }

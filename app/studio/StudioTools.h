@@ -1,6 +1,6 @@
 // The making and shaping tools of the main window, put together in one
 // place: the tool bar, the position and size fields, the fill and stroke
-// swatches, the Layers list, the canvas controllers (drawing
+// swatches, the text size, the Layers list, the canvas controllers (drawing
 // tools, resize handles, Alt-drag duplicating, text editing, the linkset
 // highlight under the pointer), and their menu entries (Edit > Cut, Copy,
 // Paste, Duplicate; View > Show Linkset Outlines, kept in the user's settings). The
@@ -27,6 +27,7 @@ class Session;
 class ShapeTool;
 class StudioWindow;
 class TextEditing;
+class TextSizeBar;
 class ToolBar;
 
 class StudioTools : public QObject {
@@ -40,6 +41,7 @@ class StudioTools : public QObject {
   LayersDock& Layers() const { return *layers_; }
   GeometryBar& Geometry() const { return *geometry_; }
   PaintBar& Paints() const { return *paint_; }
+  TextSizeBar& TextSize() const { return *textSize_; }
   LinksetHover& Hover() const { return *hover_; }
   ResizeHandles& Handles() const { return *handles_; }
   InPlaceTextEditor& TextEditor() const { return *editor_; }
@@ -70,6 +72,7 @@ class StudioTools : public QObject {
   LayersDock* layers_;
   GeometryBar* geometry_;
   PaintBar* paint_;
+  TextSizeBar* textSize_;
   InPlaceTextEditor* editor_;
   QLabel* hoverStatus_;
   std::unique_ptr<ShapeTool> shapes_;

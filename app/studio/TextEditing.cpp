@@ -38,6 +38,7 @@ bool TextEditing::DoubleClick(QMouseEvent* event) {
         HostItemCommands::SetText(frameRef, utf8);
         emit canvas_.HostChanged();
       },
-      [frameRef] { return LayoutEditing::IsPageItem(frameRef.GetDataBase(), frameRef.GetUID()); });
+      [frameRef] { return LayoutEditing::IsPageItem(frameRef.GetDataBase(), frameRef.GetUID()); },
+      text->GetTextSize());
   return true;
 }

@@ -2,7 +2,7 @@
 // plug-ins depend on are fixed; the 0x2D00 range is private to this host
 // (0x2DC0 to 0x2DDF: host commands and their data, document signals, layer
 // colours; 0x2DF0 to 0x2DFF: fills and strokes of page items, the page
-// size, and the commands that change them).
+// size, text sizes, and the commands that change them).
 #pragma once
 
 #include "host/core/IDs.h"
@@ -63,6 +63,7 @@ constexpr ClassID kInsertPageCmdBoss{0x2DCD};          // puts a new page into a
 constexpr ClassID kRemovePageCmdBoss{0x2DCE};          // takes an empty page out of a spread at a page index
 constexpr ClassID kSetItemPaintCmdBoss{0x2DF0};        // gives page items a fill or a stroke
 constexpr ClassID kSetPageSizeCmdBoss{0x2DF1};         // gives a document's pages another size
+constexpr ClassID kSetTextSizeCmdBoss{0x2DF2};         // gives text frames another text size
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -290,6 +291,7 @@ constexpr ImplementationID kItemPaintDataImpl{0x2DF1};  // not persistent (the c
 constexpr ImplementationID kSetItemPaintCmdImpl{0x2DF2};
 constexpr ImplementationID kPageSizeImpl{0x2DF3};  // persistent: stored only when not the default (DocumentFile)
 constexpr ImplementationID kSetPageSizeCmdImpl{0x2DF4};
+constexpr ImplementationID kSetTextSizeCmdImpl{0x2DF5};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

@@ -221,13 +221,14 @@ void DrawText(IGraphicsPort* port, const ITextFrame* frame, const PMRect& r) {
   const std::u32string_view shown = std::u32string_view(chars).substr(start, span);
   port->Save();
   port->ClipRect(r);
-  port->SetFontSize(kTextSize);
+  const PMReal size = frame->GetTextSize();
+  port->SetFontSize(size);
   SetColour(port, {0.08, 0.08, 0.10});
-  PMReal baseline = r.top + kTextInset + kTextSize;
+  PMReal baseline = r.top + kTextInset + size;
   for (const std::string& line : WrapText(port, utf8::Encode(shown), r.Width() - 2 * kTextInset)) {
-    if (baseline - kTextSize > r.bottom) break;
+    if (baseline - size > r.bottom) break;
     port->ShowText({r.left + kTextInset, baseline}, line);
-    baseline += kTextSize * 1.25;
+    baseline += size * 1.25;
   }
   port->Restore();
 }

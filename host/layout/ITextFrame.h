@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/core/HostIDs.h"
+#include "host/core/HostTypes.h"
 #include "host/core/IPMUnknown.h"
 
 class TextModel;
@@ -17,4 +18,10 @@ class ITextFrame : public IPMUnknown {
   virtual int32 TextStart() const = 0;
   virtual int32 TextSpan() const = 0;
   virtual void SetText(const std::string& utf8) = 0;
+  // The size of the frame's text in points: FrameText::kSize (the drawing's)
+  // unless it was given another, from kSmallestTextSize to kLargestTextSize.
+  static constexpr PMReal kSmallestTextSize = 4;
+  static constexpr PMReal kLargestTextSize = 288;
+  virtual PMReal GetTextSize() const = 0;
+  virtual void SetTextSize(PMReal size) = 0;
 };

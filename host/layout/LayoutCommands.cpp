@@ -123,6 +123,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       RemovePageCmdFactory(),
       SetItemPaintCmdFactory(),
       SetPageSizeCmdFactory(),
+      SetTextSizeCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

@@ -85,6 +85,9 @@
 //                                      and height of IID_IPOINTDATA; each
 //                                      top-level item keeps its place from
 //                                      its page's top left corner
+//   kSetTextSizeCmdBoss (0x2DF2)       gives the text frames of its item list
+//                                      (and those below its groups) the text
+//                                      size IID_IINTDATA (tenths of a point)
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

@@ -11,6 +11,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
 #include "host/db/IPMStream.h"
+#include "host/drawing/FrameText.h"
 #include "host/layout/IFrameType.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
@@ -324,6 +325,13 @@ class TextFrame final : public CPMUnknown<ITextFrame> {
     model_ = TextModel(utf8::Decode(utf8));
     hasStory_ = true;
   }
+  PMReal GetTextSize() const override { return size_; }
+  void SetTextSize(PMReal size) override {
+    PreDirty();
+    size_ = size;
+  }
+  // The text size follows the story only when it is not the default, so a
+  // frame of the default size keeps the bytes frames always had.
   void ReadWrite(IPMStream* stream, ImplementationID) {
     bool16 hasStory = hasStory_;
     std::string text = model_.UTF8();
@@ -331,11 +339,20 @@ class TextFrame final : public CPMUnknown<ITextFrame> {
     stream->XferString(text);
     hasStory_ = hasStory;
     model_ = TextModel(utf8::Decode(text));
+    if (stream->IsWriting()) {
+      if (size_ != FrameText::kSize) stream->XferReal(size_);
+    } else if (!stream->CanRead(1)) {
+      size_ = FrameText::kSize;
+    } else {
+      stream->XferReal(size_);
+      if (!(size_ >= kSmallestTextSize && size_ <= kLargestTextSize)) stream->SetBad("text size out of range");
+    }
   }
 
  private:
   bool hasStory_ = false;
   TextModel model_;
+  PMReal size_ = FrameText::kSize;
 };
 
 class PageItemLayer final : public CPMUnknown<IPageItemLayer> {

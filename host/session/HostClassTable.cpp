@@ -173,6 +173,10 @@ const ClassTableEntry kHostClasses[] = {
      kSetPageSizeCmdBoss,
      kInvalidClass,
      {{IID_ICOMMAND, kSetPageSizeCmdImpl}, {IID_IPOINTDATA, kPointDataImpl}}},
+    {Kind::kNew,
+     kSetTextSizeCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kSetTextSizeCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

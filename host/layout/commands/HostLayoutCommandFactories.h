@@ -31,4 +31,5 @@ ImplementationFactory InsertPageCmdFactory();
 ImplementationFactory RemovePageCmdFactory();
 ImplementationFactory SetItemPaintCmdFactory();
 ImplementationFactory SetPageSizeCmdFactory();
+ImplementationFactory SetTextSizeCmdFactory();
 }  // namespace layout_commands
