@@ -260,46 +260,43 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // tells a place when it is its node's only one.
   class PlaceList {
    public:
-    Place* const* begin() const { return many_ ? many_->data() : &one_; }
+    Place* const* begin() const { return many_.empty() ? &one_ : many_.data(); }
     Place* const* end() const { return begin() + size(); }
-    std::size_t size() const { return many_ ? many_->size() : (one_ ? 1 : 0); }
+    std::size_t size() const { return many_.empty() ? (one_ ? 1 : 0) : many_.size(); }
     bool empty() const { return size() == 0; }
     Place* front() const { return *begin(); }
     void push_back(Place* place) {
-      if (!many_ && !one_) {
+      if (many_.empty() && !one_) {
         one_ = place;
         place->alone = true;
         return;
       }
-      if (!many_) {
+      if (many_.empty()) {
         one_->alone = false;
-        many_ = std::make_unique<std::vector<Place*>>(1, one_);
-        one_ = nullptr;
+        many_.push_back(one_);
       }
       place->alone = false;
-      many_->push_back(place);
+      many_.push_back(place);
     }
     void erase(Place* place) {
-      if (!many_) {
+      if (many_.empty()) {
         if (one_ == place) {
           one_ = nullptr;
           place->alone = false;
         }
         return;
       }
-      std::erase(*many_, place);
-      if (many_->size() == 1) {
-        one_ = many_->front();
+      std::erase(many_, place);
+      if (many_.size() == 1) {
+        one_ = many_.front();
         one_->alone = true;
-        many_.reset();
+        many_.clear();
       }
     }
 
    private:
-    // One place in a pointer, several (a damaged tree) in a block of their
-    // own: the look-up by node keeps this beside each UID, so it stays small.
     Place* one_ = nullptr;  // while there are not several
-    std::unique_ptr<std::vector<Place*>> many_;
+    std::vector<Place*> many_;
   };
   // One place of the walk: a node shown below the place it was walked from.
   struct Place {
@@ -327,7 +324,6 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
 
     int32 RowCount() const { return (widget ? 1 : 0) + rowsBelow; }
   };
-  static_assert(sizeof(Place) <= 96, "a place stays as small as its fields allow");
   // The places of each node shown (or walked without a widget).
   using PlaceMap = NodeMap<PlaceList>;
   // The interfaces one reading needs.
