@@ -40,7 +40,7 @@ HostObject::~HostObject() {
 
 void HostObject::Prefetch() const {
   const auto begin = reinterpret_cast<std::uintptr_t>(this);
-  for (std::uintptr_t line = begin / kCacheLine * kCacheLine; line < begin + layout_->oftenReachedSize; line += kCacheLine)
+  for (std::uintptr_t line = begin / kCacheLine * kCacheLine; line < begin + layout_->blockSize; line += kCacheLine)
     __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 

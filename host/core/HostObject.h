@@ -76,8 +76,7 @@ class HostObject final : public IHostObject {
   }
   // For walks over many objects, which query each a little after they ask
   // for it: starts loading the object's header into the processor's caches
-  // (reading nothing), or its block as far as walks reach (the header and
-  // the implementations of all but the rarely reached interfaces; this
+  // (reading nothing), or its whole block (header and implementations; this
   // reads the header, so it comes best a while after PrefetchHeader).
   // Neither changes anything.
   void PrefetchHeader() const { __builtin_prefetch(this); }

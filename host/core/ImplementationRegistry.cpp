@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/core/ClassRegistry.h"
-#include "host/core/RarelyReachedInterfaces.h"
 
 namespace {
 
@@ -92,23 +91,14 @@ const ObjectLayout* ImplementationRegistry::Layout(const ResolvedClass& cls, std
   if (cls.layout && cls.layoutGeneration == generation_) return cls.layout;
   std::vector<ObjectLayout::Slot> slots;
   slots.reserve(cls.interfaces.size());
+  std::size_t size = headerSize;
   for (const InterfaceEntry& entry : cls.interfaces) {
     const ImplementationFactory* factory = Find(entry.implementation);
     if (!factory) return nullptr;
-    slots.push_back({entry.interfaceID, entry.implementation, factory, 0, 0});
-  }
-  // The implementations walks read first, right after the header, the rarely
-  // reached ones after them; each group in the class's interface order.
-  std::size_t size = headerSize;
-  std::size_t oftenReached = headerSize;
-  for (const bool rarely : {false, true}) {
-    for (ObjectLayout::Slot& slot : slots) {
-      if (IsRarelyReached(slot.interfaceID) != rarely) continue;
-      size = RoundUp(size, slot.factory->alignment);
-      slot.storage = slot.instance = static_cast<uint32>(size);
-      size += slot.factory->size;
-    }
-    if (!rarely) oftenReached = size;
+    size = RoundUp(size, factory->alignment);
+    slots.push_back({entry.interfaceID, entry.implementation, factory, static_cast<uint32>(size),
+                     static_cast<uint32>(size)});
+    size += factory->size;
   }
   std::vector<std::unique_ptr<ObjectLayout>>& known = layouts_[cls.classID];
   const ObjectLayout* layout = nullptr;
@@ -118,7 +108,6 @@ const ObjectLayout* ImplementationRegistry::Layout(const ResolvedClass& cls, std
     auto made = std::make_unique<ObjectLayout>();
     made->classID = cls.classID;
     made->blockSize = size;
-    made->oftenReachedSize = oftenReached;
     made->slotList = std::move(slots);
     PlaceEntries(made.get());
     layout = made.get();

@@ -25,8 +25,7 @@ class ImplementationRegistry {
 
   // The layout of the objects of `cls`: its implementations after a header of
   // `headerSize` bytes, each at its alignment, in the class's interface
-  // order, those of rarely reached interfaces (`IsRarelyReached`) after the
-  // others. Worked out the first time and again after a registration or alias
+  // order. Worked out the first time and again after a registration or alias
   // changed what an implementation ID builds; every layout is kept as long as
   // the registry (objects made before keep theirs), one per distinct content.
   // nullptr when an implementation of the class is not registered.

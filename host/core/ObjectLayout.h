@@ -33,9 +33,6 @@ struct ObjectLayout {
 
   ClassID classID;
   std::size_t blockSize = 0;  // bytes, the object's header included
-  // Bytes from the block's start to the end of the implementations walks
-  // reach: the rarely reached ones lie after them.
-  std::size_t oftenReachedSize = 0;
   std::vector<Slot> slotList;  // in the class's interface order
   std::vector<Entry> entries;
   uint32 multiplier = 1;
