@@ -286,10 +286,10 @@ constexpr ImplementationID kMoveLayerCmdImpl{0x2DD9};
 constexpr ImplementationID kSetPageCountCmdImpl{0x2DDA};
 constexpr ImplementationID kInsertPageCmdImpl{0x2DDB};
 constexpr ImplementationID kRemovePageCmdImpl{0x2DDC};
-constexpr ImplementationID kItemPaintImpl{0x2DF0};      // persistent: stored only when set (DocumentFile)
+constexpr ImplementationID kItemPaintImpl{0x2DF0};      // persistent, stored only when set (its factory: storedWhenSet)
 constexpr ImplementationID kItemPaintDataImpl{0x2DF1};  // not persistent (the command's)
 constexpr ImplementationID kSetItemPaintCmdImpl{0x2DF2};
-constexpr ImplementationID kPageSizeImpl{0x2DF3};  // persistent: stored only when not the default (DocumentFile)
+constexpr ImplementationID kPageSizeImpl{0x2DF3};  // persistent, stored only when not the default (storedWhenSet)
 constexpr ImplementationID kSetPageSizeCmdImpl{0x2DF4};
 constexpr ImplementationID kSetTextSizeCmdImpl{0x2DF5};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};

@@ -20,6 +20,11 @@ struct ImplementationFactory {
   // Reads or writes the implementation's persistent state; null when the
   // implementation is not persistent.
   void (*readWrite)(IPMUnknown* implementation, IPMStream* stream, ImplementationID id) = nullptr;
+  // An attribute most objects never have: it writes nothing while it holds
+  // its default, and a file then leaves it out (an object read without it
+  // starts with the default), so documents that never use it keep the bytes
+  // they had before it existed.
+  bool storedWhenSet = false;
 
   bool IsPersistent() const { return readWrite != nullptr; }
 };
@@ -43,5 +48,14 @@ ImplementationFactory MakePersistentFactory(ImplementationID id) {
   factory.readWrite = [](IPMUnknown* implementation, IPMStream* stream, ImplementationID implID) {
     static_cast<Impl*>(implementation)->ReadWrite(stream, implID);
   };
+  return factory;
+}
+
+// For persistent implementations of attributes most objects never have (see
+// `storedWhenSet`).
+template <class Impl>
+ImplementationFactory MakeStoredWhenSetFactory(ImplementationID id) {
+  ImplementationFactory factory = MakePersistentFactory<Impl>(id);
+  factory.storedWhenSet = true;
   return factory;
 }

@@ -87,6 +87,15 @@ const ImplementationFactory* ImplementationRegistry::Find(ImplementationID id) c
   return found == factories_.end() ? nullptr : &found->second;
 }
 
+std::vector<ImplementationID> ImplementationRegistry::StoredWhenSet() const {
+  std::vector<ImplementationID> ids;
+  for (const auto& [id, factory] : factories_)
+    if (factory.storedWhenSet) ids.push_back(id);
+  for (const auto& [alias, target] : aliases_)
+    if (const ImplementationFactory* factory = Find(target); factory && factory->storedWhenSet) ids.push_back(alias);
+  return ids;
+}
+
 const ObjectLayout* ImplementationRegistry::Layout(const ResolvedClass& cls, std::size_t headerSize) const {
   if (cls.layout && cls.layoutGeneration == generation_) return cls.layout;
   std::vector<ObjectLayout::Slot> slots;

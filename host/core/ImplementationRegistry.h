@@ -22,6 +22,10 @@ class ImplementationRegistry {
 
   // The factory for `id` (following aliases), or nullptr.
   const ImplementationFactory* Find(ImplementationID id) const;
+  // The IDs (aliases too) that build an implementation stored only where it
+  // is set (ImplementationFactory::storedWhenSet): few, for a writer of many
+  // objects to look through.
+  std::vector<ImplementationID> StoredWhenSet() const;
 
   // The layout of the objects of `cls`: its implementations after a header of
   // `headerSize` bytes, each at its alignment, in the class's interface

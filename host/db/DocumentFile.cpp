@@ -10,6 +10,7 @@
 #include <set>
 
 #include "host/core/HostIDs.h"
+#include "host/core/ImplementationRegistry.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/BufferStream.h"
 #include "host/db/Crc32.h"
@@ -131,15 +132,12 @@ bool ReadDocumentBytes(const std::string& path, std::vector<uchar>* bytes, std::
 
 namespace {
 
-// Implementations of attributes most objects never have: each writes nothing
-// while it holds its default, and is then left out of the file; an object
-// read without it starts with that default. So a document that never uses
-// the attribute keeps the bytes it had before the attribute existed.
-constexpr ImplementationID kStoredWhenSet[] = {kItemPaintImpl, kPageSizeImpl};
-
-bool LeftOut(ImplementationID implementation, const std::vector<uchar>& bytes) {
-  return bytes.empty() &&
-         std::find(std::begin(kStoredWhenSet), std::end(kStoredWhenSet), implementation) != std::end(kStoredWhenSet);
+// An implementation that writes nothing while it holds its default is left
+// out when its factory says so (ImplementationFactory::storedWhenSet);
+// `storedWhenSet` lists those implementations.
+bool LeftOut(const std::vector<ImplementationID>& storedWhenSet, ImplementationID implementation,
+             const std::vector<uchar>& bytes) {
+  return bytes.empty() && std::find(storedWhenSet.begin(), storedWhenSet.end(), implementation) != storedWhenSet.end();
 }
 
 }  // namespace
@@ -150,15 +148,16 @@ std::vector<uchar> DocumentFile::Encode(const IDataBase& db) {
   PutU32(out, db.NextUID().Get());
   std::vector<UID> uids = db.AllUIDs();
   PutU32(out, static_cast<uint32>(uids.size()));
+  const std::vector<ImplementationID> storedWhenSet = db.Model().Implementations().StoredWhenSet();
   for (UID uid : uids) {
     ObjectSnapshot snapshot = db.Snapshot(uid);
     PutU32(out, uid.Get());
     PutU32(out, snapshot.classID.Get());
-    PutU32(out, static_cast<uint32>(std::count_if(snapshot.data.begin(), snapshot.data.end(), [](const auto& part) {
-                 return !LeftOut(part.first, part.second);
+    PutU32(out, static_cast<uint32>(std::count_if(snapshot.data.begin(), snapshot.data.end(), [&](const auto& part) {
+                 return !LeftOut(storedWhenSet, part.first, part.second);
                })));
     for (const auto& [implementation, bytes] : snapshot.data) {
-      if (LeftOut(implementation, bytes)) continue;
+      if (LeftOut(storedWhenSet, implementation, bytes)) continue;
       PutU32(out, implementation.Get());
       PutU32(out, static_cast<uint32>(bytes.size()));
       out.insert(out.end(), bytes.begin(), bytes.end());

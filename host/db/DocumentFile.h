@@ -3,7 +3,7 @@
 // persistent implementations (ID, byte length, the bytes its ReadWrite wrote),
 // and a CRC-32 of everything before it. All numbers are little-endian 32-bit.
 // An implementation of an attribute most objects never have is stored only
-// where it is set (kStoredWhenSet in DocumentFile.cpp).
+// where it is set (ImplementationFactory::storedWhenSet).
 #pragma once
 
 #include <cstdint>

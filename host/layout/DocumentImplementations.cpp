@@ -179,6 +179,6 @@ std::vector<ImplementationFactory> layout_detail::DocumentFactories() {
       MakePersistentFactory<Document>(kDocumentImpl),           MakePersistentFactory<SpreadList>(kSpreadListImpl),
       MakePersistentFactory<SpreadList>(kMasterSpreadListImpl), MakePersistentFactory<LayerList>(kLayerListImpl),
       MakePersistentFactory<LayerColor>(kLayerColorImpl),
-      MakePersistentFactory<PageSize>(kPageSizeImpl),
+      MakeStoredWhenSetFactory<PageSize>(kPageSizeImpl),
   };
 }

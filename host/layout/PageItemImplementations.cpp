@@ -433,7 +433,7 @@ std::vector<ImplementationFactory> LayoutImplementationFactories() {
       MakePersistentFactory<FrameType>(kFrameTypeImpl),
       MakePersistentFactory<TextFrame>(kTextFrameImpl),
       MakePersistentFactory<PageItemLayer>(kPageItemLayerImpl),
-      MakePersistentFactory<ItemPaint>(kItemPaintImpl),
+      MakeStoredWhenSetFactory<ItemPaint>(kItemPaintImpl),
       MakeFactory<ItemPaint>(kItemPaintDataImpl),
   };
   factories.insert(factories.end(), items.begin(), items.end());
