@@ -51,12 +51,14 @@ void IPMStream::XferString(std::string& value) {
 void BufferWriteStream::XferUInt32(uint32& value) {
   const uchar bytes[4] = {static_cast<uchar>(value), static_cast<uchar>(value >> 8), static_cast<uchar>(value >> 16),
                           static_cast<uchar>(value >> 24)};
+  MakeRoom();
   bytes_.insert(bytes_.end(), bytes, bytes + 4);
 }
 
 void BufferWriteStream::XferUInt64(uint64_t& value) {
   uchar bytes[8];
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uchar>(value >> (8 * i));
+  MakeRoom();
   bytes_.insert(bytes_.end(), bytes, bytes + 8);
 }
 

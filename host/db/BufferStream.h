@@ -8,13 +8,11 @@
 
 class BufferWriteStream final : public IPMStream {
  public:
-  // Room for the bytes of a small implementation from the start: most of
-  // what snapshots write (a name, a UID, a short list) then takes one
-  // allocation instead of one per doubling.
-  BufferWriteStream() { bytes_.reserve(kFirstCapacity); }
-
   bool IsReading() const override { return false; }
-  void XferByte(uchar& value) override { bytes_.push_back(value); }
+  void XferByte(uchar& value) override {
+    MakeRoom();
+    bytes_.push_back(value);
+  }
   void XferUInt32(uint32& value) override;
   bool CanRead(uint64_t) const override { return true; }
   void SetBad(const std::string& why) override { bad_ = why; }
@@ -28,6 +26,13 @@ class BufferWriteStream final : public IPMStream {
   void XferUInt64(uint64_t& value) override;
 
  private:
+  // Room for the bytes of a small implementation at the first write: most
+  // of what snapshots write (a name, a UID, a short list) then takes one
+  // allocation instead of one per doubling, and an implementation that
+  // writes nothing (an attribute left at its default) takes none.
+  void MakeRoom() {
+    if (bytes_.capacity() == 0) bytes_.reserve(kFirstCapacity);
+  }
   static constexpr std::size_t kFirstCapacity = 64;
 
   std::vector<uchar> bytes_;
