@@ -6,9 +6,10 @@
 # Usage: scripts/bench_alternating.sh BEFORE_BUILD AFTER_BUILD OUT_DIR [ROUNDS [CPU]] [-- BENCHMARK FLAGS]
 # BEFORE_BUILD and AFTER_BUILD are build trees made with -DLINKSETS_BENCHMARKS=ON
 # (each linksets_bench loads its own tree's plug-ins: run them in place).
+# BENCH_PROGRAM=linksets_studio_bench times the studio's window instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-(($# >= 3)) || { sed -n '2,8p' "$0" >&2; exit 2; }
+(($# >= 3)) || { sed -n '2,9p' "$0" >&2; exit 2; }
 before="$1" after="$2" out="$3"
 shift 3
 rounds=2 cpu=3
@@ -20,7 +21,7 @@ for round in $(seq "$rounds"); do
   for side in before after; do
     build="${!side}"
     echo "$side, round $round: $(uptime)"
-    taskset -c "$cpu" "$build/bench/linksets_bench" --benchmark_min_time=0.5 \
+    taskset -c "$cpu" "$build/bench/${BENCH_PROGRAM:-linksets_bench}" --benchmark_min_time=0.5 \
       --benchmark_out="$out/$side-$round.json" --benchmark_out_format=json "$@" >/dev/null
   done
 done

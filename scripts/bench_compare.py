@@ -49,7 +49,8 @@ def main(argv):
     for name in list(after) + [n for n in before if n not in after]:
         b, a = before.get(name, {}), after.get(name, {})
         cells = [f"{cell(b, s)} / {cell(a, s)}" for s in sizes]
-        print(f"| {name[3:]} | " + " | ".join(cells) + f" | {growth(b)} / {growth(a)} |")
+        label = name[3:] if name.startswith("BM_") else name
+        print(f"| {label} | " + " | ".join(cells) + f" | {growth(b)} / {growth(a)} |")
     print("\nEach cell: before / after, milliseconds per operation (the lowest of the runs given); '-': not run.")
 
 

@@ -16,8 +16,11 @@ def load(paths):
         for run in runs:
             if run.get("run_type") == "aggregate" or run.get("error_occurred"):
                 continue
-            # "BM_Name/SIZE", or "BM_Name/SIZE/iterations:N" for a fixed count.
-            name, size = run["name"].split("/")[:2]
+            # "BM_Name/SIZE", "BM_Name/SIZE/iterations:N" for a fixed count, or
+            # "Name/SIZE/ARG" for a further argument, which stays in the name.
+            parts = run["name"].split("/")
+            size = parts[1]
+            name = "/".join([parts[0]] + [part for part in parts[2:] if ":" not in part])
             row = table.setdefault(name, OrderedDict())
             value = (run["real_time"], run["time_unit"])
             if int(size) not in row or value[0] < row[int(size)][0]:
