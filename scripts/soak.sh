@@ -113,20 +113,40 @@ run_gestures() {
 # Batches of fresh seeds of the studio's window until the time is up, each
 # batch on a private display of its own; a batch that crashes or hangs (cut
 # off after ten minutes) leaves its seed's list of gestures, and the next
-# batch goes on after it.
+# batch goes on after it. A batch still running when the time is up is
+# stopped (a batch takes a minute or two): that is no fault, and the seed it
+# cut short leaves no list.
 run_studio_gestures() {
-  local seed="$first_seed" batch=200 logs="$out/studio-gestures"
+  local seed="$first_seed" batch=200 logs="$out/studio-gestures" status limit
   mkdir -p "$logs" "$out/studio-gesture-results"
   : >"$out/studio-gestures.log"
   while (($(date +%s) < end)); do
     echo "$seed" >"$out/studio-gestures.batch"
+    limit=$((end - $(date +%s) + 5))
+    ((limit > 600)) && limit=600
     LINKSETS_STUDIO_GESTURE_FIRST_SEED="$seed" LINKSETS_STUDIO_GESTURE_SEEDS="$batch" LINKSETS_STUDIO_GESTURE_LOGS="$logs" \
-      timeout -k 10 600 "$root/tests/studio/with-xvfb.sh" "$root/build/tests/studio/studio_tests" \
+      timeout -k 10 "$limit" "$root/tests/studio/with-xvfb.sh" "$root/build/tests/studio/studio_tests" \
       --gtest_filter='Seeds/RandomStudioGesturesTest.*' \
       --gtest_output="xml:$out/studio-gesture-results/$seed.xml" >>"$out/studio-gestures.log" 2>&1
-    echo "batch $seed: exit $?" >>"$out/studio-gestures.log"
+    status=$?
+    if ((status == 124 && $(date +%s) >= end)); then
+      forget_stopped_studio_seed
+      echo "batch $seed: stopped, the time is up" >>"$out/studio-gestures.log"
+      return
+    fi
+    echo "batch $seed: exit $status" >>"$out/studio-gestures.log"
     seed=$((seed + batch))
   done
+}
+
+# The list of gestures of the studio seed a stop cut short (the log's last
+# line says it started and did not end): it found nothing, so it goes.
+forget_stopped_studio_seed() {
+  local last
+  last=$(tail -n 1 "$out/studio-gestures.log" 2>/dev/null)
+  if [[ "$last" =~ ^\[\ RUN\ +\]\ .*/([0-9]+)$ ]]; then
+    rm -f "$out/studio-gestures/seed-$(($(cat "$out/studio-gestures.batch") + BASH_REMATCH[1])).txt"
+  fi
 }
 
 # Kills a saving linksets-host again and again; each kill is a kill point.
@@ -215,13 +235,7 @@ forget_stopped_seed() {
 }
 forget_stopped_seed ""
 if ((sanitize)); then forget_stopped_seed -sanitize; fi
-# The same for the studio's seeds, whose lists of gestures are seed-N.txt.
-if ((studio)); then
-  last=$(tail -n 1 "$out/studio-gestures.log" 2>/dev/null)
-  if [[ "$last" =~ ^\[\ RUN\ +\]\ .*/([0-9]+)$ ]]; then
-    rm -f "$out/studio-gestures/seed-$(($(cat "$out/studio-gestures.batch") + BASH_REMATCH[1])).txt"
-  fi
-fi
+if ((studio)); then forget_stopped_studio_seed; fi
 # Gestures and seeds of whole batches (a batch writes its results when it ends).
 gesture_count() {
   cat "$out/${2:-}gesture-results$1"/*.xml 2>/dev/null | grep -oE 'name="gestures" value="[0-9]+"' |

@@ -42,6 +42,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -170,11 +171,15 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
   // timer answers in turn.
   void AnswerWhatShows() {
     if (answering_) return;
-    auto answer = [this](QObject* context, std::function<void()> act) {
+    // The answer goes once this call has returned; whatever it answers may
+    // have closed by itself meanwhile (a menu whose owner deleted it), and
+    // then it is left alone.
+    auto answer = [this](QObject* target, std::function<void()> act) {
       answering_ = true;
-      QTimer::singleShot(0, context, [this, act] {
+      QPointer<QObject> alive(target);
+      QTimer::singleShot(0, answerer_, [this, alive, act] {
         answering_ = false;
-        act();
+        if (alive) act();
       });
     };
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
