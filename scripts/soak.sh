@@ -140,10 +140,10 @@ run_studio_gestures() {
 }
 
 # The list of gestures of the studio seed a stop cut short (the log's last
-# line says it started and did not end): it found nothing, so it goes.
+# test line says it started and did not end): it found nothing, so it goes.
 forget_stopped_studio_seed() {
   local last
-  last=$(tail -n 1 "$out/studio-gestures.log" 2>/dev/null)
+  last=$(grep -E '^\[ +(RUN|OK|FAILED) +\]' "$out/studio-gestures.log" 2>/dev/null | tail -n 1)
   if [[ "$last" =~ ^\[\ RUN\ +\]\ .*/([0-9]+)$ ]]; then
     rm -f "$out/studio-gestures/seed-$(($(cat "$out/studio-gestures.batch") + BASH_REMATCH[1])).txt"
   fi
