@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/core/CPMUnknown.h"
+#include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/db/IDataBase.h"
@@ -105,7 +106,8 @@ Ink InkOf(IItemPaint::Paint paint, Ink layer) {
 }
 
 Inks InksOf(const IPMUnknown* item, Ink fill, Ink stroke) {
-  InterfacePtr<IItemPaint> paint(item, UseDefaultIID());
+  // Asked of every item drawn: borrowed, the item's reference count left alone.
+  const IItemPaint* paint = BorrowInterface<IItemPaint>(item);
   if (!paint) return {fill, stroke};
   return {InkOf(paint->GetFill(), fill), InkOf(paint->GetStroke(), stroke)};
 }
