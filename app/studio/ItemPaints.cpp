@@ -7,8 +7,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
-#include "host/db/UIDSet.h"
-#include "host/layout/IHierarchy.h"
+#include "host/layout/ItemsBelow.h"
 
 namespace {
 
@@ -16,17 +15,10 @@ namespace {
 template <class Visit>
 void ForEachPaint(const UIDList& items, Visit&& visit) {
   IDataBase* db = items.GetDataBase();
-  if (!db) return;
-  std::vector<UID> pending(items.UIDs().rbegin(), items.UIDs().rend());
-  UIDSet met(db, pending.size());
-  while (!pending.empty()) {
-    const UID uid = pending.back();
-    pending.pop_back();
-    if (!met.Insert(uid)) continue;  // a damaged hierarchy may name an item twice
-    if (InterfacePtr<IItemPaint> paint(db, uid, UseDefaultIID()); paint && !visit(*paint)) return;
-    InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
-    for (int32 i = node ? node->GetChildCount() - 1 : -1; i >= 0; --i) pending.push_back(node->GetChildUID(i));
-  }
+  ItemsBelow::ForEach(db, items.UIDs(), [&](UID uid) {
+    InterfacePtr<IItemPaint> paint(db, uid, UseDefaultIID());
+    return !paint || visit(*paint);
+  });
 }
 
 }  // namespace

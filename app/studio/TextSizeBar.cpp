@@ -15,10 +15,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
-#include "host/db/UIDSet.h"
-#include "host/layout/IFrameType.h"
-#include "host/layout/IHierarchy.h"
 #include "host/layout/ITextFrame.h"
+#include "host/layout/ItemsBelow.h"
 
 TextSizeBar::TextSizeBar(LayoutCanvas& canvas, QWidget* parent)
     : QToolBar(tr("Text Size"), parent), canvas_(canvas), field_(new QDoubleSpinBox) {
@@ -47,21 +45,7 @@ TextSizeBar::TextSizeBar(LayoutCanvas& canvas, QWidget* parent)
 UIDList TextSizeBar::TextFramesIn(const UIDList& items) {
   IDataBase* db = items.GetDataBase();
   UIDList frames(db);
-  if (!db) return frames;
-  std::vector<UID> pending(items.UIDs().rbegin(), items.UIDs().rend());
-  UIDSet met(db, pending.size());
-  while (!pending.empty()) {
-    const UID uid = pending.back();
-    pending.pop_back();
-    if (!met.Insert(uid)) continue;  // a damaged hierarchy may name an item twice
-    InterfacePtr<IFrameType> type(db, uid, UseDefaultIID());
-    if (type && InterfacePtr<ITextFrame>(db, uid, UseDefaultIID()) &&
-        (type->GetFrameTypeCode() == IFrameType::kTextFrame ||
-         type->GetFrameTypeCode() == IFrameType::kTextFrameWithoutStory))
-      frames.Append(uid);
-    InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
-    for (int32 i = node ? node->GetChildCount() - 1 : -1; i >= 0; --i) pending.push_back(node->GetChildUID(i));
-  }
+  for (UID frame : ItemsBelow::TextFrames(db, items.UIDs())) frames.Append(frame);
   return frames;
 }
 

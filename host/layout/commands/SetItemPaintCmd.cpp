@@ -15,9 +15,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
-#include "host/db/UIDSet.h"
-#include "host/layout/IHierarchy.h"
 #include "host/layout/IItemPaint.h"
+#include "host/layout/ItemsBelow.h"
 #include "host/layout/commands/CheckedItems.h"
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
@@ -69,16 +68,10 @@ class SetItemPaintCmd final : public HostCommand {
   std::vector<UID> Painted() {
     IDataBase* db = DataBase();
     std::vector<UID> painted;
-    std::vector<UID> pending(GetItemList()->UIDs().rbegin(), GetItemList()->UIDs().rend());
-    UIDSet met(db, pending.size());
-    while (!pending.empty()) {
-      const UID uid = pending.back();
-      pending.pop_back();
-      if (!met.Insert(uid)) continue;  // a damaged hierarchy may name an item twice
-      if (InterfacePtr<IItemPaint> paint(db, uid, UseDefaultIID()); paint) painted.push_back(uid);
-      InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
-      for (int32 i = node ? node->GetChildCount() - 1 : -1; i >= 0; --i) pending.push_back(node->GetChildUID(i));
-    }
+    ItemsBelow::ForEach(db, GetItemList()->UIDs(), [&](UID uid) {
+      if (InterfacePtr<IItemPaint>(db, uid, UseDefaultIID())) painted.push_back(uid);
+      return true;
+    });
     return painted;
   }
 };

@@ -14,10 +14,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/data/IIntData.h"
 #include "host/db/IDataBase.h"
-#include "host/db/UIDSet.h"
-#include "host/layout/IFrameType.h"
-#include "host/layout/IHierarchy.h"
 #include "host/layout/ITextFrame.h"
+#include "host/layout/ItemsBelow.h"
 #include "host/layout/commands/CheckedItems.h"
 #include "host/layout/commands/HostLayoutCommandFactories.h"
 
@@ -51,25 +49,7 @@ class SetTextSizeCmd final : public HostCommand {
   }
 
   // The text frames of the list and below it, each once.
-  std::vector<UID> Frames() {
-    IDataBase* db = DataBase();
-    std::vector<UID> frames;
-    std::vector<UID> pending(GetItemList()->UIDs().rbegin(), GetItemList()->UIDs().rend());
-    UIDSet met(db, pending.size());
-    while (!pending.empty()) {
-      const UID uid = pending.back();
-      pending.pop_back();
-      if (!met.Insert(uid)) continue;  // a damaged hierarchy may name an item twice
-      InterfacePtr<IFrameType> type(db, uid, UseDefaultIID());
-      if (type && InterfacePtr<ITextFrame>(db, uid, UseDefaultIID()) &&
-          (type->GetFrameTypeCode() == IFrameType::kTextFrame ||
-           type->GetFrameTypeCode() == IFrameType::kTextFrameWithoutStory))
-        frames.push_back(uid);
-      InterfacePtr<IHierarchy> node(db, uid, UseDefaultIID());
-      for (int32 i = node ? node->GetChildCount() - 1 : -1; i >= 0; --i) pending.push_back(node->GetChildUID(i));
-    }
-    return frames;
-  }
+  std::vector<UID> Frames() { return ItemsBelow::TextFrames(DataBase(), GetItemList()->UIDs()); }
 };
 
 }  // namespace
