@@ -39,12 +39,12 @@ for (var s = 0; s < spreadCount; ++s) {
   for (var i = 0; i < n; ++i) {
     var x = (i % kColumns) * kPitchX + 6, y = Math.floor(i / kColumns) * kPitchY + 8;
     var kind = kinds[i % 3];
-    var spec = {type: kind, bounds: [x, y, x + kWidth, y + kHeight], layer: kind === "textFrame" ? "Text" : "Artwork"};
+    var item = {type: kind, bounds: [x, y, x + kWidth, y + kHeight], layer: kind === "textFrame" ? "Text" : "Artwork"};
     if (kind === "textFrame") {
-      spec.text = "Item " + (s * kPerSpread + i + 1);
+      item.text = "Item " + (s * kPerSpread + i + 1);
       texts++;
     }
-    items.push(spread.addItem(spec));
+    items.push(spread.addItem(item));
   }
   // Each linkset is named by one of its items: selecting a member selects
   // its whole outermost linkset, so one item of each of two linksets nests
