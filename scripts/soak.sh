@@ -63,6 +63,7 @@ if ((sanitize)); then
   "$here/setup.sh" "$root/build-sanitize" -DLINKSETS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
 fi
 source "$here/fuzz-env.sh"
+source "$here/soak/cut-seed.sh"
 fuzz_prepare_seeds "$root" "$root/build-fuzz"
 # The studio's window test is built only where Qt is.
 [[ -x "$root/build/tests/studio/studio_tests" ]] || studio=0
@@ -130,23 +131,12 @@ run_studio_gestures() {
       --gtest_output="xml:$out/studio-gesture-results/$seed.xml" >>"$out/studio-gestures.log" 2>&1
     status=$?
     if ((status == 124 && $(date +%s) >= end)); then
-      forget_stopped_studio_seed
       echo "batch $seed: stopped, the time is up" >>"$out/studio-gestures.log"
       return
     fi
     echo "batch $seed: exit $status" >>"$out/studio-gestures.log"
     seed=$((seed + batch))
   done
-}
-
-# The list of gestures of the studio seed a stop cut short (the log's last
-# test line says it started and did not end): it found nothing, so it goes.
-forget_stopped_studio_seed() {
-  local last
-  last=$(grep -E '^\[ +(RUN|OK|FAILED) +\]' "$out/studio-gestures.log" 2>/dev/null | tail -n 1)
-  if [[ "$last" =~ ^\[\ RUN\ +\]\ .*/([0-9]+)$ ]]; then
-    rm -f "$out/studio-gestures/seed-$(($(cat "$out/studio-gestures.batch") + BASH_REMATCH[1])).txt"
-  fi
 }
 
 # Kills a saving linksets-host again and again; each kill is a kill point.
@@ -224,18 +214,13 @@ executions() { grep -oE '^#[0-9]+:' "$out/$1.log" | tail -1 | tr -d '#:' || true
 fuzz_faults() { find "$out/artifacts/$1" -type f -newer "$out/started" | wc -l; }
 open_execs=$(executions open_document_fuzzer)
 gesture_execs=$(executions gesture_fuzzer)
-# A batch stopped part-way (its log ends with a seed started and not ended)
-# leaves that seed's script: it found nothing, so it goes.
-forget_stopped_seed() {
-  local last index
-  last=$(tail -n 1 "$out/gestures$1.log" 2>/dev/null)
-  [[ "$last" =~ ^\[\ RUN\ +\]\ .*/([0-9]+)$ ]] || return 0
-  index=${BASH_REMATCH[1]}
-  rm -f "$out/gesture-scripts$1/seed-$(($(cat "$out/gestures$1.batch") + index)).js"
-}
-forget_stopped_seed ""
-if ((sanitize)); then forget_stopped_seed -sanitize; fi
-if ((studio)); then forget_stopped_studio_seed; fi
+# A batch stopped part-way leaves the script (or list) of the seed it cut
+# short: it found nothing, so it goes (scripts/soak/cut-seed.sh).
+forget_cut_seed "$out/gestures.log" "$out/gestures.batch" "$out/gesture-scripts" js
+if ((sanitize)); then
+  forget_cut_seed "$out/gestures-sanitize.log" "$out/gestures-sanitize.batch" "$out/gesture-scripts-sanitize" js
+fi
+if ((studio)); then forget_cut_seed "$out/studio-gestures.log" "$out/studio-gestures.batch" "$out/studio-gestures" txt; fi
 # Gestures and seeds of whole batches (a batch writes its results when it ends).
 gesture_count() {
   cat "$out/${2:-}gesture-results$1"/*.xml 2>/dev/null | grep -oE 'name="gestures" value="[0-9]+"' |
