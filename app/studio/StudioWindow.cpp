@@ -106,7 +106,12 @@ StudioWindow::StudioWindow(Session& session, QWidget* parent)
   Refresh();
 }
 
-StudioWindow::~StudioWindow() = default;
+StudioWindow::~StudioWindow() {
+  // A window that goes without closing (the end of a run) leaves the text
+  // being typed in its document, which outlives it in the session, while
+  // every part of the window is still there to take the change.
+  tools_->FinishTextEditing();
+}
 
 QAction* StudioWindow::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 

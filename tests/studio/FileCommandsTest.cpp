@@ -282,4 +282,43 @@ TEST_F(FileCommandsTest, TheWindowMenuTellsOpenDocumentsApart) {
   EXPECT_EQ(documentEntries(), (QStringList{"Untitled", "story && notes.linksets"}));
 }
 
+// Text being typed when the window goes is not lost: closing the window
+// asks about it with the document (Cancel keeps both), and a window that
+// goes without closing (a run that ends after its screenshot) leaves it in
+// the document, which stays open in the session, as one undo step.
+TEST_F(FileCommandsTest, TextBeingTypedWhenTheWindowGoesIsKept) {
+  UID frame = Item({60, 60, 300, 120}, 0, PageItemKind::kTextFrame);
+  auto text = [&] {
+    InterfacePtr<ITextFrame> frameText(Front(), frame, UseDefaultIID());
+    return frameText && frameText->GetTextModel() ? frameText->GetTextModel()->UTF8() : std::string("(no text)");
+  };
+  auto type = [&](const char* words) {
+    Click(On(frame));
+    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+    InPlaceTextEditor& editor = Window().Tools().TextEditor();
+    ASSERT_TRUE(editor.IsOpen());
+    QTest::keyClicks(&editor, words);
+  };
+  type("Kept words");
+  bool asked = false;
+  WhenDialogShows([&](QMessageBox* box) {
+    asked = true;
+    Press(box, "Cancel");
+  });
+  EXPECT_FALSE(Window().close());
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_FALSE(Window().Tools().TextEditor().IsOpen());
+  EXPECT_EQ(text(), "Kept words");
+
+  type("Last words");
+  IDataBase* db = Front();
+  const int32 steps = session_->HistoryFor(db)->UndoCount();
+  run_.reset();
+  ASSERT_EQ(session_->FrontDocument(), db);
+  EXPECT_EQ(text(), "Last words");
+  EXPECT_EQ(session_->HistoryFor(db)->UndoCount(), steps + 1);
+  run_ = std::make_unique<StudioRun>(*session_);  // for the fixture's end
+}
+
 }  // namespace
