@@ -1,6 +1,7 @@
 #include "tests/support/GestureRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -26,6 +27,7 @@
 #include "host/layout/IHierarchy.h"
 #include "host/layout/IItemPaint.h"
 #include "host/layout/ILayerList.h"
+#include "host/layout/ItemsBelow.h"
 #include "host/layout/IMasterSpreadName.h"
 #include "host/layout/INewPageItemData.h"
 #include "host/layout/IPageSize.h"
@@ -192,6 +194,7 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"paint items", 4, &GestureRun::PaintItems},
       {"set the page size", 1, &GestureRun::SetPageSize},
       {"a master spread", 3, &GestureRun::UseMasterSpread},
+      {"size text", 3, &GestureRun::SizeText},
   };
   return table;
 }
@@ -1155,6 +1158,28 @@ void GestureRun::PaintItems() {
   });
   Say(std::string("tryIt(function () { doc.") + (fill ? "setFill(" : "setStroke(") + Os(chosen) + ", " + choice.text +
       "); });");
+}
+
+// A text size for the text frames among and below some items: sizes at the
+// ends of the range and past it (refused, as by the script), items without
+// text among them or alone (refused too when none holds a text frame).
+void GestureRun::SizeText() {
+  const UIDs items = AllItems();
+  if (items.empty()) return;
+  UIDs chosen = Some(items, 3);
+  // Mostly with a text frame among them (the generated document has none
+  // until a text is edited).
+  if (const std::vector<UID> frames = ItemsBelow::TextFrames(db_, items); !frames.empty() && Chance(70))
+    if (const UID frame = PickOf(frames); std::find(chosen.begin(), chosen.end(), frame) == chosen.end())
+      chosen.push_back(frame);
+  constexpr double kSizes[] = {4, 10.5, 12, 36, 288, 300};
+  const double size = kSizes[Pick(static_cast<int>(std::size(kSizes)))];
+  Host(kSetTextSizeCmdBoss, chosen, [&](ICommand* command) {
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(static_cast<int32>(std::lround(size * 10)));
+  });
+  std::ostringstream line = ScriptLine();
+  line << "tryIt(function () { doc.setTextSize(" << Os(chosen) << ", " << size << "); });";
+  Say(line.str());
 }
 
 // Every page another size (the items keep their places on their pages); the

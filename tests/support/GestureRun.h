@@ -12,8 +12,8 @@
 // the tree, nodes opened and closed, the panel hidden and shown again around
 // an edit, switching to, editing, undoing in and closing a second document
 // with the panel shown, layers hidden and locked in the layout view, fills
-// and strokes, page sizes, undo, redo, save and reopen, and opening the last
-// saved file again. Every gesture is written to a linksets-host script as it
+// and strokes, page sizes, text sizes, undo, redo, save and reopen, and
+// opening the last saved file again. Every gesture is written to a linksets-host script as it
 // is made (flushed line by line, so that a crash leaves the script behind).
 // Free of GoogleTest: faults are collected as problems.
 //
@@ -185,6 +185,7 @@ class GestureRun {
   void HideOrLockLayer();
   void PaintItems();
   void SetPageSize();
+  void SizeText();
   void UseMasterSpread();
   void UndoStep();
   void RedoStep();
