@@ -91,6 +91,21 @@ class HostEditDelegate final : public QStyledItemDelegate {
 // No font set on a row yet.
 constexpr int32 kNoFont = -1;
 
+// A Qt item of one of the host's rows, numbered as a plain member: when rows
+// come or go, the rows after them are numbered again without Qt's model
+// telling its views of a change for each.
+class RowItem final : public QTreeWidgetItem {
+ public:
+  static constexpr int kType = QTreeWidgetItem::UserType + 1;
+  explicit RowItem(int number) : QTreeWidgetItem(kType), row(number) {}
+  int row;
+};
+
+// The row an item of the dock's tree shows, or -1.
+int RowOf(const QTreeWidgetItem* item) {
+  return item && item->type() == RowItem::kType ? static_cast<const RowItem*>(item)->row : -1;
+}
+
 QString Translated(const PMString& text) { return QString::fromStdString(text.Translated().GetUTF8()); }
 
 }  // namespace
@@ -122,7 +137,7 @@ PanelDock::PanelDock(Session& session, ActionID showAction, QWidget* parent)
   connect(tree_, &QTreeWidget::itemChanged, this, &PanelDock::RowEdited);
   tree_->setItemDelegate(new HostEditDelegate(
       [this](const QModelIndex& index) {
-        return InLineEdit::MayStartEditing(EditableText(RowWidget(index.data(Qt::UserRole).toInt())));
+        return InLineEdit::MayStartEditing(EditableText(RowWidget(tree_->itemFromIndex(index))));
       },
       tree_));
   // News that came while a name was edited show once the editor is closed.
@@ -272,11 +287,11 @@ void PanelDock::RefreshRows() {
   const bool sameRows = nodes == rowNodes_ && levels == rowLevels_;
   int scroll = tree_->verticalScrollBar() ? tree_->verticalScrollBar()->value() : 0;
   NodeID current = NodeOf(tree_->currentItem());
-  if (!sameRows) {
-    ReplaceRows(std::move(nodes), std::move(levels));
-    // The current row stays on its node; without it, there is none.
-    if (!ItemOf(current)) tree_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-  }
+  // New items are filled before they join the tree: Qt's model then tells
+  // its views of one insertion for each run of them, not of every label and
+  // font set.
+  std::vector<RowsToInsert> made;
+  if (!sameRows) made = ReplaceRows(std::move(nodes), std::move(levels));
   for (std::size_t row = 0; row < rowItems_.size(); ++row) {
     QTreeWidgetItem* item = rowItems_[row];
     const NodeID& node = rowNodes_[row];
@@ -299,6 +314,11 @@ void PanelDock::RefreshRows() {
                                                       UseDefaultIID());
     const bool editable = editing && editing->IsNameEditable();
     if (editable != bool(item->flags() & Qt::ItemIsEditable)) item->setFlags(item->flags() ^ Qt::ItemIsEditable);
+  }
+  if (!sameRows) {
+    Insert(made);
+    // The current row stays on its node; without it, there is none.
+    if (!ItemOf(current)) tree_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
   for (std::size_t row = 0; row < rowItems_.size(); ++row) {
     QTreeWidgetItem* item = rowItems_[row];
@@ -331,7 +351,7 @@ std::vector<int> ParentRows(const std::vector<int32>& levels) {
 
 }  // namespace
 
-void PanelDock::ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels) {
+std::vector<PanelDock::RowsToInsert> PanelDock::ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels) {
   const std::vector<int> parents = ParentRows(levels);
   const std::size_t oldCount = rowNodes_.size(), newCount = nodes.size();
   auto same = [&](std::size_t oldRow, std::size_t newRow) {
@@ -378,28 +398,27 @@ void PanelDock::ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels
       items[row] = rowItems_[oldRow];
       labels[row] = std::move(rowLabels_[oldRow]);
       fonts[row] = rowFonts_[oldRow];
-      if (oldRow != row) items[row]->setData(0, Qt::UserRole, static_cast<int>(row));
+      static_cast<RowItem*>(items[row])->row = static_cast<int>(row);
     }
   }
-  // New rows go below their parents, before the first kept row there.
+  // New rows go below their parents, before the first kept row there; a
+  // row below a new row goes into that one's item at once.
   std::unordered_map<int, QTreeWidgetItem*> firstKept;
   for (std::size_t row = newCount - suffix; row < newCount; ++row)
     if (parents[row] < static_cast<int>(prefix)) firstKept.emplace(parents[row], items[row]);
+  std::vector<RowsToInsert> runs;
   for (std::size_t row = prefix; row < newCount - suffix; ++row) {
-    auto* item = new QTreeWidgetItem;
-    item->setData(0, Qt::UserRole, static_cast<int>(row));
+    auto* item = new RowItem(static_cast<int>(row));
     const int parent = parents[row];
-    auto before = parent < static_cast<int>(prefix) ? firstKept.find(parent) : firstKept.end();
-    if (parent < 0) {
-      if (before != firstKept.end())
-        tree_->insertTopLevelItem(tree_->indexOfTopLevelItem(before->second), item);
-      else
-        tree_->addTopLevelItem(item);
-    } else if (before != firstKept.end()) {
-      items[static_cast<std::size_t>(parent)]->insertChild(
-          items[static_cast<std::size_t>(parent)]->indexOfChild(before->second), item);
-    } else {
+    if (parent >= static_cast<int>(prefix)) {
       items[static_cast<std::size_t>(parent)]->addChild(item);
+    } else {
+      QTreeWidgetItem* parentItem = parent < 0 ? nullptr : items[static_cast<std::size_t>(parent)];
+      if (runs.empty() || runs.back().parent != parentItem) {
+        auto kept = firstKept.find(parent);
+        runs.push_back({parentItem, kept != firstKept.end() ? kept->second : nullptr, {}});
+      }
+      runs.back().items.push_back(item);
     }
     items[row] = item;
   }
@@ -409,6 +428,18 @@ void PanelDock::ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels
   rowNodes_ = std::move(nodes);
   rowLevels_ = std::move(levels);
   rowParents_ = parents;
+  return runs;
+}
+
+void PanelDock::Insert(const std::vector<RowsToInsert>& runs) {
+  for (const RowsToInsert& run : runs) {
+    if (run.parent)
+      run.parent->insertChildren(run.before ? run.parent->indexOfChild(run.before) : run.parent->childCount(),
+                                 run.items);
+    else
+      tree_->insertTopLevelItems(run.before ? tree_->indexOfTopLevelItem(run.before) : tree_->topLevelItemCount(),
+                                 run.items);
+  }
 }
 
 void PanelDock::RefreshButtons() {
@@ -426,11 +457,9 @@ void PanelDock::RefreshButtons() {
 }
 
 NodeID PanelDock::NodeOf(const QTreeWidgetItem* item) const {
-  if (!item) return kInvalidNodeID;
-  bool ok = false;
-  int row = item->data(0, Qt::UserRole).toInt(&ok);
-  return ok && row >= 0 && static_cast<std::size_t>(row) < rowNodes_.size() ? rowNodes_[static_cast<std::size_t>(row)]
-                                                                            : kInvalidNodeID;
+  const int row = RowOf(item);
+  return row >= 0 && static_cast<std::size_t>(row) < rowNodes_.size() ? rowNodes_[static_cast<std::size_t>(row)]
+                                                                      : kInvalidNodeID;
 }
 
 QTreeWidgetItem* PanelDock::ItemOf(const NodeID& node) const {
@@ -511,9 +540,8 @@ void PanelDock::HostChangedOnceQtHasDone() {
 }
 
 IControlView* PanelDock::RowWidget(const QTreeWidgetItem* item) const {
-  bool ok = false;
-  int row = item ? item->data(0, Qt::UserRole).toInt(&ok) : -1;
-  return ok ? RowWidget(row) : nullptr;
+  const int row = RowOf(item);
+  return row >= 0 ? RowWidget(row) : nullptr;
 }
 
 IControlView* PanelDock::RowWidget(int row) const {

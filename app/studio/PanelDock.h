@@ -95,9 +95,18 @@ class PanelDock : public QDockWidget, public DropSite {
   IControlView* FindWidget(WidgetID id) const;
   void BuildButtons();
   void RefreshRows();
+  // New items for the tree: below `parent` (nullptr: the top level), before
+  // `before` (nullptr: at the end), each with the new items below it.
+  struct RowsToInsert {
+    QTreeWidgetItem* parent;
+    QTreeWidgetItem* before;
+    QList<QTreeWidgetItem*> items;
+  };
   // Makes the Qt items stand for these host rows: the rows that stayed at the
-  // start and the end keep theirs, the others are made anew.
-  void ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels);
+  // start and the end keep theirs, the others are made anew, outside the
+  // tree until Insert puts them in.
+  std::vector<RowsToInsert> ReplaceRows(std::vector<NodeID> nodes, std::vector<int32> levels);
+  void Insert(const std::vector<RowsToInsert>& runs);
   void RefreshButtons();
   void TreeSelectionChanged();
   void RowExpanded(QTreeWidgetItem* item, bool expanded);

@@ -250,8 +250,7 @@ void StudioWindow::Refresh() {
   if (watch_) newsRead_ = watch_->NewsCount();
   IDataBase* db = Front();
   canvas_->SetDocument(db);
-  setWindowTitle(db ? names_.Of(db) + "[*] - " + tr("Linksets Studio") : tr("Linksets Studio"));
-  setWindowModified(db && db->IsModified());
+  RefreshFileState();
 
   UndoHistory* history = db ? session_.HistoryFor(db) : nullptr;
   QString undoName = history ? StepName(history->UndoName()) : QString();
@@ -267,7 +266,6 @@ void StudioWindow::Refresh() {
   Action("editDelete")->setEnabled(!selected.IsEmpty());
   Action("editSelectAll")->setEnabled(db != nullptr);
   for (const char* name : {"fileSave", "fileSaveAs", "fileClose"}) Action(name)->setEnabled(db != nullptr);
-  Action("fileRevert")->setEnabled(db && db->IsModified() && !session_.PathOf(db).empty());
 
   RefreshSpreadList();
   for (std::size_t i = 0; i < panels_.size(); ++i) {
@@ -276,6 +274,13 @@ void StudioWindow::Refresh() {
   }
   status_->ShowSelection(db, selected);
   emit Refreshed();
+}
+
+void StudioWindow::RefreshFileState() {
+  IDataBase* db = Front();
+  setWindowTitle(db ? names_.Of(db) + "[*] - " + tr("Linksets Studio") : tr("Linksets Studio"));
+  setWindowModified(db && db->IsModified());
+  Action("fileRevert")->setEnabled(db && db->IsModified() && !session_.PathOf(db).empty());
 }
 
 void StudioWindow::HostNews(bool documentChanged) {
@@ -487,7 +492,7 @@ bool StudioWindow::SaveTo(const QString& path) {
     RecentFiles::Add(path);
   else
     ShowError(tr("Save Document"), tr("Can't save %1:\n%2").arg(path, QString::fromStdString(error)));
-  Refresh();
+  RefreshFileState();
   return saved;
 }
 

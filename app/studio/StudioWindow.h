@@ -93,7 +93,12 @@ class StudioWindow : public QMainWindow {
   // Where the file dialogs start: the front document's folder, else the
   // last document's.
   QString FolderForDialogs() const;
+  // Saves the front document to `path`; the window then shows only what a
+  // save changes (RefreshFileState): the layout and the panels stay as drawn.
   bool SaveTo(const QString& path);
+  // The title with its unsaved-change mark, and Revert: what the front
+  // document's file and saved state decide.
+  void RefreshFileState();
   void FillRecentMenu();
   void BuildFileMenu();
   void BuildEditMenu();
