@@ -52,6 +52,8 @@ class PanelDock : public QDockWidget, public DropSite {
   bool IsPanelShown() const;
 
   QTreeWidget* Tree() const { return tree_; }
+  // The host's tree view the Qt tree shows (nullptr while the panel is hidden).
+  IControlView* TreeView() const;
   const std::vector<QToolButton*>& Buttons() const { return buttons_; }
   // The host node shown by a row of the Qt tree (kInvalidNodeID for none).
   NodeID NodeOf(const QTreeWidgetItem* item) const;
@@ -89,7 +91,6 @@ class PanelDock : public QDockWidget, public DropSite {
   IControlView* Panel() const;
   // Whether a row's name editor has the focus.
   bool IsEditingRow() const;
-  IControlView* TreeView() const;
   // The first widget of the shown panel with `id`, or nullptr (the tree's
   // rows are not searched: they hold no buttons).
   IControlView* FindWidget(WidgetID id) const;

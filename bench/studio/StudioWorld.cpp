@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -26,9 +25,8 @@
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/session/Session.h"
-#include "host/widgets/IControlView.h"
-#include "host/widgets/IPanelControlData.h"
 #include "host/widgets/ITreeViewMgr.h"
+#include "tests/support/StudioPointer.h"
 
 namespace StudioWorld {
 namespace {
@@ -55,16 +53,7 @@ World& TheWorld() {
 }
 
 ITreeViewMgr* PanelRows() {
-  std::function<IControlView*(IControlView*)> find = [&](IControlView* widget) -> IControlView* {
-    if (!widget) return nullptr;
-    if (InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID()); rows) return widget;
-    InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
-    for (int32 i = 0; children && i < children->Length(); ++i)
-      if (IControlView* found = find(children->GetWidget(i))) return found;
-    return nullptr;
-  };
-  IControlView* tree = find(HostSession().Panels().ShownPanel(Panel().ShowAction()));
-  InterfacePtr<ITreeViewMgr> rows(tree, UseDefaultIID());
+  InterfacePtr<ITreeViewMgr> rows(Panel().TreeView(), UseDefaultIID());
   return rows.get();  // the widget keeps it
 }
 
@@ -134,16 +123,7 @@ void Click(QPoint at, Qt::KeyboardModifiers modifiers) {
   QTest::mouseClick(&Canvas(), Qt::LeftButton, modifiers, at);
 }
 
-void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
-  QTest::mousePress(&Canvas(), Qt::LeftButton, modifiers, from);
-  constexpr int kSteps = 8;
-  for (int i = 1; i <= kSteps; ++i) {
-    QPointF at = from + (to - from) * (static_cast<double>(i) / kSteps);
-    QMouseEvent move(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
-    QApplication::sendEvent(&Canvas(), &move);
-  }
-  QTest::mouseRelease(&Canvas(), Qt::LeftButton, modifiers, to);
-}
+void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) { StudioPointer::Drag(&Canvas(), from, to, modifiers); }
 
 void MoveTo(QPoint at) {
   QMouseEvent move(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

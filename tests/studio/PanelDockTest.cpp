@@ -17,7 +17,6 @@
 #include "host/layout/IHierarchy.h"
 #include "host/session/Session.h"
 #include "host/widgets/IControlView.h"
-#include "host/widgets/IPanelControlData.h"
 #include "host/widgets/ITreeViewController.h"
 #include "host/widgets/ITreeViewMgr.h"
 #include "host/widgets/TreeViewRendering.h"
@@ -215,17 +214,7 @@ TEST_F(PanelDockTest, EachDocumentKeepsItsOpenRowsAcrossASwitch) {
 // for the item (NodeOf) or the host row's node.
 class PanelRowsInStepTest : public PanelDockTest {
  protected:
-  IControlView* HostTree() {
-    std::function<IControlView*(IControlView*)> find = [&](IControlView* widget) -> IControlView* {
-      if (!widget) return nullptr;
-      if (InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID()); rows) return widget;
-      InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
-      for (int32 i = 0; children && i < children->Length(); ++i)
-        if (IControlView* found = find(children->GetWidget(i))) return found;
-      return nullptr;
-    };
-    return find(session_->Panels().ShownPanel(Dock().ShowAction()));
-  }
+  IControlView* HostTree() { return Dock().TreeView(); }
   static std::string Line(int depth, const std::string& label, bool expander, bool open, bool selected,
                           const NodeID& node) {
     const UIDNodeID* uid = UIDNodeID::From(node);

@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +20,7 @@
 #include "host/selection/ISelectionManager.h"
 #include "model/data/ILinksetsGroupListData.h"
 #include "model/manager/ILinksetsManager.h"
+#include "tests/support/StudioPointer.h"
 
 void StudioFixture::SetUp() {
   HostFixture::SetUp();
@@ -91,14 +91,7 @@ void StudioFixture::Click(QPoint at, Qt::KeyboardModifiers modifiers) {
 }
 
 void StudioFixture::Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
-  QTest::mousePress(&Canvas(), Qt::LeftButton, modifiers, from);
-  constexpr int kSteps = 8;
-  for (int i = 1; i <= kSteps; ++i) {
-    QPointF at = from + (to - from) * (static_cast<double>(i) / kSteps);
-    QMouseEvent move(QEvent::MouseMove, at, Canvas().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
-    QApplication::sendEvent(&Canvas(), &move);
-  }
-  QTest::mouseRelease(&Canvas(), Qt::LeftButton, modifiers, to);
+  StudioPointer::Drag(&Canvas(), from, to, modifiers);
 }
 
 void StudioFixture::Choose(const QString& actionName) {
