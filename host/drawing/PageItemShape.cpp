@@ -79,22 +79,40 @@ int32 ColourPlaceOf(IDataBase* db, UID layer, const ILayerList& layers) {
   return made >= 0 ? made : index;
 }
 
-LayerColours ColoursOf(const IPMUnknown* item) {
+// The layer colours of `item`. A walk asks once per layer: the colours of
+// each layer it met are kept in its context (nothing changes the document
+// while a walk draws).
+LayerColours ColoursOf(const IPMUnknown* item, GraphicsContext* context) {
   IDataBase* db = ::GetDataBase(item);
-  InterfacePtr<IPageItemLayer> layer(item, UseDefaultIID());
+  const IPageItemLayer* layer = BorrowInterface<IPageItemLayer>(item);
+  if (!layer) return kLayerColours[0];
+  const UID layerUID = layer->GetLayerUID();
+  const bool kept = context->database == db;
+  if (kept)
+    for (const GraphicsContext::LayerPlace& known : context->layerPlaces)
+      if (known.layer == layerUID) return kLayerColours[known.place];
   InterfacePtr<ILayerList> layers(db, kDocumentRootUID, UseDefaultIID());
-  int32 index = layer && layers ? ColourPlaceOf(db, layer->GetLayerUID(), *layers) : 0;
-  return kLayerColours[static_cast<std::size_t>(std::max(index, 0)) % kLayerColours.size()];
+  const int32 index = layers ? ColourPlaceOf(db, layerUID, *layers) : 0;
+  const auto place = static_cast<std::size_t>(std::max(index, 0)) % kLayerColours.size();
+  if (kept) context->layerPlaces.push_back({layerUID, place});
+  return kLayerColours[place];
 }
 
-// The item's fill and stroke: its own paint where it has one, else `fill` and
-// `stroke`, its layer's look for this kind of item (`fill` not shown: none).
-struct Inks {
-  Ink fill;
-  Ink stroke;
+// The item's own fill and stroke (IItemPaint), read once; a part of kind
+// kLayer takes its layer's look for this kind of item.
+struct OwnPaint {
+  IItemPaint::Paint fill;
+  IItemPaint::Paint stroke;
 };
 
-Ink InkOf(IItemPaint::Paint paint, Ink layer) {
+OwnPaint OwnPaintOf(const IPMUnknown* item) {
+  const IItemPaint* paint = BorrowInterface<IItemPaint>(item);
+  if (!paint) return {};
+  return {paint->GetFill(), paint->GetStroke()};
+}
+
+// What `paint` draws where the layer's look is `layer`.
+Ink InkOf(IItemPaint::Paint paint, const Ink& layer) {
   switch (paint.kind) {
     case IItemPaint::Paint::Kind::kNone:
       return {false, {}};
@@ -103,13 +121,6 @@ Ink InkOf(IItemPaint::Paint paint, Ink layer) {
     default:
       return layer;
   }
-}
-
-Inks InksOf(const IPMUnknown* item, Ink fill, Ink stroke) {
-  // Asked of every item drawn: borrowed, the item's reference count left alone.
-  const IItemPaint* paint = BorrowInterface<IItemPaint>(item);
-  if (!paint) return {fill, stroke};
-  return {InkOf(paint->GetFill(), fill), InkOf(paint->GetStroke(), stroke)};
 }
 
 void TraceEllipse(IGraphicsPort* port, const PMRect& r) {
@@ -138,7 +149,7 @@ bool TraceOutline(IGraphicsPort* port, const IPathGeometry* path, const PMRect& 
   return true;
 }
 
-void Cross(IGraphicsPort* port, const PMRect& r, Ink stroke) {
+void Cross(IGraphicsPort* port, const PMRect& r, const Ink& stroke) {
   if (!stroke.shown) return;
   SetColour(port, stroke.colour);
   port->SetLineWidth(kFrameEdgeWidth);
@@ -149,14 +160,14 @@ void Cross(IGraphicsPort* port, const PMRect& r, Ink stroke) {
   port->StrokePath();
 }
 
-void FrameEdge(IGraphicsPort* port, const PMRect& r, Ink stroke) {
+void FrameEdge(IGraphicsPort* port, const PMRect& r, const Ink& stroke) {
   if (!stroke.shown) return;
   SetColour(port, stroke.colour);
   port->SetLineWidth(kFrameEdgeWidth);
   port->StrokeRect(r);
 }
 
-void FrameFill(IGraphicsPort* port, const PMRect& r, Ink fill) {
+void FrameFill(IGraphicsPort* port, const PMRect& r, const Ink& fill) {
   if (!fill.shown) return;
   SetColour(port, fill.colour);
   port->FillRect(r);
@@ -252,78 +263,75 @@ class PageItemShape final : public CPMUnknown<IShape> {
  public:
   using CPMUnknown<IShape>::CPMUnknown;
 
+  // Asked of every item drawn: the interfaces are borrowed (the walk holds
+  // the item), the reference count left alone.
   void Draw(GraphicsContext* context, uint32) const override {
     IGraphicsPort* port = context ? context->port : nullptr;
-    InterfacePtr<IGeometry> geometry(this, UseDefaultIID());
-    InterfacePtr<IPathGeometry> path(this, UseDefaultIID());
+    const IGeometry* geometry = BorrowInterface<IGeometry>(this);
+    const IPathGeometry* path = BorrowInterface<IPathGeometry>(this);
     if (!port || !geometry || !path) return;  // groups and items without an outline
     PMRect bounds = geometry->GetBounds();
-    LayerColours colours = ColoursOf(this);
     port->Save();
     if (GetClass(this) == kPushButtonItemBoss) {
       DrawButton(port, bounds);
     } else {
-      InterfacePtr<IFrameType> frameType(this, UseDefaultIID());
-      DrawSpline(port, path, bounds, colours, frameType ? frameType->GetFrameTypeCode() : IFrameType::kNotAFrame);
+      const IFrameType* frameType = BorrowInterface<IFrameType>(this);
+      DrawSpline(port, path, bounds, ColoursOf(this, context),
+                 frameType ? frameType->GetFrameTypeCode() : IFrameType::kNotAFrame);
     }
     port->Restore();
   }
 
  private:
-  void DrawSpline(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, LayerColours colours,
+  void DrawSpline(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, const LayerColours& colours,
                   int32 frameCode) const {
-    const Ink edge{true, colours.edge};
+    const OwnPaint own = OwnPaintOf(this);
+    const Ink stroke = InkOf(own.stroke, {true, colours.edge});
     switch (frameCode) {
-      case IFrameType::kGraphicFrame: {
-        Inks inks = InksOf(this, {false, {}}, edge);
-        FrameFill(port, bounds, inks.fill);
+      case IFrameType::kGraphicFrame:
+        FrameFill(port, bounds, InkOf(own.fill, {false, {}}));
         Landscape(port, bounds);
-        FrameEdge(port, bounds, inks.stroke);
+        FrameEdge(port, bounds, stroke);
         return;
-      }
-      case IFrameType::kEmptyGraphicFrame: {
-        Inks inks = InksOf(this, {false, {}}, edge);
-        FrameFill(port, bounds, inks.fill);
-        FrameEdge(port, bounds, inks.stroke);
-        Cross(port, bounds, inks.stroke);
+      case IFrameType::kEmptyGraphicFrame:
+        FrameFill(port, bounds, InkOf(own.fill, {false, {}}));
+        FrameEdge(port, bounds, stroke);
+        Cross(port, bounds, stroke);
         return;
-      }
-      case IFrameType::kPlaceholderFrame: {
-        Inks inks = InksOf(this, {true, {1.0, 0.97, 0.82}}, edge);
-        FrameFill(port, bounds, inks.fill);
-        FrameEdge(port, bounds, inks.stroke);
-        Cross(port, bounds, inks.stroke);
+      case IFrameType::kPlaceholderFrame:
+        FrameFill(port, bounds, InkOf(own.fill, {true, {1.0, 0.97, 0.82}}));
+        FrameEdge(port, bounds, stroke);
+        Cross(port, bounds, stroke);
         return;
-      }
       case IFrameType::kTextFrame:
       case IFrameType::kTextFrameWithoutStory: {
-        Inks inks = InksOf(this, {true, {1, 1, 1}}, edge);
-        FrameFill(port, bounds, inks.fill);
-        FrameEdge(port, bounds, inks.stroke);
-        InterfacePtr<ITextFrame> text(this, UseDefaultIID());
+        FrameFill(port, bounds, InkOf(own.fill, {true, {1, 1, 1}}));
+        FrameEdge(port, bounds, stroke);
+        const ITextFrame* text = BorrowInterface<ITextFrame>(this);
         if (text) DrawText(port, text, bounds);
         return;
       }
       default:
-        DrawShape(port, path, bounds, InksOf(this, {true, colours.fill}, edge));
+        DrawShape(port, path, bounds, InkOf(own.fill, {true, colours.fill}), stroke);
     }
   }
 
-  static void DrawShape(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, Inks inks) {
+  static void DrawShape(IGraphicsPort* port, const IPathGeometry* path, const PMRect& bounds, const Ink& fill,
+                        const Ink& stroke) {
     const std::vector<PMPoint>& points = path->GetPoints();
     if (points.size() == 1) {  // a point: a dot that can be seen
-      if (!inks.stroke.shown) return;
-      SetColour(port, inks.stroke.colour);
+      if (!stroke.shown) return;
+      SetColour(port, stroke.colour);
       TraceEllipse(port, {points[0].x - 2, points[0].y - 2, points[0].x + 2, points[0].y + 2});
       port->FillPath();
       return;
     }
-    if (inks.fill.shown && path->IsClosed() && TraceOutline(port, path, bounds)) {
-      SetColour(port, inks.fill.colour);
+    if (fill.shown && path->IsClosed() && TraceOutline(port, path, bounds)) {
+      SetColour(port, fill.colour);
       port->FillPath();
     }
-    if (inks.stroke.shown && TraceOutline(port, path, bounds)) {
-      SetColour(port, inks.stroke.colour);
+    if (stroke.shown && TraceOutline(port, path, bounds)) {
+      SetColour(port, stroke.colour);
       port->SetLineWidth(path->IsClosed() ? 1.0 : 2.0);
       port->StrokePath();
     }
