@@ -1,10 +1,11 @@
 #include "host/drawing/InnerCoordinates.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/HostObject.h"
 #include "host/layout/IGeometry.h"
 
 PMPoint InnerOrigin(const IPMUnknown* item) {
-  InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
+  // Borrowed: the caller holds the item.
+  const IGeometry* geometry = BorrowInterface<IGeometry>(item);
   return geometry ? geometry->GetBounds().Center() : PMPoint{};
 }
 

@@ -39,17 +39,23 @@ void LoadAhead(std::size_t index, std::size_t count, ObjectAt&& objectAt) {
     if (const HostObject* object = objectAt(index + kLoadAhead)) object->Prefetch();
 }
 
+// The walk reads each object through interfaces it borrows (no reference
+// counted): the database holds every object, and nothing changes the
+// document while a walk draws.
 template <class Visit>
 void AddWithMembers(IDataBase* db, UID item, int depth, UIDSet* reached, Visit& visit) {
-  if (depth > kMaxDepth || !db->IsValidUID(item) || !reached->Insert(item)) return;
-  visit(item);
-  InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+  if (depth > kMaxDepth) return;
+  const HostObject* object = db->Object(item);
+  if (!object || !reached->Insert(item)) return;
+  visit(item, object);
+  const IHierarchy* node = BorrowInterface<IHierarchy>(object);
   if (!node) return;
   for (int32 i = 0; i < node->GetChildCount(); ++i) AddWithMembers(db, node->GetChildUID(i), depth + 1, reached, visit);
 }
 
 UID LayerOf(IDataBase* db, UID item) {
-  InterfacePtr<IPageItemLayer> layer(db, item, UseDefaultIID());
+  const HostObject* object = db->Object(item);
+  const IPageItemLayer* layer = object ? BorrowInterface<IPageItemLayer>(object) : nullptr;
   return layer ? layer->GetLayerUID() : kInvalidUID;
 }
 
@@ -69,12 +75,12 @@ void DrawPages(IGraphicsPort* port, const ISpread* spread) {
   }
 }
 
-// Calls `visit` for each page item of `spread` in drawing order, as the walk
-// reaches it: layers bottom first, items on a layer the document doesn't list
-// last; within a layer the spread's order, each item followed by its members.
-// Each item's layer is asked once; the bottom layer's items are walked at
-// once, the others kept for their layer's turn. The items of `hidden` layers
-// are left out.
+// Calls `visit(item, object)` for each page item of `spread` in drawing
+// order, as the walk reaches it: layers bottom first, items on a layer the
+// document doesn't list last; within a layer the spread's order, each item
+// followed by its members. Each item's layer is asked once; the bottom
+// layer's items are walked at once, the others kept for their layer's turn.
+// The items of `hidden` layers are left out.
 template <class Visit>
 void VisitInDrawingOrder(IDataBase* db, UID spread, const std::vector<UID>& hidden, Visit&& visit) {
   InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
@@ -124,7 +130,7 @@ struct DrawnItem {
 
 std::vector<UID> SpreadDrawing::DrawingOrder(IDataBase* db, UID spread) {
   std::vector<UID> order;
-  VisitInDrawingOrder(db, spread, {}, [&](UID item) { order.push_back(item); });
+  VisitInDrawingOrder(db, spread, {}, [&](UID item, const HostObject*) { order.push_back(item); });
   return order;
 }
 
@@ -144,8 +150,8 @@ bool SpreadDrawing::Draw(IDataBase* db, UID spreadUID, IGraphicsPort* port, Draw
     DrawPages(port, spread);
     port->Restore();
   }
-  VisitInDrawingOrder(db, spreadUID, options.hiddenLayers, [&](UID item) {
-    InterfacePtr<IShape> shape(db, item, UseDefaultIID());
+  VisitInDrawingOrder(db, spreadUID, options.hiddenLayers, [&](UID item, const HostObject* object) {
+    IShape* shape = BorrowInterface<IShape>(object);
     if (!shape) return;
     if (options.drawContent) {
       port->Save();
@@ -153,8 +159,9 @@ bool SpreadDrawing::Draw(IDataBase* db, UID spreadUID, IGraphicsPort* port, Draw
       port->Restore();
     }
     if (!dispatcher) return;
-    const PMPoint origin = InnerOrigin(shape);
-    drawn.push_back({item, db->Object(item), std::move(shape), origin});
+    // Kept, with a reference, until its draw event is handled.
+    shape->AddRef();
+    drawn.push_back({item, object, InterfacePtr<IShape>(shape), InnerOrigin(shape)});
   });
 
   for (std::size_t i = 0; i < drawn.size(); ++i) {
