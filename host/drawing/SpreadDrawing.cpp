@@ -41,20 +41,20 @@ void LoadAhead(std::size_t index, std::size_t count, ObjectAt&& objectAt) {
 
 // The walk reads each object through interfaces it borrows (no reference
 // counted): the database holds every object, and nothing changes the
-// document while a walk draws.
+// document while a walk draws. `object` is the object of `item`, or nullptr.
 template <class Visit>
-void AddWithMembers(IDataBase* db, UID item, int depth, UIDSet* reached, Visit& visit) {
-  if (depth > kMaxDepth) return;
-  const HostObject* object = db->Object(item);
-  if (!object || !reached->Insert(item)) return;
+void AddWithMembers(IDataBase* db, UID item, const HostObject* object, int depth, UIDSet* reached, Visit& visit) {
+  if (depth > kMaxDepth || !object || !reached->Insert(item)) return;
   visit(item, object);
   const IHierarchy* node = BorrowInterface<IHierarchy>(object);
   if (!node) return;
-  for (int32 i = 0; i < node->GetChildCount(); ++i) AddWithMembers(db, node->GetChildUID(i), depth + 1, reached, visit);
+  for (int32 i = 0; i < node->GetChildCount(); ++i) {
+    const UID child = node->GetChildUID(i);
+    AddWithMembers(db, child, db->Object(child), depth + 1, reached, visit);
+  }
 }
 
-UID LayerOf(IDataBase* db, UID item) {
-  const HostObject* object = db->Object(item);
+UID LayerOf(const HostObject* object) {
   const IPageItemLayer* layer = object ? BorrowInterface<IPageItemLayer>(object) : nullptr;
   return layer ? layer->GetLayerUID() : kInvalidUID;
 }
@@ -95,26 +95,45 @@ void VisitInDrawingOrder(IDataBase* db, UID spread, const std::vector<UID>& hidd
   for (UID layer : hidden)
     if (auto turn = turnOfLayer.find(layer); turn != turnOfLayer.end()) hiddenTurn[turn->second] = true;
 
+  // Items one after another mostly lie on one layer: the last turn found is
+  // kept.
+  UID lastLayer;
+  std::size_t lastTurn = layers.size();
+  bool turnKnown = false;
+  auto turnOf = [&](UID layer) {
+    if (!turnKnown || layer != lastLayer) {
+      auto turn = turnOfLayer.find(layer);
+      lastTurn = turn == turnOfLayer.end() ? layers.size() : turn->second;
+      lastLayer = layer;
+      turnKnown = true;
+    }
+    return lastTurn;
+  };
+
+  struct Found {
+    UID item;
+    const HostObject* object;
+  };
   const int32 count = node->GetChildCount();
   UIDSet reached(db, static_cast<std::size_t>(count));
   reached.Insert(spread);
-  std::vector<std::vector<UID>> later(layers.size() + 1);
+  std::vector<std::vector<Found>> later(layers.size() + 1);
   for (int32 i = 0; i < count; ++i) {
     LoadAhead(static_cast<std::size_t>(i), static_cast<std::size_t>(count),
               [&](std::size_t ahead) { return db->Object(node->GetChildUID(static_cast<int32>(ahead))); });
     const UID item = node->GetChildUID(i);
-    auto turn = turnOfLayer.find(LayerOf(db, item));
-    const std::size_t index = turn == turnOfLayer.end() ? layers.size() : turn->second;
+    const HostObject* object = db->Object(item);
+    const std::size_t index = turnOf(LayerOf(object));
     if (hiddenTurn[index]) continue;
     if (index == 0)
-      AddWithMembers(db, item, 0, &reached, visit);
+      AddWithMembers(db, item, object, 0, &reached, visit);
     else
-      later[index].push_back(item);
+      later[index].push_back({item, object});
   }
-  for (const std::vector<UID>& items : later)
+  for (const std::vector<Found>& items : later)
     for (std::size_t i = 0; i < items.size(); ++i) {
-      LoadAhead(i, items.size(), [&](std::size_t ahead) { return db->Object(items[ahead]); });
-      AddWithMembers(db, items[i], 0, &reached, visit);
+      LoadAhead(i, items.size(), [&](std::size_t ahead) { return items[ahead].object; });
+      AddWithMembers(db, items[i].item, items[i].object, 0, &reached, visit);
     }
 }
 
