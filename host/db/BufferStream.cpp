@@ -1,7 +1,9 @@
 #include "host/db/BufferStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 IPMStream::~IPMStream() = default;
 
@@ -51,15 +53,22 @@ void IPMStream::XferString(std::string& value) {
 void BufferWriteStream::XferUInt32(uint32& value) {
   const uchar bytes[4] = {static_cast<uchar>(value), static_cast<uchar>(value >> 8), static_cast<uchar>(value >> 16),
                           static_cast<uchar>(value >> 24)};
-  MakeRoom();
-  bytes_.insert(bytes_.end(), bytes, bytes + 4);
+  Append(bytes, sizeof bytes);
+}
+
+void BufferWriteStream::OverwriteUInt32(std::size_t offset, uint32 value) {
+  if (offset > used_ || used_ - offset < 4) throw std::out_of_range("BufferWriteStream::OverwriteUInt32");
+  for (int i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uchar>(value >> (8 * i));
+}
+
+void BufferWriteStream::Grow(std::size_t more) {
+  bytes_.resize(std::max({kFirstCapacity, 2 * bytes_.size(), used_ + more}));
 }
 
 void BufferWriteStream::XferUInt64(uint64_t& value) {
   uchar bytes[8];
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uchar>(value >> (8 * i));
-  MakeRoom();
-  bytes_.insert(bytes_.end(), bytes, bytes + 8);
+  Append(bytes, sizeof bytes);
 }
 
 bool BufferReadStream::Take(std::size_t count) {

@@ -24,9 +24,7 @@ namespace {
 constexpr char kMagic[8] = {'L', 'N', 'K', 'S', 'D', 'O', 'C', '\0'};
 constexpr std::size_t kChecksumSize = 4;
 
-void PutU32(std::vector<uchar>& out, uint32 value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uchar>(value >> shift));
-}
+void PutU32(BufferWriteStream& out, uint32 value) { out.XferUInt32(value); }
 
 // Magic, format version, next UID and object count; with the checksum, the
 // least a document holds.
@@ -136,35 +134,39 @@ namespace {
 // out when its factory says so (ImplementationFactory::storedWhenSet);
 // `storedWhenSet` lists those implementations.
 bool LeftOut(const std::vector<ImplementationID>& storedWhenSet, ImplementationID implementation,
-             const std::vector<uchar>& bytes) {
+             std::span<const uchar> bytes) {
   return bytes.empty() && std::find(storedWhenSet.begin(), storedWhenSet.end(), implementation) != storedWhenSet.end();
 }
 
 }  // namespace
 
 std::vector<uchar> DocumentFile::Encode(const IDataBase& db) {
-  std::vector<uchar> out(kMagic, kMagic + sizeof kMagic);
+  BufferWriteStream out;
+  out.Append(reinterpret_cast<const uchar*>(kMagic), sizeof kMagic);
   PutU32(out, kFormatVersion);
   PutU32(out, db.NextUID().Get());
   std::vector<UID> uids = db.AllUIDs();
   PutU32(out, static_cast<uint32>(uids.size()));
   const std::vector<ImplementationID> storedWhenSet = db.Model().Implementations().StoredWhenSet();
+  BufferWriteStream scratch;
   for (UID uid : uids) {
-    ObjectSnapshot snapshot = db.Snapshot(uid);
     PutU32(out, uid.Get());
-    PutU32(out, snapshot.classID.Get());
-    PutU32(out, static_cast<uint32>(std::count_if(snapshot.data.begin(), snapshot.data.end(), [&](const auto& part) {
-                 return !LeftOut(storedWhenSet, part.first, part.second);
-               })));
-    for (const auto& [implementation, bytes] : snapshot.data) {
-      if (LeftOut(storedWhenSet, implementation, bytes)) continue;
+    PutU32(out, db.GetClass(uid).Get());
+    // The count of the parts written comes before them and is known after.
+    const std::size_t countAt = out.Bytes().size();
+    uint32 count = 0;
+    PutU32(out, count);
+    db.WriteParts(uid, scratch, [&](ImplementationID implementation, std::span<const uchar> bytes) {
+      if (LeftOut(storedWhenSet, implementation, bytes)) return;
       PutU32(out, implementation.Get());
       PutU32(out, static_cast<uint32>(bytes.size()));
-      out.insert(out.end(), bytes.begin(), bytes.end());
-    }
+      out.Append(bytes.data(), bytes.size());
+      ++count;
+    });
+    out.OverwriteUInt32(countAt, count);
   }
-  PutU32(out, Crc32(out.data(), out.size()));
-  return out;
+  PutU32(out, Crc32(out.Bytes().data(), out.Bytes().size()));
+  return out.Take();
 }
 
 void DocumentFile::RepairChecksum(std::vector<uchar>& bytes) {

@@ -114,19 +114,24 @@ void IDataBase::PreDirty(UID uid, ImplementationID implementation) {
 
 ObjectSnapshot IDataBase::Snapshot(UID uid) const {
   ObjectSnapshot snapshot;
+  BufferWriteStream scratch;
+  snapshot.exists = WriteParts(uid, scratch, [&](ImplementationID implementation, std::span<const uchar> bytes) {
+    snapshot.data.emplace_back(implementation, std::vector<uchar>(bytes.begin(), bytes.end()));
+  });
+  if (snapshot.exists) snapshot.classID = Object(uid)->GetClass();
+  return snapshot;
+}
+
+bool IDataBase::WriteParts(UID uid, BufferWriteStream& scratch, const PartTaker& take) const {
   HostObject* object = Object(uid);
-  if (!object) return snapshot;
-  snapshot.exists = true;
-  snapshot.classID = object->GetClass();
-  snapshot.data.reserve(std::count_if(object->Slots().begin(), object->Slots().end(),
-                                      [](const HostObject::Slot& slot) { return slot.factory->IsPersistent(); }));
+  if (!object) return false;
   for (const HostObject::Slot& slot : object->Slots()) {
     if (!slot.factory->IsPersistent()) continue;
-    BufferWriteStream stream;
-    slot.factory->readWrite(object->Instance(slot), &stream, slot.implementation);
-    snapshot.data.emplace_back(slot.implementation, stream.Take());
+    scratch.Clear();
+    slot.factory->readWrite(object->Instance(slot), &scratch, slot.implementation);
+    take(slot.implementation, scratch.Bytes());
   }
-  return snapshot;
+  return true;
 }
 
 ObjectSnapshot IDataBase::Snapshot(UID uid, std::span<const ImplementationID> implementations) const {

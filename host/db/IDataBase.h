@@ -4,6 +4,7 @@
 // as files store it) means that no object can be made any more.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "host/db/ObjectTable.h"
 #include "host/db/UIDRef.h"
 
+class BufferWriteStream;
 class ChangeRecorder;
 class HostObject;
 class ObjectModel;
@@ -57,6 +59,13 @@ class IDataBase {
   // The bytes of the persistent implementations `implementations` only (a
   // snapshot that is not whole); an object that does not exist has none.
   ObjectSnapshot Snapshot(UID uid, std::span<const ImplementationID> implementations) const;
+  // What Snapshot(uid) holds, written part by part: each persistent
+  // implementation's bytes are written into `scratch` (emptied first) and
+  // handed to `take`, in the class's interface order. Writing a whole
+  // document this way needs no buffer of its own for each part. False when
+  // there is no object under `uid`.
+  using PartTaker = std::function<void(ImplementationID, std::span<const uchar>)>;
+  bool WriteParts(UID uid, BufferWriteStream& scratch, const PartTaker& take) const;
   // A snapshot that is not whole puts back only the implementations it
   // holds. Answers false (changing nothing) when the
   // snapshot names an unknown class or its data can't be read.
