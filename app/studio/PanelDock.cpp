@@ -29,6 +29,7 @@
 #include "host/db/IDataBase.h"
 #include "host/dragdrop/IDragDropSource.h"
 #include "host/dragdrop/IDragDropTarget.h"
+#include "host/layout/IHierarchy.h"
 #include "host/layout/ILayerList.h"
 #include "host/selection/ActiveContext.h"
 #include "host/selection/ILayoutView.h"
@@ -320,16 +321,24 @@ void PanelDock::RefreshRows() {
     // The current row stays on its node; without it, there is none.
     if (!ItemOf(current)) tree_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
+  hostOpened_.Begin(session_.FrontDocument(), rows != nullptr);
+  QTreeWidgetItem* reveal = nullptr;  // the last row the host opened by itself
   for (std::size_t row = 0; row < rowItems_.size(); ++row) {
     QTreeWidgetItem* item = rowItems_[row];
     const bool expanded = rows->IsNodeExpanded(rowNodes_[row]);
+    if (expanded && hostOpened_.Open(rowNodes_[row])) reveal = item;
     if (expanded != item->isExpanded()) item->setExpanded(expanded);
     const bool selected = selection && selection->IsSelected(rowNodes_[row]);
     if (selected != item->isSelected()) item->setSelected(selected);
   }
+  hostOpened_.End();
   if (!sameRows) {
     if (QTreeWidgetItem* item = ItemOf(current)) tree_->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
     if (tree_->verticalScrollBar()) tree_->verticalScrollBar()->setValue(scroll);
+  }
+  if (reveal) {  // in sight, with as many of the rows it opened as fit
+    if (reveal->childCount() > 0) tree_->scrollToItem(reveal->child(reveal->childCount() - 1));
+    tree_->scrollToItem(reveal);
   }
   refreshing_ = false;
 }
@@ -484,6 +493,7 @@ void PanelDock::OpenNodes(const std::vector<UID>& nodes) {
   // the nodes before it are open: the nodes shown now open together, then
   // those their rows show, a level at a time (a node never shown is gone, or
   // below a row that stayed closed); the dock's rows are made once at the end.
+  hostOpened_.DockOpens();
   std::vector<UID> waiting = nodes;
   while (!waiting.empty()) {
     NodeIDList shown;
@@ -517,10 +527,12 @@ void PanelDock::RowExpanded(QTreeWidgetItem* item, bool expanded) {
   InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
   NodeID node = NodeOf(item);
   if (!rows || !node.IsValid()) return;
-  if (expanded)
+  if (expanded) {
+    hostOpened_.DockOpens();
     rows->ExpandNode(node);
-  else
+  } else {
     rows->CollapseNode(node);
+  }
   HostChangedOnceQtHasDone();
 }
 
@@ -529,6 +541,7 @@ bool PanelDock::OpenEverythingBelow(const QTreeWidgetItem* item) {
   InterfacePtr<ITreeViewHierarchyAdapter> adapter(TreeView(), UseDefaultIID());
   const NodeID node = NodeOf(item);
   if (!rows || !adapter || !node.IsValid()) return false;
+  hostOpened_.DockOpens();
   rows->ExpandNodes(OpenableNodes::Below(*adapter, node));
   emit HostChanged();
   return true;
@@ -594,6 +607,7 @@ bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
       const NodeID node = NodeOf(tree_->itemAt(at));
       SendToRow(tree_->itemAt(at), MouseEvent::kButtonDblClk, tree_->viewport()->mapToGlobal(at));
       TellOutOfReach(node);
+      ShowSelectedSpread();
       return true;
     }
   }
@@ -616,6 +630,24 @@ void PanelDock::TellOutOfReach(const NodeID& node) {
     if (layer && !view->IsLayerEditable(layer->GetLayerUID()))
       return emit Told(tr("Its items lie on a hidden or locked layer: show or unlock it to select them"));
   }
+}
+
+void PanelDock::ShowSelectedSpread() {
+  IDataBase* db = session_.FrontDocument();
+  ILayoutView* view = db ? session_.Context().ViewOf(db) : nullptr;
+  if (!view) return;
+  const UID shown = view->GetCurrentSpreadRef().GetUID();
+  UID first = kInvalidUID;  // the spread of the first selected item
+  const UIDList selected = FrontSelection::Items(session_);
+  for (UID item : selected.UIDs()) {
+    InterfacePtr<IHierarchy> node(db, item, UseDefaultIID());
+    const UID spread = node ? node->GetSpreadUID() : kInvalidUID;
+    if (spread == shown) return;
+    if (first == kInvalidUID) first = spread;
+  }
+  if (first == kInvalidUID) return;
+  view->ShowSpread(first);
+  emit HostChanged();
 }
 
 void PanelDock::TreeContextMenu(QPoint pos) {

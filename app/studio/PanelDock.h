@@ -6,10 +6,13 @@
 // from the host tree's rows and node widgets, and each button as a tool
 // button with the button's tip and enabled state. Gestures go back to the
 // host: selecting rows sets the host tree's selection (as the user's),
-// expanding and collapsing a row expands or collapses its node, a click on a
-// button presses the host button, the menu button opens the panel's menu,
+// expanding and collapsing a row expands or collapses its node (and a row
+// the host opens by itself, the path to a linkset a command made, is
+// scrolled into sight), a click on a button presses the host button, the
+// menu button opens the panel's menu,
 // right-click and double-click go to the host's tree event handlers (the
-// context menu they open is shown), a click on one of several selected rows
+// context menu they open is shown; a double-click that selected items of
+// another spread shows that spread), a click on one of several selected rows
 // selects it alone, and editing a row's name (F2, or a click on the one
 // selected row) commits through the host's inline edit where the node's
 // editing attributes allow it. Dragging rows is the host's drag: a press and
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "app/studio/DropSite.h"
+#include "app/studio/HostOpenedRows.h"
 #include "host/core/IDs.h"
 #include "host/db/UID.h"
 #include "host/widgets/NodeID.h"
@@ -130,6 +134,10 @@ class PanelDock : public QDockWidget, public DropSite {
   // tells when they lie on a hidden or locked layer (the selection can't
   // hold them).
   void TellOutOfReach(const NodeID& node);
+  // After a double-click on a row selected items of another spread than the
+  // one shown (none of them on it): shows the spread of the first of them,
+  // so that the user sees what the row selected.
+  void ShowSelectedSpread();
   void TreeContextMenu(QPoint pos);
   void ShowPanelMenu();
   void RowEdited(QTreeWidgetItem* item);
@@ -159,4 +167,5 @@ class PanelDock : public QDockWidget, public DropSite {
   QPoint pressedAt_;
   bool pressedAmongSelected_ = false;  // the press was on one of several selected rows, without Shift or Ctrl
   bool inTreeKey_ = false;             // Qt is handling a key in the tree
+  HostOpenedRows hostOpened_;          // a row the host opens by itself is scrolled into sight
 };

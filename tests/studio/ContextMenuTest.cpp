@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -13,6 +14,8 @@
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/PanelDock.h"
 #include "app/studio/StudioWindow.h"
+#include "host/core/InterfacePtr.h"
+#include "host/layout/IHierarchy.h"
 #include "host/widgets/UIDNodeID.h"
 #include "tests/studio/StudioFixture.h"
 
@@ -39,6 +42,11 @@ class ContextMenuTest : public StudioFixture {
     QPoint at = RowAt(uid);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, Tree().viewport()->mapToGlobal(at));
     QApplication::sendEvent(Tree().viewport(), &event);
+  }
+  // The first page item of spread `index`.
+  UID AddedItemOf(int index) {
+    InterfacePtr<IHierarchy> spread(Front(), Spread(index), UseDefaultIID());
+    return spread && spread->GetChildCount() > 0 ? spread->GetChildUID(0) : kInvalidUID;
   }
   void MakeLinkset() {
     RunScript(
@@ -187,6 +195,42 @@ TEST_F(ContextMenuTest, DoubleClickingALinksetRowSelectsItsItemsOnTheLayout) {
   UIDList selected = Selected();
   EXPECT_TRUE(selected.Contains(a) && selected.Contains(b));
   EXPECT_FALSE(selected.Contains(c));
+}
+
+// The layout shows one spread: a double-click on a row whose items lie on
+// another spread shows that spread with them selected; on the shown spread
+// (or on a spread row, which selects nothing) the layout stays where it is.
+TEST_F(ContextMenuTest, DoubleClickingARowOfAnotherSpreadShowsThatSpread) {
+  RunScript(
+      "var doc = app.activeDocument; doc.addSpread(); doc.addSpread();"
+      "for (var s = 0; s < 3; ++s) {"
+      "  var items = [doc.spreads[s].addItem({type: 'rectangle', bounds: [60, 60, 160, 160]}),"
+      "               doc.spreads[s].addItem({type: 'oval', bounds: [200, 60, 300, 160]})];"
+      "  app.select(items); app.createLinkset(); app.panel.expand(doc.spreads[s]);"
+      "}"
+      "app.select([]);");
+  Window().Refresh();
+  struct Case {
+    int shown, row;  // spread indexes
+    bool linksetRow;
+    int expected;
+  } cases[] = {{0, 2, true, 2}, {2, 1, true, 1}, {1, 1, true, 1}, {2, 0, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("row of spread " + std::to_string(c.row) + " with spread " + std::to_string(c.shown) + " shown");
+    Window().SpreadList()->setCurrentRow(c.shown);
+    ASSERT_EQ(Canvas().ShownSpread(), Spread(c.shown));
+    const UID node = c.linksetRow ? RootLinksetOf(AddedItemOf(c.row)) : Spread(c.row);
+    Tree().scrollToItem(Row(node));
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, RowAt(node));
+    QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, RowAt(node));
+    EXPECT_EQ(Canvas().ShownSpread(), Spread(c.expected));
+    EXPECT_EQ(Window().SpreadList()->currentRow(), c.expected);
+    EXPECT_EQ(Selected().Length(), c.linksetRow ? 2 : 0);
+    if (c.linksetRow) {
+      EXPECT_TRUE(Selected().Contains(AddedItemOf(c.row)));
+    }
+    Click(On(PMPoint{-30, -30}));  // nothing selected
+  }
 }
 
 // Link to Linkset takes the layout's items into the linkset selected in the

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -77,6 +78,39 @@ TEST_F(PanelDockTest, TheCreateButtonMakesALinksetOfTheLayoutSelection) {
   EXPECT_EQ(RootLinksetOf(b), linkset);
   EXPECT_EQ(NameOf(linkset), "Linkset 1");
   EXPECT_EQ(Shown(), "Spread 1\n  Linkset 1\n    <oval>\n    <rectangle>\n");
+}
+
+// The host opens the path to a linkset it made: far down the panel, the
+// panel scrolls there, the new linkset's row and its members in sight. Rows
+// the user opens leave the panel where it is.
+TEST_F(PanelDockTest, ALinksetMadeFarDownThePanelIsScrolledIntoSight) {
+  RunScript("app.newDocument({spreads: 80});");
+  Window().Refresh();
+  const int last = 79;
+  Window().SpreadList()->setCurrentRow(last);
+  UID a = Item({60, 60, 180, 140}, last), b = Item({200, 60, 320, 140}, last);
+  auto inSight = [&](UID uid) {
+    QTreeWidgetItem* row = Row(uid);
+    return row && Tree().viewport()->rect().contains(Tree().visualItemRect(row));
+  };
+  ASSERT_FALSE(inSight(Spread(last))) << "the panel shows every spread's row";
+  Click(On(a));
+  Click(On(b), Qt::ShiftModifier);
+  QTest::mouseClick(CreateButton(), Qt::LeftButton);
+  UID linkset = RootLinksetOf(a);
+  ASSERT_NE(linkset, kInvalidUID);
+  EXPECT_TRUE(inSight(linkset));
+  EXPECT_TRUE(inSight(a) && inSight(b));
+
+  // The user closes the spread's row, scrolls to the top and opens it again
+  // (its linkset's row opens with it): the panel stays at the top.
+  Tree().collapseItem(Row(Spread(last)));
+  QApplication::processEvents();
+  Tree().verticalScrollBar()->setValue(0);
+  Tree().expandItem(Row(Spread(last)));
+  QApplication::processEvents();
+  ASSERT_TRUE(Row(linkset) && Row(linkset)->isExpanded());
+  EXPECT_EQ(Tree().verticalScrollBar()->value(), 0);
 }
 
 TEST_F(PanelDockTest, SelectingRowsSelectsHostNodesAndTheDeleteButtonUngroups) {
