@@ -187,11 +187,12 @@ duk_ret_t SetPageCount(duk_context* ctx) {
   IDataBase* db = ThisDocument(ctx);
   const UID spread = SpreadOfThisDocument(ctx, db, "setPageCount");
   const int count = ArgInt(ctx, 1, "the number of pages", 1, ISpread::kMaxPagesPerSpread);
-  InterfacePtr<ISpread> pages(db, spread, UseDefaultIID());
   const int now = PagesOf(db, spread);
   if (count == now) return 0;
+  // Items past the spread's end are told as the last page's.
   for (int page = count; page < now; ++page)
-    if (!pages->GetItemsOnPage(page).IsEmpty())
+    if (!LayoutEditing::ItemsOverPage(db, spread, page).empty() ||
+        (page == now - 1 && !LayoutEditing::ItemsFromPage(db, spread, now).empty()))
       throw ScriptError("setPageCount: page " + std::to_string(page + 1) +
                         " holds page items; move or delete them first");
   ProcessPageCommand(db, spread, kSetPageCountCmdBoss, count, "setPageCount");

@@ -5,8 +5,10 @@
 #include "host/db/IDataBase.h"
 #include "host/layout/IGeometry.h"
 #include "host/layout/IHierarchy.h"
+#include "host/layout/IPageSize.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
+#include "host/layout/PageColumn.h"
 
 namespace {
 // Deeper than any real hierarchy; ends walks over damaged ones.
@@ -22,6 +24,23 @@ bool DeleteBelow(IDataBase* db, UID uid, int depth) {
     }
   }
   return db->DeleteObject(uid);
+}
+
+// The top-level page items of `spread` (in child order) whose page column
+// (PageColumn) `wanted` takes.
+template <class Wanted>
+std::vector<UID> TopItemsWhere(IDataBase* db, UID spread, const Wanted& wanted) {
+  std::vector<UID> items;
+  InterfacePtr<ISpread> pages(db, spread, UseDefaultIID());
+  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
+  if (!pages || !node) return items;
+  const PMReal origin = pages->GetOrigin().x, width = PageSizeOf(db).width;
+  for (int32 c = 0; c < node->GetChildCount(); ++c) {
+    const UID item = node->GetChildUID(c);
+    InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
+    if (geometry && wanted(PageColumn(geometry->GetBounds().Center().x, origin, width))) items.push_back(item);
+  }
+  return items;
 }
 
 }  // namespace
@@ -78,28 +97,17 @@ void LayoutEditing::Reparent(IDataBase* db, UID child, UID parent, int32 index) 
 }
 
 std::vector<UID> LayoutEditing::ItemsOverPage(IDataBase* db, UID spread, int32 index) {
-  std::vector<UID> items;
   InterfacePtr<ISpread> pages(db, spread, UseDefaultIID());
-  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
-  if (!pages || !node || index < 0 || index >= pages->GetNumPages()) return items;
-  const PMRect page = pages->GetPageBounds(index);
-  for (int32 c = 0; c < node->GetChildCount(); ++c) {
-    const UID item = node->GetChildUID(c);
-    InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
-    if (!geometry) continue;
-    const PMReal x = (geometry->GetBounds().left + geometry->GetBounds().right) / 2;
-    if (x >= page.left && x < page.right) items.push_back(item);
-  }
-  return items;
+  if (!pages || index < 0 || index >= pages->GetNumPages()) return {};
+  return TopItemsWhere(db, spread, [&](int32 column) { return column == index; });
 }
 
-void LayoutEditing::MoveItemsFrom(IDataBase* db, UID spread, PMReal x, PMReal dx) {
-  InterfacePtr<IHierarchy> node(db, spread, UseDefaultIID());
-  for (int32 c = 0; node && c < node->GetChildCount(); ++c) {
-    const UID item = node->GetChildUID(c);
-    InterfacePtr<IGeometry> geometry(db, item, UseDefaultIID());
-    if (geometry && (geometry->GetBounds().left + geometry->GetBounds().right) / 2 >= x) MoveBy(db, item, {dx, 0});
-  }
+std::vector<UID> LayoutEditing::ItemsFromPage(IDataBase* db, UID spread, int32 index) {
+  return TopItemsWhere(db, spread, [&](int32 column) { return column >= index; });
+}
+
+void LayoutEditing::MoveItemsFrom(IDataBase* db, UID spread, int32 index, PMReal dx) {
+  for (UID item : ItemsFromPage(db, spread, index)) MoveBy(db, item, {dx, 0});
 }
 
 void LayoutEditing::ArrangeSpreads(IDataBase* db, PMIID list) {

@@ -35,13 +35,19 @@ void MoveBy(IDataBase* db, UID item, PMPoint offset);
 // Makes `child` the child of `parent` at `index` (-1: at the end), taking it
 // from its old parent.
 void Reparent(IDataBase* db, UID child, UID parent, int32 index = -1);
-// The top-level page items of `spread` whose centre lies over the width of
-// its page `index` (on the page, or on the pasteboard above or below it), in
-// child order: what keeps the remove-page command from taking the page away.
+// The top-level page items of `spread` whose centre lies over its page
+// `index` (on the page, or on the pasteboard above or below it; PageColumn),
+// in child order: what keeps the remove-page command from taking the page
+// away.
 std::vector<UID> ItemsOverPage(IDataBase* db, UID spread, int32 index);
-// Moves the top-level page items of `spread` whose centre lies at or right of
-// `x` (pasteboard x) by `dx` sideways, as pages move in or out before them.
-void MoveItemsFrom(IDataBase* db, UID spread, PMReal x, PMReal dx);
+// The top-level page items of `spread` over its page `index` or a later one,
+// or past its end, in child order: what keeps the set-page-count command,
+// which moves no items, from taking the pages from `index` on away.
+std::vector<UID> ItemsFromPage(IDataBase* db, UID spread, int32 index);
+// Moves the top-level page items of `spread` over its page `index` or a later
+// one, or past its end, by `dx` sideways, as pages move in or out before
+// them.
+void MoveItemsFrom(IDataBase* db, UID spread, int32 index, PMReal dx);
 // Lays the spreads of the list `list` side by side in list order from x = 0,
 // each keeping its row; page items move with their spread.
 void ArrangeSpreads(IDataBase* db, PMIID list);

@@ -1,7 +1,6 @@
 // Persistent data of spreads and page items: hierarchy, pages, geometry,
 // frame type, path, text and layer.
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "host/layout/ISpread.h"
 #include "host/layout/ITextFrame.h"
 #include "host/layout/LayoutImplementations.h"
+#include "host/layout/PageColumn.h"
 #include "host/layout/TextModel.h"
 #include "host/text/Utf8.h"
 
@@ -142,9 +142,7 @@ class Spread final : public CPMUnknown<ISpread> {
   PageDimensions PageSize() const { return PageSizeOf(::GetDataBase(Boss())); }
   int32 PageIndexFor(const PMRect& bounds, PMReal width) const {
     if (pages_ <= 0) return -1;
-    PMPoint c = bounds.Center();
-    auto index = static_cast<int32>(std::floor((c.x - origin_.x) / width));
-    return std::clamp(index, 0, pages_ - 1);
+    return std::clamp(PageColumn(bounds.Center().x, origin_.x, width), 0, pages_ - 1);
   }
   PMPoint origin_;
   int32 pages_ = 0;

@@ -593,6 +593,44 @@ TEST_F(LayoutCommandTest, SetPageCountAddsAndRemovesPagesAtTheRightEnd) {
   EXPECT_EQ(Bounds(onSecond), before);
 }
 
+// Set Page Count and Remove Page hold a page by one rule: an item belongs to
+// the page whose width its centre lies over, counted in page widths from the
+// spread's origin. With pages 841.9 points wide, rounding puts the second
+// spread's page 2 (its bounds' left edge) a hair inside page 1's column: an
+// item centred on that edge is page 1's for both commands (Remove Page used
+// to say page 2's, so that taking page 2 away was refused one way and done
+// the other). An item past the spread's end keeps Set Page Count, which moves
+// no items, from taking the last page; Remove Page takes it, moving the item
+// along with the spread's end.
+TEST_F(LayoutCommandTest, SetPageCountAndRemovePageAgreeWhichPageHoldsAnItem) {
+  InterfacePtr<ICommand> size(CmdUtils::CreateCommand(kSetPageSizeCmdBoss));
+  size->SetItemList(UIDList(UIDRef(db_, kDocumentRootUID)));
+  InterfacePtr<IPointData>(size, UseDefaultIID())->Set({841.9, 1190.6});
+  ASSERT_EQ(CmdUtils::ProcessCommand(size), kSuccess);
+  const UID second = Spread(1);
+  const PMReal edge = PageBounds(second, 1).left;
+  const UID onEdge = Item(second, {edge - 10, 100, edge + 10, 200});
+  ASSERT_EQ(Bounds(onEdge).Center().x, edge);
+  auto succeeds = [&](ClassID cls, int32 number) {
+    const ErrorCode done = RunPageCommand(cls, second, number);
+    if (done == kSuccess) {
+      EXPECT_TRUE(session_->Processor().Undo(db_));
+    }
+    return done == kSuccess;
+  };
+  EXPECT_TRUE(succeeds(kRemovePageCmdBoss, 1));
+  EXPECT_TRUE(succeeds(kSetPageCountCmdBoss, 1));
+  EXPECT_FALSE(succeeds(kRemovePageCmdBoss, 0));
+  EXPECT_EQ(Bounds(onEdge), (PMRect{edge - 10, 100, edge + 10, 200}));
+
+  const PMReal end = PageBounds(second, 1).right;
+  const UID beyond = Item(second, {end + 10, 100, end + 30, 200});
+  EXPECT_FALSE(succeeds(kSetPageCountCmdBoss, 1));
+  EXPECT_EQ(Bounds(beyond), (PMRect{end + 10, 100, end + 30, 200}));
+  ExpectPageStep(kRemovePageCmdBoss, second, 1, 1, "Remove Page", {{onEdge, Bounds(onEdge)}, {beyond, Bounds(beyond)}},
+                 {beyond}, -841.9);
+}
+
 // Move to Layer takes top-level items with what lies below them to a layer,
 // which changes the drawing order; Rename Layer names a layer. Both refuse
 // what they can't do.

@@ -1,11 +1,11 @@
 // kInsertPageCmdBoss (0x2DCD): puts a new page into a spread, or a master
 // spread, at a page index; the pages from there on move one page to the
-// right with the page items on them (the top-level items whose centre lies
-// at or right of that page's left edge, on the pasteboard past the spread's
-// end too), and the spreads after it in its list move along with their page
-// items, so that they still lie side by side. Item list: one spread of the
-// spread list or the master spread list. IID_IINTDATA: the new page's index,
-// 0 (before the first page) to the spread's page count (after the last).
+// right with the page items on them (the top-level items over that page or a
+// later one, or past the spread's end, by their centres: PageColumn), and the
+// spreads after it in its list move along with their page items, so that
+// they still lie side by side. Item list: one spread of the spread list or
+// the master spread list. IID_IINTDATA: the new page's index, 0 (before the
+// first page) to the spread's page count (after the last).
 //
 // Refused before anyone is told: anything else in the item list, an index
 // out of range, and a spread that has kMaxPagesPerSpread pages already.
@@ -37,9 +37,7 @@ class InsertPageCmd final : public HostCommand {
     layout_commands::PageCommandInput input;
     layout_commands::ReadPageCommandInput(this, *GetItemList(), &input);
     InterfacePtr<ISpread> spread(db, input.spread, UseDefaultIID());
-    const PMReal edge =
-        input.number < input.pages ? spread->GetPageBounds(input.number).left : spread->GetSpreadBounds().right;
-    LayoutEditing::MoveItemsFrom(db, input.spread, edge, PageSizeOf(db).width);
+    LayoutEditing::MoveItemsFrom(db, input.spread, input.number, PageSizeOf(db).width);
     spread->SetLayout(spread->GetOrigin(), input.pages + 1);
     LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, input.spread));
   }

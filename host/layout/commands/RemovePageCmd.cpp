@@ -1,10 +1,10 @@
 // kRemovePageCmdBoss (0x2DCE): takes a page out of a spread, or a master
 // spread, at a page index; the page items right of it (the top-level items
-// whose centre lies at or right of the page's right edge, on the pasteboard
-// past the spread's end too) move one page to the left, into its place, and
-// the spreads after it in its list move along with their page items, so that
-// they still lie side by side. Item list: one spread of the spread list or
-// the master spread list. IID_IINTDATA: the index of the page taken away.
+// over a later page or past the spread's end, by their centres: PageColumn)
+// move one page to the left, into its place, and the spreads after it in its
+// list move along with their page items, so that they still lie side by side.
+// Item list: one spread of the spread list or the master spread list.
+// IID_IINTDATA: the index of the page taken away.
 //
 // Refused before anyone is told: anything else in the item list, an index
 // out of range, a spread of one page, and a page that holds page items (a
@@ -39,7 +39,7 @@ class RemovePageCmd final : public HostCommand {
     layout_commands::PageCommandInput input;
     layout_commands::ReadPageCommandInput(this, *GetItemList(), &input);
     InterfacePtr<ISpread> spread(db, input.spread, UseDefaultIID());
-    LayoutEditing::MoveItemsFrom(db, input.spread, spread->GetPageBounds(input.number).right, -PageSizeOf(db).width);
+    LayoutEditing::MoveItemsFrom(db, input.spread, input.number + 1, -PageSizeOf(db).width);
     spread->SetLayout(spread->GetOrigin(), input.pages - 1);
     LayoutEditing::ArrangeSpreads(db, LayoutEditing::ListOf(db, input.spread));
   }

@@ -5,9 +5,11 @@
 // IID_IINTDATA: the new number of pages, 1 to kMaxPagesPerSpread.
 //
 // Refused before anyone is told: anything else in the item list, a number out
-// of range or the spread's own, and pages taken away that hold page items (the
-// top-level items whose centre lies on them or, for the last page, beyond it):
-// those are moved or deleted first. Afterwards the item list is unchanged.
+// of range or the spread's own, and pages taken away that hold page items (by
+// the remove-page command's rule: LayoutEditing::ItemsOverPage), or page items
+// past the spread's end, which would be left behind (this command moves no
+// items): those are moved or deleted first. Afterwards the item list is
+// unchanged.
 #include "host/command/HostCommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/data/IIntData.h"
@@ -26,11 +28,9 @@ class SetPageCountCmd final : public HostCommand {
   bool CheckInput() override {
     layout_commands::PageCommandInput input;
     if (!layout_commands::ReadPageCommandInput(this, *GetItemList(), &input)) return false;
-    InterfacePtr<ISpread> spread(DataBase(), input.spread, UseDefaultIID());
     const int32 now = input.pages, wanted = input.number;
     if (wanted < 1 || wanted > ISpread::kMaxPagesPerSpread || wanted == now) return false;
-    for (int32 page = wanted; page < now; ++page)
-      if (!spread->GetItemsOnPage(page).IsEmpty()) return false;
+    if (wanted < now && !LayoutEditing::ItemsFromPage(DataBase(), input.spread, wanted).empty()) return false;
     adds_ = wanted > now;
     return true;
   }
