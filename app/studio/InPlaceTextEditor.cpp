@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ InPlaceTextEditor::InPlaceTextEditor(QWidget* canvas) : QPlainTextEdit(canvas) {
   setTabChangesFocus(true);
   setFrameShape(QFrame::Box);
   setStyleSheet("QPlainTextEdit { background: rgba(255, 255, 255, 235); border: 1px solid #3A6FD8; }");
+  connect(this, &QPlainTextEdit::textChanged, this, &InPlaceTextEditor::FitLines);
   hide();
 }
 
@@ -45,8 +47,23 @@ void InPlaceTextEditor::Open(QRectF area, double pixelsPerPoint, const QString& 
   setPlainText(text);
   selectAll();
   show();
+  FitLines();
   raise();
   setFocus(Qt::OtherFocusReason);
+}
+
+void InPlaceTextEditor::FitLines() {
+  QWidget* canvas = parentWidget();
+  if (!isVisible()) return;
+  // The scroll bar's range is the number of lines left out of the box: each
+  // round grows it by so many lines (the margins Qt keeps around the text
+  // may take another round).
+  const int line = static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()));
+  while (int hidden = verticalScrollBar()->maximum()) {
+    if (height() >= canvas->height()) break;
+    resize(width(), std::min(canvas->height(), height() + hidden * line));
+  }
+  move(x(), std::clamp(y(), 0, std::max(0, canvas->height() - height())));
 }
 
 void InPlaceTextEditor::Commit() {

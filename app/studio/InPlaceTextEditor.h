@@ -1,7 +1,8 @@
 // A small text editor laid over a text frame on the layout, for typing a new
 // frame's text or changing a frame's text in place. Its text is as large as
 // the layout draws the frame's text at the view's zoom (never too small to
-// read), set in from the frame's edges as there. Return (or clicking
+// read), set in from the frame's edges as there, and at least as tall as
+// its lines of text (within the canvas). Return (or clicking
 // elsewhere) hands the text to the commit function; Shift+Return starts a new
 // line; Escape closes the editor without changing anything. A paste takes
 // the clipboard's plain text, and nothing from a clipboard without text.
@@ -42,6 +43,10 @@ class InPlaceTextEditor : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  // Grows the box (within the canvas) until it holds every line of the text,
+  // so that nothing typed hides behind a scroll bar.
+  void FitLines();
+
   std::function<void(const QString&)> commit_;
   std::function<bool()> present_;
 };

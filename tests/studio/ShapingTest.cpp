@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -339,6 +340,36 @@ TEST_F(ShapingTest, TheTextEditorMatchesTheFrameAtEveryZoom) {
     EXPECT_NEAR(editor.geometry().left(), onScreen.left(), 1);
     EXPECT_NEAR(editor.geometry().top(), onScreen.top(), 1);
     EXPECT_NEAR(editor.geometry().width(), onScreen.width(), 2);
+    QTest::keyClick(&editor, Qt::Key_Escape);
+  }
+}
+
+// A frame too small to type in gets an editor large enough for its text:
+// the line shows whole, with nothing to scroll, at every zoom, and so do the
+// lines typed after it.
+TEST_F(ShapingTest, TheTextEditorOfASmallFrameShowsItsLinesWhole) {
+  UID frame = Item({100, 100, 124, 118}, 0, PageItemKind::kTextFrame);
+  RunScript("var d = app.activeDocument; d.setText(d.spreads[0].items[0], 'Item 502');");
+  InPlaceTextEditor& editor = Window().Tools().TextEditor();
+  for (double zoom : {0.5, 0.58, 1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(zoom);
+    Canvas().Select(UIDList(UIDRef(Front(), frame)), false);
+    Canvas().ZoomOnSelection(zoom);
+    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+    ASSERT_TRUE(editor.IsOpen());
+    QApplication::processEvents();  // Qt shows or hides its scroll bar later
+    EXPECT_EQ(editor.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(editor.verticalScrollBar()->isVisible());
+    QTest::keyClick(&editor, Qt::Key_End);
+    for (const char* words : {"second", "third"}) {
+      QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
+      QTest::keyClicks(&editor, words);
+    }
+    EXPECT_EQ(editor.toPlainText(), "Item 502\nsecond\nthird");
+    QApplication::processEvents();
+    EXPECT_EQ(editor.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(editor.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(Canvas().rect().contains(editor.geometry()));
     QTest::keyClick(&editor, Qt::Key_Escape);
   }
 }
