@@ -226,17 +226,13 @@ class StoredObjects {
   // where, as the file's reader reports it.
   bool Restore(IDataBase* db, std::size_t index, std::string* error) const {
     const StoredObject& object = objects_[index];
-    ObjectSnapshot snapshot;
-    snapshot.exists = true;
-    snapshot.classID = object.classID;
-    snapshot.data.reserve(object.partCount);
+    partBytes_.clear();
     for (std::size_t k = object.firstPart; k < object.firstPart + object.partCount; ++k) {
       const StoredPart& part = parts_[k];
-      const auto* begin = bytes_.data() + part.offset;
-      snapshot.data.emplace_back(part.implementation, std::vector<uchar>(begin, begin + part.length));
+      partBytes_.push_back({part.implementation, {bytes_.data() + part.offset, part.length}});
     }
     std::string why;
-    if (db->Restore(object.uid, snapshot, &why)) return true;
+    if (db->RestoreParts(object.uid, object.classID, partBytes_, &why)) return true;
     *error = "damaged document: " + why + Where(index);
     return false;
   }
@@ -311,6 +307,9 @@ class StoredObjects {
   const std::vector<uchar>& bytes_;
   const std::vector<StoredObject>& objects_;
   const std::vector<StoredPart>& parts_;
+  // Where the parts of the object being put back lie in bytes_ (room kept
+  // from one object to the next).
+  mutable std::vector<IDataBase::PartBytes> partBytes_;
 };
 
 }  // namespace

@@ -160,10 +160,6 @@ void IDataBase::PartlyRestored(HostObject* object, UID uid, bool fresh, bool exi
 }
 
 bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
   if (!snapshot.exists) {
     if (objects_.Find(uid)) {
       TellChanging(uid);
@@ -174,17 +170,28 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
     }
     return true;
   }
-  const ResolvedClass* resolved = model_.Classes().Resolve(snapshot.classID);
-  if (!resolved) return fail("unknown class " + StringUtils::HexID(snapshot.classID.Get()));
+  std::vector<PartBytes> parts;
+  parts.reserve(snapshot.data.size());
+  for (const auto& [implementation, bytes] : snapshot.data) parts.push_back({implementation, bytes});
+  return RestoreParts(uid, snapshot.classID, parts, error);
+}
+
+bool IDataBase::RestoreParts(UID uid, ClassID classID, std::span<const PartBytes> parts, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  const ResolvedClass* resolved = model_.Classes().Resolve(classID);
+  if (!resolved) return fail("unknown class " + StringUtils::HexID(classID.Get()));
   HostObject* object = Object(uid);
   const bool existed = object != nullptr;
-  bool fresh = !object || object->GetClass() != snapshot.classID;
+  bool fresh = !object || object->GetClass() != classID;
   if (fresh) {
     object = HostObject::Create(*resolved, model_.Implementations(), this, uid);
-    if (!object) return fail("class " + StringUtils::HexID(snapshot.classID.Get()) + " can't be built");
+    if (!object) return fail("class " + StringUtils::HexID(classID.Get()) + " can't be built");
   }
   if (existed) TellChanging(uid);
-  for (const auto& [implementation, bytes] : snapshot.data) {
+  for (const auto& [implementation, bytes] : parts) {
     const HostObject::Slot* target = nullptr;
     for (const HostObject::Slot& slot : object->Slots())
       if (slot.implementation == implementation && slot.factory->IsPersistent()) target = &slot;
@@ -192,7 +199,7 @@ bool IDataBase::Restore(UID uid, const ObjectSnapshot& snapshot, std::string* er
       PartlyRestored(object, uid, fresh, existed);
       return fail("implementation " + StringUtils::HexID(implementation.Get()) + " is not stored by its class");
     }
-    BufferReadStream stream(bytes);
+    BufferReadStream stream(bytes.data(), bytes.size());
     target->factory->readWrite(object->Instance(*target), &stream, implementation);
     if (stream.IsBad() || !stream.AtEnd()) {
       PartlyRestored(object, uid, fresh, existed);

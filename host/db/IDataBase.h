@@ -70,6 +70,13 @@ class IDataBase {
   // holds. Answers false (changing nothing) when the
   // snapshot names an unknown class or its data can't be read.
   bool Restore(UID uid, const ObjectSnapshot& snapshot, std::string* error = nullptr);
+  // Restore of a snapshot that exists, from bytes that lie elsewhere (a
+  // file being read): the parts are read where they are, not copied first.
+  struct PartBytes {
+    ImplementationID implementation;
+    std::span<const uchar> bytes;
+  };
+  bool RestoreParts(UID uid, ClassID classID, std::span<const PartBytes> parts, std::string* error = nullptr);
 
   // Makes room for `count` objects with UIDs up to `highest` (a file about to
   // be read), so that they are found as fast in whatever order they come.
