@@ -25,7 +25,7 @@ class UIDTable {
     if (uid == kInvalidUID) return hasInvalid_ ? &invalid_ : nullptr;
     if (slots_.empty()) return nullptr;
     Slot& slot = slots_[Place(uid)];
-    return slot.used ? &slot.value : nullptr;
+    return slot.Used() ? &slot.value : nullptr;
   }
   const Value* Find(UID uid) const { return const_cast<UIDTable*>(this)->Find(uid); }
   bool Contains(UID uid) const { return Find(uid) != nullptr; }
@@ -51,8 +51,8 @@ class UIDTable {
     }
     if (size_ * 2 > slots_.size()) Rehash(size_ * 2);
     std::size_t i = Home(uid);
-    while (slots_[i].used) i = Next(i);
-    slots_[i] = Slot{uid, true, std::move(value)};
+    while (slots_[i].Used()) i = Next(i);
+    slots_[i] = Slot{uid, std::move(value)};
     return slots_[i].value;
   }
 
@@ -67,11 +67,11 @@ class UIDTable {
     }
     if (slots_.empty()) return false;
     std::size_t hole = Place(uid);
-    if (!slots_[hole].used) return false;
+    if (!slots_[hole].Used()) return false;
     // Moves back every later entry of the run that may sit in the hole (its
     // home is not between the hole and its slot), so that no search stops
     // early at a free slot.
-    for (std::size_t i = Next(hole); slots_[i].used; i = Next(i)) {
+    for (std::size_t i = Next(hole); slots_[i].Used(); i = Next(i)) {
       const std::size_t home = Home(slots_[i].key);
       const bool movable = hole <= i ? (home <= hole || home > i) : (home <= hole && home > i);
       if (!movable) continue;
@@ -87,7 +87,7 @@ class UIDTable {
   void Clear() {
     if (size_ == 0) return;
     for (Slot& slot : slots_)
-      if (slot.used) slot = Slot();
+      if (slot.Used()) slot = Slot();
     hasInvalid_ = false;
     invalid_ = Value();
     size_ = 0;
@@ -102,23 +102,26 @@ class UIDTable {
   void ForEach(const Visit& visit) const {
     if (hasInvalid_) visit(kInvalidUID, invalid_);
     for (const Slot& slot : slots_)
-      if (slot.used) visit(slot.key, slot.value);
+      if (slot.Used()) visit(slot.key, slot.value);
   }
   // How many entries fit before the table grows.
   std::size_t Capacity() const { return slots_.size() / 2; }
 
  private:
+  // A free slot's key is kInvalidUID, which never has a slot: no flag
+  // beside the key, so that a slot of a small value is no larger than the
+  // key and the value.
   struct Slot {
     UID key;
-    bool used = false;
     Value value{};
+    bool Used() const { return key != kInvalidUID; }
   };
 
   // The slot holding `uid`, or the free slot where its search ends; the
   // table has slots, and `uid` is not kInvalidUID.
   std::size_t Place(UID uid) const {
     std::size_t i = Home(uid);
-    while (slots_[i].used && slots_[i].key != uid) i = Next(i);
+    while (slots_[i].Used() && slots_[i].key != uid) i = Next(i);
     return i;
   }
 
@@ -137,15 +140,19 @@ class UIDTable {
     std::size_t size = 16;
     while (size < wanted) size *= 2;
     size = std::max(size, slots_.size());
+    // The old slots are held while their entries move; slots of which none
+    // is used (a cleared table's) go first, so that a table cleared and
+    // filled again does not hold old and new slots together.
     std::vector<Slot> old = std::move(slots_);
+    if (std::none_of(old.begin(), old.end(), [](const Slot& slot) { return slot.Used(); })) old = std::vector<Slot>();
     slots_.clear();
     slots_.resize(size);
     blockShift_ = 64;
     for (std::size_t blocks = size / 8; blocks > 1; blocks /= 2) --blockShift_;
     for (Slot& slot : old) {
-      if (!slot.used) continue;
+      if (!slot.Used()) continue;
       std::size_t i = Home(slot.key);
-      while (slots_[i].used) i = Next(i);
+      while (slots_[i].Used()) i = Next(i);
       slots_[i] = std::move(slot);
     }
   }

@@ -3,7 +3,8 @@
 // inserts, erases and clears: UIDs one after another (as documents hand them
 // out), UIDs far apart, and kInvalidUID, which a damaged list may hold; a
 // walk over its entries meets each entry once. A clear keeps the table's
-// room, and erased or cleared values are gone.
+// room (reserved for more, it takes the new room), and erased or cleared
+// values are gone.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -103,6 +104,21 @@ TEST(UIDTableTest, ReservedRoomTakesThatManyEntriesWithoutGrowing) {
     }
     EXPECT_EQ(table.Capacity(), room);
     ExpectSame(table, map, pattern, 3000);
+    if (HasFatalFailure()) return;
+
+    // Cleared and reserved for more than its room, as the parent index is
+    // built again: the new room, no entry of before.
+    table.Clear();
+    map.clear();
+    table.Reserve(4096);
+    const std::size_t more = table.Capacity();
+    ASSERT_GE(more, 4096u);
+    for (uint32 n = 0; n < 4096; n += 3) {
+      table.TryEmplace(UID(pattern.key(n)), -static_cast<int>(n));
+      map.emplace(pattern.key(n), -static_cast<int>(n));
+    }
+    EXPECT_EQ(table.Capacity(), more);
+    ExpectSame(table, map, pattern, 4096);
     if (HasFatalFailure()) return;
   }
 }
