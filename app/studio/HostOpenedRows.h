@@ -3,10 +3,12 @@
 // opens for the user to see), so that the dock can scroll them into sight.
 // Rows opened at the user's request through the dock are not the host's own,
 // nor are those of a document just come to the front or of a tree just
-// shown. Rows of other nodes than objects' (UID nodes) are never told.
+// shown. Rows of other nodes than objects' (UID nodes) are never told. Only
+// readings in which the rows changed are told: opening a node that shows
+// rows changes them.
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "host/db/UID.h"
 #include "host/widgets/NodeID.h"
@@ -28,7 +30,7 @@ class HostOpenedRows {
   void End();
 
  private:
-  std::unordered_set<UID> before_, now_;  // the open rows' objects at the last reading, and now
+  std::vector<UID> before_, now_;  // the open rows' objects at the last reading (sorted), and now
   IDataBase* document_ = nullptr;
   bool shown_ = false;
   bool compare_ = false;  // this reading follows one of the same tree

@@ -321,17 +321,17 @@ void PanelDock::RefreshRows() {
     // The current row stays on its node; without it, there is none.
     if (!ItemOf(current)) tree_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
   }
-  hostOpened_.Begin(session_.FrontDocument(), rows != nullptr);
+  if (!sameRows) hostOpened_.Begin(session_.FrontDocument(), rows != nullptr);
   QTreeWidgetItem* reveal = nullptr;  // the last row the host opened by itself
   for (std::size_t row = 0; row < rowItems_.size(); ++row) {
     QTreeWidgetItem* item = rowItems_[row];
     const bool expanded = rows->IsNodeExpanded(rowNodes_[row]);
-    if (expanded && hostOpened_.Open(rowNodes_[row])) reveal = item;
+    if (expanded && !sameRows && hostOpened_.Open(rowNodes_[row])) reveal = item;
     if (expanded != item->isExpanded()) item->setExpanded(expanded);
     const bool selected = selection && selection->IsSelected(rowNodes_[row]);
     if (selected != item->isSelected()) item->setSelected(selected);
   }
-  hostOpened_.End();
+  if (!sameRows) hostOpened_.End();
   if (!sameRows) {
     if (QTreeWidgetItem* item = ItemOf(current)) tree_->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
     if (tree_->verticalScrollBar()) tree_->verticalScrollBar()->setValue(scroll);
