@@ -1,8 +1,10 @@
 #include "app/studio/InPlaceTextEditor.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -92,6 +94,15 @@ void InPlaceTextEditor::keyPressEvent(QKeyEvent* event) {
 
 void InPlaceTextEditor::insertFromMimeData(const QMimeData* source) {
   if (source && source->hasText()) insertPlainText(source->text());
+}
+
+void InPlaceTextEditor::mouseMoveEvent(QMouseEvent* event) {
+  if ((event->buttons() & Qt::LeftButton) && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(),
+                        event->globalPosition(), Qt::LeftButton, Qt::NoButton, event->modifiers());
+    return QPlainTextEdit::mouseReleaseEvent(&release);
+  }
+  QPlainTextEdit::mouseMoveEvent(event);
 }
 
 void InPlaceTextEditor::focusOutEvent(QFocusEvent* event) {

@@ -41,6 +41,12 @@ class InPlaceTextEditor : public QPlainTextEdit {
   // The clipboard's text only: Qt's own insertion (Qt 6.4) crashes on a
   // clipboard that holds nothing, as a fresh X session's does.
   void insertFromMimeData(const QMimeData* source) override;
+  // Qt's text edit scrolls on a timer while a press in it is held with the
+  // pointer outside, sending itself moves that say the button is held. When
+  // a drag of its text began outside, Qt's drag took the release and the
+  // timer went on: each of its moves started the drag again, with no button
+  // held. A move that says the button is held while it is not ends the press.
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   // Grows the box (within the canvas) until it holds every line of the text,

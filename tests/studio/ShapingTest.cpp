@@ -15,7 +15,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayoutCanvas.h"
@@ -420,6 +422,51 @@ TEST_F(ShapingTest, TheTextEditorPastesTheClipboardsTextAndNothingFromAnEmptyCli
   EXPECT_EQ(editor.toPlainText(), "Pasted words");
   QTest::keyClick(&editor, Qt::Key_Return);
   EXPECT_EQ(TextOf(frame), "Pasted words");
+}
+
+// A drag of the editor's text that leaves it at once ends with the release
+// (Qt's drag takes it): the editor's own moves afterwards, which say the
+// button is held (its scrolling timer sends them while it believes so),
+// start no drag again, and the text stays.
+TEST_F(ShapingTest, TheTextEditorStartsNoDragOfItsTextAfterADragHasEnded) {
+  UID frame = Item({100, 100, 400, 160}, 0, PageItemKind::kTextFrame);
+  RunScript("var d = app.activeDocument; d.setText(d.spreads[0].items[0], 'Some words');");
+  Window().Refresh();
+  QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, On(frame));
+  InPlaceTextEditor& editor = Window().Tools().TextEditor();
+  ASSERT_TRUE(editor.IsOpen());
+  ASSERT_TRUE(editor.textCursor().hasSelection());
+  // Through the window, as the window system hands them on; the release
+  // comes from the event loop, which Qt's drag runs.
+  QWindow* window = Window().windowHandle();
+  const QPoint on = window->mapFromGlobal(editor.mapToGlobal(editor.rect().center()));
+  const QPoint away = window->mapFromGlobal(Canvas().mapToGlobal(On(PMPoint{700, 500})));
+  bool dragged = false;
+  QTest::mouseEvent(QTest::MousePress, window, Qt::LeftButton, {}, on);
+  QTimer::singleShot(0, &Window(), [&] {
+    dragged = QApplication::overrideCursor() != nullptr;
+    QTest::mouseEvent(QTest::MouseRelease, window, Qt::LeftButton, {}, away);
+  });
+  QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, {}, away);
+  ASSERT_TRUE(dragged) << "no drag of the text began";
+  ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+  // A drag that began again would wait for a release: it gets one, and is told.
+  bool draggedAgain = false;
+  QTimer::singleShot(0, &Window(), [&] {
+    if (!QApplication::overrideCursor()) return;
+    draggedAgain = true;
+    QTest::mouseEvent(QTest::MouseRelease, window, Qt::LeftButton, {}, away);
+  });
+  const QPoint inViewport = editor.viewport()->mapFromGlobal(Canvas().mapToGlobal(On(PMPoint{700, 500})));
+  QMouseEvent held(QEvent::MouseMove, QPointF(inViewport), QPointF(editor.viewport()->mapToGlobal(inViewport)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(editor.viewport(), &held);
+  QApplication::processEvents();
+  EXPECT_FALSE(draggedAgain) << "the text was dragged again with no button held";
+  EXPECT_TRUE(editor.IsOpen());
+  EXPECT_EQ(editor.toPlainText(), "Some words");
+  QTest::keyClick(&editor, Qt::Key_Escape);
+  EXPECT_EQ(TextOf(frame), "Some words");
 }
 
 TEST_F(ShapingTest, ShowLinksetOutlinesHidesThePluginsOutlinesAndIsRemembered) {
