@@ -7,14 +7,17 @@
 // double-clicks, opening and closing, renames, drags onto rows and buttons)
 // and buttons, the Layers list (eyes, padlocks, rows, renames, buttons), the
 // spread list, the tool bars' buttons, saving and opening again, undo and
-// redo. Every dialog that comes up is answered (a message box by one of its
-// buttons, a file dialog cancelled, another dialog taken as it is or
-// cancelled, a pop-up menu by one of its entries or closed).
+// redo. Drags go through the window as the window system hands the pointer
+// on (see PointerDrag). Every dialog that comes up is answered (a message box
+// by one of its buttons, a file dialog with a file of the test's folder or a
+// name it refuses, another dialog taken as it is or cancelled, a pop-up menu
+// by one of its entries or closed).
 //
 // After every gesture: every open document's linkset invariants and indexed
 // answers hold, the front layout selection holds no item of a hidden or
 // locked layer, the host panel's rows are those a fresh read gives
-// (FreshRows), the dock's Qt rows are the host's, and no dialog is left open.
+// (FreshRows), the dock's Qt rows are the host's, no dialog is left open and
+// no drag's cursor left showing.
 // At the end everything is undone and redone through Edit > Undo and Redo,
 // each step checked the same way, and the redone document is the one before.
 //
@@ -51,9 +54,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +120,17 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings_.string()));
     QGuiApplication::clipboard()->clear();
     StudioFixture::SetUp();
+    // A test before may have left the button taken as held (QTest's own
+    // double-click on a widget sends no last release): it is let go.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+      QTest::mouseRelease(Window().windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+    // The test's folder, where the file dialogs are answered: the kept
+    // damaged documents (the studio repairs them as it opens them) and a
+    // folder.
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(LINKSETS_SOURCE_DIR) + "/tests/regression"))
+      if (entry.path().extension() == ".linksets" || entry.path().extension() == ".lnk")
+        std::filesystem::copy_file(entry.path(), TempPath(entry.path().filename().string()));
+    std::filesystem::create_directories(TempPath("folder"));
     random_.seed(GetParam());
     std::filesystem::create_directories(LogFolder());
     logPath_ = LogFolder() / ("seed-" + std::to_string(GetParam()) + ".txt");
@@ -206,16 +222,76 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
       Note("  answered \"" + button->text().remove('&').toStdString() + "\" to \"" + box->text().toStdString() + "\"");
       return answer(button, [button] { button->click(); });
     }
-    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-      Note("  a file dialog cancelled");
-      return answer(files, [files] { files->reject(); });
-    }
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) return answer(files, FileDialogAnswer(files));
     // Any other dialog (a page size, a colour) taken as it comes up, or cancelled.
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {
       const bool take = Chance(50);
       Note(std::string("  the dialog \"") + dialog->windowTitle().toStdString() + (take ? "\" taken" : "\" cancelled"));
       answer(dialog, [dialog, take] { take ? dialog->accept() : dialog->reject(); });
     }
+  }
+
+  // A file dialog's answer: a file of the test's folder (one the seed saved,
+  // a copy of a kept damaged document, the script that made the document, a
+  // new name with or without the extension), or a name the dialog refuses
+  // and stays up for (a file that isn't there to open, a folder, which it
+  // goes into, a name too long); a dialog still up after three answers, and
+  // now and then at once, is cancelled. Saving over a file asks first (a
+  // message box, answered in turn).
+  std::function<void()> FileDialogAnswer(QFileDialog* files) {
+    if (answeredDialog_ != files) {
+      answeredDialog_ = files;
+      dialogAnswers_ = 0;
+    }
+    if (++dialogAnswers_ > 3 || Chance(15)) {
+      Note("  the file dialog cancelled");
+      return [files] { files->reject(); };
+    }
+    std::string name;
+    const std::vector<std::string> existing = FilesOfTheFolder();
+    const bool saving = files->acceptMode() == QFileDialog::AcceptSave;
+    switch (Pick(saving ? 5 : 4)) {
+      case 0:
+        name = saving ? "dialog-" + std::to_string(++dialogNames_) + ".linksets" : "not-there.linksets";
+        break;
+      case 1:
+        name = saving ? "dialog-" + std::to_string(++dialogNames_) : "folder";
+        break;
+      case 2:
+        name = saving ? "folder" : "script.js";
+        break;
+      case 3:
+        if (saving) {
+          name = std::string(300, 'n') + ".linksets";
+          break;
+        }
+        [[fallthrough]];
+      default:
+        name = existing.empty() ? "not-there.linksets" : existing[static_cast<std::size_t>(Pick(static_cast<int>(existing.size())))];
+        break;
+    }
+    Note(std::string("  the file dialog answered \"") + (name.size() > 40 ? name.substr(0, 12) + "... (300 letters)" : name) + "\"");
+    // Typed into the name box in the test's folder and taken at once, as the
+    // dialog's Return takes it (its own checks first): the dialog fills its
+    // name box from its list of files as that comes in, and its selectFile
+    // leaves a box that has the focus alone.
+    const QString folder = QString::fromStdString(TempPath("")), typed = QString::fromStdString(name);
+    return [files, folder, typed] {
+      files->setDirectory(folder);
+      auto* box = files->findChild<QLineEdit*>("fileNameEdit");
+      if (box) box->setText(typed);
+      else files->selectFile(folder + "/" + typed);
+      static_cast<QDialog*>(files)->accept();
+    };
+  }
+
+  // The documents (and other files) of the test's folder, by name.
+  std::vector<std::string> FilesOfTheFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(TempPath("")))
+      if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   // Lets the window follow what the host told it.
@@ -280,18 +356,78 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
 
   static std::string Where(QPoint at) { return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")"; }
 
-  // Presses the left button on `widget` at `from`, moves in steps to `to`
-  // (global moves, as Qt delivers them to the pressed widget), releases.
-  static void PointerDrag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
-    QTest::mousePress(widget, Qt::LeftButton, modifiers, widget->mapFromGlobal(from));
+  // Presses the left button at `from` over `widget`, moves in steps to `to`
+  // and releases (global points), each through the window `widget` lies in,
+  // as the window system hands them on: Qt gives the press to the widget
+  // under the pointer, then the moves and the release to the pressed widget,
+  // wherever the pointer is; the studio's drags (HostDrag) follow them there.
+  // Each event comes from the event loop after the one before, so that a
+  // drag Qt runs in a loop of its own (a text dragged in the text editor,
+  // dropped there or onto a field) gets the rest in its loop, and a question
+  // that comes up meanwhile is answered before the pointer goes on. Halfway,
+  // now and then, a key is pressed with the button held (Escape, Delete,
+  // Undo), where the focus is.
+  void PointerDrag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+    QPointer<QWindow> window = widget->window()->windowHandle();
+    if (!window) return;
+    // QTest takes (0, 0) for the window's middle.
+    auto local = [window](QPoint global) {
+      const QPoint at = window->mapFromGlobal(global);
+      return at.isNull() ? QPoint(1, 0) : at;
+    };
+    std::vector<std::function<void()>> events;
+    auto pointer = [&](QTest::MouseAction action, Qt::MouseButton button, QPoint at) {
+      events.push_back([window, action, button, modifiers, at] {
+        if (window) QTest::mouseEvent(action, window, button, modifiers, at);
+      });
+    };
+    const int midway = Pick(100) < 15 ? 1 + Pick(3) : 0;
+    pointer(QTest::MousePress, Qt::LeftButton, local(from));
     constexpr int kSteps = 6;
     for (int step = 1; step <= kSteps; ++step) {
-      const QPoint at = from + (to - from) * step / kSteps;
-      QMouseEvent move(QEvent::MouseMove, QPointF(widget->mapFromGlobal(at)), QPointF(at), Qt::NoButton,
-                       Qt::LeftButton, modifiers);
-      QApplication::sendEvent(widget, &move);
+      pointer(QTest::MouseMove, Qt::NoButton, local(from + (to - from) * step / kSteps));
+      if (step != kSteps / 2 || !midway) continue;
+      Note(std::string("  halfway, ") + (midway == 1 ? "Escape" : midway == 2 ? "Delete" : "Ctrl+Z"));
+      events.push_back([this, midway] {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &Window();
+        const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Z};
+        QTest::keyClick(focus, keys[midway - 1], midway == 3 ? Qt::ControlModifier : Qt::NoModifier);
+      });
     }
-    QTest::mouseRelease(widget, Qt::LeftButton, modifiers, widget->mapFromGlobal(to));
+    pointer(QTest::MouseRelease, Qt::LeftButton, local(to));
+    RunQueued(std::move(events));
+  }
+
+  // Runs `events` one by one, each from the event loop: the next is queued
+  // before one runs (a loop it starts runs the next), and waits while a
+  // dialog is up (the answerer answers it). Returns when all have run.
+  void RunQueued(std::vector<std::function<void()>> events) {
+    std::size_t next = 0;
+    bool done = false;
+    std::function<void()> run = [&] {
+      if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(1, answerer_, run);
+        return;
+      }
+      if (next == events.size()) {
+        done = true;
+        return;
+      }
+      const std::function<void()>& event = events[next++];
+      QTimer::singleShot(0, answerer_, run);
+      event();
+    };
+    QTimer::singleShot(0, answerer_, run);
+    while (!done) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
+  // A double-click at `at` on `widget`, through its window: press, release,
+  // press and release, which Qt tells as a double-click. (QTest's own
+  // double-click on a widget sends no last release: the application would
+  // go on taking the button as held.)
+  static void DoubleClick(QWidget* widget, QPoint at) {
+    if (QWindow* window = widget->window()->windowHandle())
+      QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(widget->mapToGlobal(at)));
   }
 
   static void RightClick(QWidget* widget, QPoint at) {
@@ -345,7 +481,7 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
   void DoubleClickOnLayout() {
     const QPoint at = SomewhereOnCanvas();
     Note("double-click on the layout at " + Where(at));
-    QTest::mouseDClick(&Canvas(), Qt::LeftButton, {}, at);
+    DoubleClick(&Canvas(), at);
     if (Chance(60)) TypeIntoEditor();
   }
 
@@ -362,9 +498,24 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     std::vector<QTreeWidgetItem*> rows = PanelRows();
     if (rows.empty()) return;
     const QPoint from = SomewhereOnCanvas();
-    QTreeWidgetItem* onto = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
-    Note("drag from the layout at " + Where(from) + " onto the row \"" + onto->text(0).toStdString() + "\"");
-    PointerDrag(&Canvas(), Canvas().mapToGlobal(from), RowCentre(onto), {});
+    std::string onto;
+    const QPoint to = SomewhereOnPanel(rows, &onto);
+    Note("drag from the layout at " + Where(from) + " onto " + onto);
+    PointerDrag(&Canvas(), Canvas().mapToGlobal(from), to, {});
+  }
+
+  // A global point over one of `rows` (mostly) or one of the panel's buttons,
+  // and what lies there.
+  QPoint SomewhereOnPanel(const std::vector<QTreeWidgetItem*>& rows, std::string* what) {
+    const std::vector<QToolButton*>& buttons = Dock()->Buttons();
+    if (Chance(25) && !buttons.empty()) {
+      QToolButton* button = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+      *what = "the button \"" + button->toolTip().toStdString() + "\"";
+      return button->mapToGlobal(button->rect().center());
+    }
+    QTreeWidgetItem* target = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
+    *what = "the row \"" + target->text(0).toStdString() + "\"";
+    return RowCentre(target);
   }
 
   void HoverOnLayout() {
@@ -507,7 +658,7 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
       }
       case 1:
         Note("double-click on " + name);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        DoubleClick(tree->viewport(), at);
         break;
       case 2:
         Note(std::string(row->isExpanded() ? "close " : "open ") + name);
@@ -539,17 +690,13 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     if (!from->isSelected()) QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(from).center());
     rows = PanelRows();
     if (rows.empty()) return;
-    QPoint to;
     std::string onto;
-    const std::vector<QToolButton*>& buttons = Dock()->Buttons();
-    if (Chance(25) && !buttons.empty()) {
-      QToolButton* button = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
-      to = button->mapToGlobal(button->rect().center());
-      onto = "the button \"" + button->toolTip().toStdString() + "\"";
+    QPoint to;
+    if (Chance(10)) {  // onto the layout, which takes no drops
+      to = Canvas().mapToGlobal(SomewhereOnCanvas());
+      onto = "the layout";
     } else {
-      QTreeWidgetItem* target = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
-      to = RowCentre(target);
-      onto = "the row \"" + target->text(0).toStdString() + "\"";
+      to = SomewhereOnPanel(rows, &onto);
     }
     QTreeWidgetItem* pressed = Dock()->Tree()->currentItem();
     if (!pressed || !pressed->isSelected()) return;
@@ -583,7 +730,7 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
         break;
       case 2:
         Note("rename " + name + " (double-click)");
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        DoubleClick(list->viewport(), rect.center());
         TypeIntoEditor();
         break;
       case 3:
@@ -656,6 +803,16 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
       QTest::qWait(10);
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
       Fail(after + ": a dialog or menu is left open");
+    // With no window manager the window is not made active again by itself
+    // after a dialog, and the focus (where the next key goes) would depend
+    // on when the display tells: it is made active, as a user's click would.
+    if (!Window().isActiveWindow()) {
+      Window().activateWindow();
+      if (!QTest::qWaitForWindowActive(&Window())) Fail(after + ": the window does not become active");
+    }
+    // A drag ends with the button's release, and its cursor with it.
+    if (QApplication::overrideCursor()) Fail(after + ": the pointer still shows a drag's cursor");
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) Fail(after + ": the button is taken as held");
     for (IDataBase* db : session_->Documents()) {
       for (const std::string& broken : LinksetsInvariants::Check(db)) Fail(after + ": " + broken);
       for (const std::string& fault : IndexedAnswerFaults(db)) Fail(after + ": " + fault);
@@ -799,6 +956,9 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
   std::vector<std::string> problems_;
   int saves_ = 0;
   int gestures_ = 0;
+  QPointer<QFileDialog> answeredDialog_;  // the file dialog last answered, and how often
+  int dialogAnswers_ = 0;
+  int dialogNames_ = 0;  // new names given in save dialogs
 };
 
 TEST_P(RandomStudioGesturesTest, InvariantsAndRowsHoldAfterEveryGesture) {
