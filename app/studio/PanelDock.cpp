@@ -288,6 +288,9 @@ void PanelDock::RefreshRows() {
   const bool sameRows = nodes == rowNodes_ && levels == rowLevels_;
   int scroll = tree_->verticalScrollBar() ? tree_->verticalScrollBar()->value() : 0;
   NodeID current = NodeOf(tree_->currentItem());
+  // The row at the top of the view: rows that come or go above it leave the
+  // view on it (a view at the very top stays there).
+  const NodeID top = scroll > 0 ? NodeOf(tree_->itemAt(QPoint(0, 0))) : kInvalidNodeID;
   // New items are filled before they join the tree: Qt's model then tells
   // its views of one insertion for each run of them, not of every label and
   // font set.
@@ -334,7 +337,10 @@ void PanelDock::RefreshRows() {
   if (!sameRows) hostOpened_.End();
   if (!sameRows) {
     if (QTreeWidgetItem* item = ItemOf(current)) tree_->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-    if (tree_->verticalScrollBar()) tree_->verticalScrollBar()->setValue(scroll);
+    if (QTreeWidgetItem* item = ItemOf(top))
+      tree_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    else if (tree_->verticalScrollBar())
+      tree_->verticalScrollBar()->setValue(scroll);
   }
   if (reveal) {  // in sight, with as many of the rows it opened as fit
     if (reveal->childCount() > 0) tree_->scrollToItem(reveal->child(reveal->childCount() - 1));

@@ -8,7 +8,8 @@
 // host: selecting rows sets the host tree's selection (as the user's),
 // expanding and collapsing a row expands or collapses its node (and a row
 // the host opens by itself, the path to a linkset a command made, is
-// scrolled into sight), a click on a button presses the host button, the
+// scrolled into sight; rows that come or go above the rows in sight leave
+// the view on them), a click on a button presses the host button, the
 // menu button opens the panel's menu,
 // right-click and double-click go to the host's tree event handlers (the
 // context menu they open is shown; a double-click that selected items of

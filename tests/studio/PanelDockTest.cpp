@@ -113,6 +113,38 @@ TEST_F(PanelDockTest, ALinksetMadeFarDownThePanelIsScrolledIntoSight) {
   EXPECT_EQ(Tree().verticalScrollBar()->value(), 0);
 }
 
+// Rows that come or go above the rows in sight (a change on another spread
+// than the one the user reads in the panel) leave the view on the rows it
+// showed.
+TEST_F(PanelDockTest, RowsChangingAboveTheViewLeaveItOnItsRows) {
+  RunScript(
+      "var doc = app.newDocument({spreads: 2});"
+      "for (var s = 0; s < 2; ++s) {"
+      "  for (var i = 0; i < 40; ++i) {"
+      "    var x = (i % 10) * 50, y = Math.floor(i / 10) * 50;"
+      "    var a = doc.spreads[s].addItem({type: 'rectangle', bounds: [x, y, x + 20, y + 20]});"
+      "    var b = doc.spreads[s].addItem({type: 'oval', bounds: [x + 22, y, x + 42, y + 20]});"
+      "    app.select([a, b]); app.createLinkset();"
+      "  }"
+      "  app.panel.expand(doc.spreads[s]);"
+      "}"
+      "app.select([]);"
+      "for (var l = 0; l < doc.linksets.length; ++l) app.panel.expand(doc.linksets[l]);");
+  Window().Refresh();
+  QTreeWidgetItem* second = Row(Spread(1));
+  ASSERT_NE(second, nullptr);
+  ASSERT_GT(second->childCount(), 5);
+  const NodeID top = Dock().NodeOf(second->child(5));
+  Tree().scrollToItem(second->child(5), QAbstractItemView::PositionAtTop);
+  ASSERT_EQ(Dock().NodeOf(Tree().itemAt(QPoint(1, 1))), top);
+  // Rows of the first spread go (a linkset's members deleted), then come again (undone).
+  RunScript("var d = app.activeDocument; d.deleteItems([d.spreads[0].items[0], d.spreads[0].items[1]]);");
+  Window().Refresh();
+  EXPECT_EQ(Dock().NodeOf(Tree().itemAt(QPoint(1, 1))), top);
+  Choose("editUndo");
+  EXPECT_EQ(Dock().NodeOf(Tree().itemAt(QPoint(1, 1))), top);
+}
+
 TEST_F(PanelDockTest, SelectingRowsSelectsHostNodesAndTheDeleteButtonUngroups) {
   UID a = Item({60, 60, 160, 160}), b = Item({200, 60, 300, 160});
   Item({60, 400, 160, 500});
