@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "host/core/HostObject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/db/IDataBase.h"
 #include "host/drawing/DrawEventData.h"
@@ -21,7 +22,6 @@
 #include "model/data/ILinksetsItemListData.h"
 #include "model/manager/ILinksetsManager.h"
 #include "ui/resources/LinksetsUIPlugIn.h"
-#include "ui/tracking/LinksetsUIModelCommands.h"
 
 namespace {
 
@@ -53,6 +53,7 @@ void LinksetsUIDrwEvtHandler::Unregister(DrawEventDispatcher* dispatcher) {
 void LinksetsUIDrwEvtHandler::Walk::Begin(int64 walkPass, IDataBase* walkDb) {
   pass = walkPass;
   db = walkDb;
+  manager = nullptr;
   roots.Clear();
   outlines.Clear();
   colour.reset();
@@ -96,10 +97,13 @@ bool16 LinksetsUIDrwEvtHandler::HandleDrawEvent(ClassID eventClass, void* eventD
   IDocument* document = FrontDocument();
   IDataBase* db = ::GetDataBase(document);
   if (!db) return kFalse;
-  InterfacePtr<IShape> shape(event->item, IID_ISHAPE);
-  InterfacePtr<ILinksetsManager> manager = LinksetsUIModelCommands::DocumentManager(db);
-  if (!shape || !manager) return kFalse;
+  // Borrowed: the walk that sends the event holds the item.
+  IShape* shape = BorrowInterface<IShape>(event->item);
+  if (!shape) return kFalse;
   Walk& walk = WalkOf(event->context ? event->context->pass : 0, db);
+  if (!walk.manager) walk.manager = BorrowInterface<ILinksetsManager>(db->Object(kDocumentRootUID));
+  ILinksetsManager* manager = walk.manager;
+  if (!manager) return kFalse;
   const UID root = RootOf(walk, manager, shape);
   if (root == kInvalidUID) return kFalse;
 

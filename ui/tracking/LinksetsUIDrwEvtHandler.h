@@ -7,8 +7,9 @@
 // linkset, or a colour lookup that gives no three components. Always answers
 // false, so the host's drawing and other handlers go on. Within one drawing
 // walk each outermost linkset's outline and the colour are worked out once,
-// for the first member drawn, and kept for the walk's other members; so is
-// the outermost linkset of each drawn item's parent.
+// for the first member drawn, and kept for the walk's other members; so are
+// the outermost linkset of each drawn item's parent and the document's
+// manager.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,9 @@ class LinksetsUIDrwEvtHandler final : public CPMUnknown<IDrawEventHandler> {
   struct Walk {
     int64 pass = 0;
     IDataBase* db = nullptr;
+    // The document's manager, borrowed for the walk (nothing changes the
+    // document while a walk draws); nullptr until the walk's first event.
+    ILinksetsManager* manager = nullptr;
     UIDTable<UID> roots;        // parent of a drawn item -> its outermost linkset
     UIDTable<PMRect> outlines;  // outermost linkset -> its bounds
     std::optional<std::vector<PMReal>> colour;
