@@ -131,6 +131,10 @@ TEST_F(PanelTreeModelTest, MasterSpreadsShowOnlyWhenTheyHoldLinksets) {
   Create({Rect(second)}, second);
   EXPECT_EQ(FullText(), "B-Master\n  Linkset 1\n    <rectangle>\nSpread 1\nSpread 2\nSpread 3\n");
   ExpectParentsAndIndexesAgree();
+  // The master without linksets, and a linkset, are not among the root's children.
+  auto adapter = Adapter();
+  EXPECT_EQ(adapter->IndexOfChild(adapter->GetRoot(), N(MasterSpreadUID(db_, 0))), -1);
+  EXPECT_EQ(adapter->IndexOfChild(adapter->GetRoot(), adapter->GetChildAt(N(second), 0)), -1);
 }
 
 TEST_F(PanelTreeModelTest, NoDocumentMeansAnEmptyTree) {

@@ -24,48 +24,62 @@ InterfacePtr<ILinksetsItemListData> Members(IDataBase* db, UID owner) {
 
 NodeID LinksetsUIGroupsTreeViewAdapter::GetRoot() const { return UIDNodeID::Create(kInvalidUID); }
 
-void LinksetsUIGroupsTreeViewAdapter::GetShownSpreads(UIDList* list) const {
-  IDataBase* db = list->GetDataBase();
-  if (!db) return;
-  list->Clear();
-  InterfacePtr<IDocument> document(db, kDocumentRootUID, IID_IDOCUMENT);
-  if (!document) return;
-  if (InterfacePtr<ISpreadList> masters(document, IID_IMASTERSPREADLIST); masters) {
-    for (int32 i = 0; i < masters->GetSpreadCount(); ++i) {
-      UID master = masters->GetNthSpreadUID(i);
-      auto members = Members(db, master);
-      if (!members) break;
-      if (members->GetCount() > 0) list->Append(master);
+// Hands each shown master spread (one holding linksets), in order, with its
+// index among them, to `stop` until it answers true; a master without a
+// member list ends the masters shown.
+template <class Stop>
+LinksetsUIGroupsTreeViewAdapter::MastersWalk LinksetsUIGroupsTreeViewAdapter::WalkShownMasters(
+    IDataBase* db, const IDocument* document, const Stop& stop) {
+  MastersWalk walk;
+  InterfacePtr<ISpreadList> masters(document, IID_IMASTERSPREADLIST);
+  if (!masters) return walk;
+  for (int32 i = 0; i < masters->GetSpreadCount(); ++i) {
+    const UID master = masters->GetNthSpreadUID(i);
+    auto members = Members(db, master);
+    if (!members) break;
+    if (members->GetCount() == 0) continue;
+    if (stop(master, walk.shown)) {
+      walk.stoppedAt = master;
+      return walk;
     }
+    ++walk.shown;
   }
-  if (InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST); spreads)
-    for (int32 i = 0; i < spreads->GetSpreadCount(); ++i) list->Append(spreads->GetNthSpreadUID(i));
+  return walk;
 }
 
 UID LinksetsUIGroupsTreeViewAdapter::ShownSpreadAt(IDataBase* db, int32 n) const {
   if (n < 0) return kInvalidUID;
   InterfacePtr<IDocument> document(db, kDocumentRootUID, IID_IDOCUMENT);
   if (!document) return kInvalidUID;
-  if (InterfacePtr<ISpreadList> masters(document, IID_IMASTERSPREADLIST); masters) {
-    for (int32 i = 0; i < masters->GetSpreadCount(); ++i) {
-      UID master = masters->GetNthSpreadUID(i);
-      auto members = Members(db, master);
-      if (!members) break;
-      if (members->GetCount() > 0 && n-- == 0) return master;
-    }
-  }
+  const MastersWalk masters = WalkShownMasters(db, document, [&](UID, int32 index) { return index == n; });
+  if (masters.stoppedAt != kInvalidUID) return masters.stoppedAt;
   InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+  n -= masters.shown;
   return spreads && n < spreads->GetSpreadCount() ? spreads->GetNthSpreadUID(n) : kInvalidUID;
+}
+
+int32 LinksetsUIGroupsTreeViewAdapter::ShownSpreadCount(IDataBase* db) const {
+  InterfacePtr<IDocument> document(db, kDocumentRootUID, IID_IDOCUMENT);
+  if (!document) return 0;
+  const MastersWalk masters = WalkShownMasters(db, document, [](UID, int32) { return false; });
+  InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+  return masters.shown + (spreads ? spreads->GetSpreadCount() : 0);
+}
+
+int32 LinksetsUIGroupsTreeViewAdapter::ShownSpreadIndex(IDataBase* db, UID spread) const {
+  InterfacePtr<IDocument> document(db, kDocumentRootUID, IID_IDOCUMENT);
+  if (!document) return -1;
+  const MastersWalk masters = WalkShownMasters(db, document, [&](UID master, int32) { return master == spread; });
+  if (masters.stoppedAt != kInvalidUID) return masters.shown;
+  InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+  const int32 index = spreads ? spreads->GetSpreadIndex(spread) : -1;
+  return index < 0 ? -1 : masters.shown + index;
 }
 
 int32 LinksetsUIGroupsTreeViewAdapter::CountChildren(const NodeID& node) const {
   IDataBase* db = LinksetsUIFrontDataBase();
   if (!db) return 0;
-  if (node == GetRoot()) {
-    UIDList spreads(db);
-    GetShownSpreads(&spreads);
-    return spreads.Length();
-  }
+  if (node == GetRoot()) return ShownSpreadCount(db);
   const UIDNodeID* uidNode = UIDNodeID::From(node);
   if (!uidNode) return 0;
   const UID uid = uidNode->GetUID();
@@ -140,11 +154,7 @@ int32 LinksetsUIGroupsTreeViewAdapter::IndexOfChild(const NodeID& parent, const 
   const UIDNodeID* childNode = UIDNodeID::From(child);
   if (!db || !childNode) return -1;
   const UID childUID = childNode->GetUID();
-  if (parent == GetRoot()) {
-    UIDList spreads(db);
-    GetShownSpreads(&spreads);
-    return spreads.Location(childUID);
-  }
+  if (parent == GetRoot()) return ShownSpreadIndex(db, childUID);
   const UIDNodeID* parentNode = UIDNodeID::From(parent);
   if (!parentNode) return -1;
   const UID parentUID = parentNode->GetUID();

@@ -6,8 +6,11 @@
 #pragma once
 
 #include "host/core/CPMUnknown.h"
-#include "host/db/UIDList.h"
+#include "host/db/UID.h"
 #include "host/widgets/ITreeViewHierarchyAdapter.h"
+
+class IDataBase;
+class IDocument;
 
 class LinksetsUIGroupsTreeViewAdapter final : public CPMUnknown<ITreeViewHierarchyAdapter> {
  public:
@@ -25,9 +28,16 @@ class LinksetsUIGroupsTreeViewAdapter final : public CPMUnknown<ITreeViewHierarc
   NodeID GetSampleNode() const override { return GetRoot(); }
 
  private:
-  // The root's children, into a list that has the front document's database.
-  void GetShownSpreads(UIDList* list) const;
-  // The nth of them, found without the list (a walk over the root asks for
-  // each in turn); kInvalidUID past the last.
+  // The root's children (the shown master spreads, then the spreads) are
+  // answered without a list of them: how many, the nth (kInvalidUID past the
+  // last) and where one is (-1: not among them).
+  struct MastersWalk {
+    int32 shown = 0;  // the shown masters before the one stopped at (all of them: none)
+    UID stoppedAt = kInvalidUID;
+  };
+  template <class Stop>
+  static MastersWalk WalkShownMasters(IDataBase* db, const IDocument* document, const Stop& stop);
+  int32 ShownSpreadCount(IDataBase* db) const;
   UID ShownSpreadAt(IDataBase* db, int32 n) const;
+  int32 ShownSpreadIndex(IDataBase* db, UID spread) const;
 };
