@@ -210,6 +210,10 @@ class NodeTable {
 // of filling them. Loading the widgets' parts too costs more than it saves:
 // finding them waits for the widgets themselves.
 constexpr std::size_t kPlacesLoadedAtOnce = 16;
+// A gesture over many nodes may move the later rows this many times per row
+// shown at its start to take rows away at once (moving a row is copying two
+// pointers, far cheaper than meeting a row again once it left the caches).
+constexpr std::size_t kRowMovesPerRow = 64;
 constexpr int32 kWidgetLevelsLoaded = 1;
 
 class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
@@ -464,13 +468,13 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // The places with rows, as a walk over the places gives them.
   std::vector<Place*> PlacedRows() const;
   // Puts the rows in place after the places changed without them
-  // (ExpandNodes, CollapseNodes): the rows, the panel, the frames; then the widgets made
-  // meanwhile start.
+  // (ExpandNodes, CollapseNodes): the rows, the panel, the frames.
   void SettleRows(Reading& reading);
   // Ends the many-node gestures (ExpandNodes, CollapseNodes): the rows are
-  // put in place, the widgets made meanwhile start.
+  // put in place.
   void EndDeferredRows();
-  void StartMadeWidgets();
+  // Starts them.
+  void BeginDeferredRows();
   // Puts `widgets` in the panel in place of `before`, changing only what lies
   // between the widgets both start and end with.
   static void ReplacePanelWidgets(IPanelControlData* panel, const std::vector<IControlView*>& before,
@@ -497,11 +501,17 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   PlaceMap places_;
   NodeSet expanded_;
   NodeIDList forgottenOpen_;
-  // While ExpandNodes or CollapseNodes runs: the rows are left as they were,
-  // and the widgets made wait to start until they are put in place.
+  // While ExpandNodes or CollapseNodes runs: the rows are left as they were
+  // (or rows are only taken away), and the widgets made start at once, while
+  // they are in the caches, before they are put in place.
   bool deferRows_ = false;
   bool rowsStale_ = false;
-  std::vector<IControlView*> madeMeanwhile_;
+  // Rows taken away at once meanwhile: the rows from this one on wait to be
+  // numbered and framed (-1: none).
+  int32 reflowFrom_ = -1;
+  // How many moves of later rows the gesture may still spend on taking rows
+  // away at once.
+  std::size_t rowMovesLeft_ = 0;
   std::vector<std::unique_ptr<Place>> closedMeanwhile_;  // the rows still name them
   uint32 reading_ = 0;  // re-reads so far
   std::unique_ptr<Climbed> climbed_;  // while a reading is open
@@ -540,6 +550,8 @@ void TreeViewMgr::ReadRows() {
   const std::vector<IControlView*> shownBefore = ShownWidgets(reading.panel, oldRows);
   rows_.clear();
   forgottenOpen_.clear();
+  // Every row is numbered and framed again as it is placed.
+  reflowFrom_ = -1;
   if (reading.Complete()) {
     ++reading_;
     // Sized for as many rows as the last reading showed, in one go.
@@ -709,7 +721,7 @@ void TreeViewMgr::ExpandNode(const NodeID& node) {
 
 void TreeViewMgr::ExpandNodes(const NodeIDList& nodes) {
   ClimbPass pass(this);
-  deferRows_ = true;
+  BeginDeferredRows();
   for (const NodeID& node : nodes)
     if (!IsNodeExpanded(node)) ExpandNode(node);
   EndDeferredRows();
@@ -717,17 +729,24 @@ void TreeViewMgr::ExpandNodes(const NodeIDList& nodes) {
 
 void TreeViewMgr::CollapseNodes(const NodeIDList& nodes) {
   ClimbPass pass(this);
-  deferRows_ = true;
+  BeginDeferredRows();
   for (const NodeID& node : nodes)
     if (IsNodeExpanded(node)) CollapseNode(node);
   EndDeferredRows();
 }
 
+void TreeViewMgr::BeginDeferredRows() {
+  deferRows_ = true;
+  rowMovesLeft_ = kRowMovesPerRow * rows_.size();
+}
+
 void TreeViewMgr::EndDeferredRows() {
   deferRows_ = false;
   Reading reading = Read();
-  if (rowsStale_ && reading.Complete()) SettleRows(reading);
-  StartMadeWidgets();
+  if (rowsStale_ && reading.Complete())
+    SettleRows(reading);
+  else if (reflowFrom_ >= 0 && reading.Complete())
+    Flow(reflowFrom_);
 }
 
 void TreeViewMgr::CollapseNode(const NodeID& node) {
@@ -976,10 +995,11 @@ void TreeViewMgr::Open(Reading& reading, Place* place) {
   std::vector<Place*> added;
   std::vector<IControlView*> made;
   place->open = true;
-  Walk(reading, place, &path, &added, deferRows_ ? &madeMeanwhile_ : &made, nullptr, nullptr, nullptr);
+  Walk(reading, place, &path, &added, &made, nullptr, nullptr, nullptr);
   for (Place* up = place->parent; up; up = up->parent) up->rowsBelow += place->rowsBelow;
   if (deferRows_) {
     rowsStale_ = true;
+    WidgetObservers::AutoAttach(made);
     return;
   }
   const int32 first = FirstRowOf(place) + (place->widget ? 1 : 0);
@@ -992,9 +1012,21 @@ void TreeViewMgr::Open(Reading& reading, Place* place) {
 void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
   const int32 count = place->rowsBelow;
   int32 first = 0;
-  if (deferRows_) {
-    // The widgets made before start first, as they would have when made.
-    StartMadeWidgets();
+  // In a gesture over many nodes, while the rows are still in place and
+  // moving the later rows stays within what the gesture may spend, the rows
+  // go at once, each while it is in the caches; only their frames wait for
+  // the gesture's end.
+  bool atOnce = !deferRows_;
+  if (deferRows_ && !rowsStale_) {
+    first = FirstRowOf(place) + (place->widget ? 1 : 0);
+    const std::size_t moves = rows_.size() - static_cast<std::size_t>(first + count);
+    if (moves <= rowMovesLeft_) {
+      rowMovesLeft_ -= moves;
+      atOnce = true;
+      reflowFrom_ = reflowFrom_ < 0 ? first : std::min(reflowFrom_, first);
+    }
+  }
+  if (!atOnce) {
     PlaceStack<const Place> below;
     std::vector<IControlView*> stopped;
     below.PushChildren(place);
@@ -1006,7 +1038,7 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
     WidgetObservers::AutoDetach(stopped);
     rowsStale_ = true;
   } else {
-    first = FirstRowOf(place) + (place->widget ? 1 : 0);
+    if (!deferRows_) first = FirstRowOf(place) + (place->widget ? 1 : 0);
     std::vector<IControlView*> stopped;
     stopped.reserve(static_cast<std::size_t>(count));
     for (int32 row = first; row < first + count; ++row) stopped.push_back(rows_[static_cast<std::size_t>(row)]->widget);
@@ -1017,7 +1049,7 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
   for (const auto& child : place->children) Forget(child.get(), lost);
   for (Place* up = place->parent; up; up = up->parent) up->rowsBelow -= count;
   place->rowsBelow = 0;
-  if (deferRows_)
+  if (!atOnce)
     for (auto& child : place->children) closedMeanwhile_.push_back(std::move(child));
   place->children.clear();
   place->open = false;
@@ -1041,11 +1073,11 @@ void TreeViewMgr::Forget(Place* place, NodeIDList* lost) {
 }
 
 void TreeViewMgr::Clear(Reading& reading) {
-  StartMadeWidgets();
   std::vector<IControlView*> stopped;
   for (Place* row : rowsStale_ ? PlacedRows() : rows_) stopped.push_back(row->widget);
   WidgetObservers::AutoDetach(stopped);
   rowsStale_ = false;
+  reflowFrom_ = -1;
   closedMeanwhile_.clear();
   if (reading.panel) reading.panel->RemoveAll();
   rows_.clear();
@@ -1055,6 +1087,7 @@ void TreeViewMgr::Clear(Reading& reading) {
 }
 
 void TreeViewMgr::Flow(int32 row) {
+  if (reflowFrom_ >= row) reflowFrom_ = -1;
   PMReal top = row > 0 ? rows_[static_cast<std::size_t>(row - 1)]->widget->GetFrame().bottom : 0;
   for (std::size_t i = static_cast<std::size_t>(row); i < rows_.size(); ++i) {
     // The places two batches on, and their widgets a batch on, start loading.
@@ -1069,7 +1102,7 @@ void TreeViewMgr::Flow(int32 row) {
 }
 
 int32 TreeViewMgr::FirstRowOf(const Place* place) const {
-  if (place->widget && !rowsStale_) return place->row;
+  if (place->widget && !rowsStale_ && (reflowFrom_ < 0 || place->row < reflowFrom_)) return place->row;
   int32 row = 0;
   for (const Place* at = place; at->parent; at = at->parent) {
     const Place* parent = at->parent;
@@ -1108,13 +1141,7 @@ void TreeViewMgr::SettleRows(Reading& reading) {
   rowsStale_ = false;
   ReplacePanelWidgets(reading.panel, before, shown);
   closedMeanwhile_.clear();
-  Flow(static_cast<int32>(same));
-}
-
-void TreeViewMgr::StartMadeWidgets() {
-  const std::vector<IControlView*> made = std::move(madeMeanwhile_);
-  madeMeanwhile_.clear();
-  WidgetObservers::AutoAttach(made);
+  Flow(reflowFrom_ >= 0 ? std::min(reflowFrom_, static_cast<int32>(same)) : static_cast<int32>(same));
 }
 
 void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {

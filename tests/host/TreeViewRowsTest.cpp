@@ -378,6 +378,47 @@ TEST_F(TreeViewRowsTest, ADeepChainWithCyclesShowsWhatAPlainRebuildShows) {
 
 // Random trees, some of them damaged, driven by random gestures and changes;
 // after each step the tree view shows what the plain one shows.
+// Many open nodes closed in one go, in row order as a panel being hidden
+// closes them, then opened again in one go: the rows go at once while
+// moving the later rows stays cheap, and the rest wait until the end; either
+// way the rows, their widgets and observers are those of one by one.
+TEST_F(TreeViewRowsTest, ManyNodesClosedAndOpenedInOneGoShowWhatOneByOneShows) {
+  std::vector<uint32> ids;
+  NodeIDList tops;
+  for (uint32 top = 1; top <= 300; ++top) {
+    const uint32 first = 1000 + 3 * top;
+    tree_.Add(0, top, "t" + std::to_string(top));
+    tree_.Add(top, first, "c" + std::to_string(first));
+    tree_.Add(top, first + 1, "c" + std::to_string(first + 1));
+    tree_.Add(first, first + 2, "g" + std::to_string(first + 2));
+    ids.insert(ids.end(), {top, first, first + 1, first + 2});
+    tops.push_back(N(top));
+  }
+  PlainTreeView plain(Adapter());
+  Rows()->ChangeRoot(kFalse);
+  plain.ChangeRoot(kFalse);
+  NodeIDList open = tops;
+  for (uint32 top = 1; top <= 300; top += 2) open.push_back(N(1000 + 3 * top));
+  Rows()->ExpandNodes(open);
+  for (const NodeID& node : open)
+    if (!plain.IsExpanded(node)) plain.Expand(node);
+  ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+
+  NodeIDList shownOpen;
+  for (int32 row = 0; row < Rows()->GetRowCount(); ++row)
+    if (Rows()->IsRowExpanded(row)) shownOpen.push_back(Rows()->GetRowNode(row));
+  Rows()->CollapseNodes(shownOpen);
+  for (const NodeID& node : shownOpen)
+    if (plain.IsExpanded(node)) plain.Collapse(node);
+  ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+  EXPECT_EQ(Rows()->GetRowCount(), 300);
+
+  Rows()->ExpandNodes(shownOpen);
+  for (const NodeID& node : shownOpen)
+    if (!plain.IsExpanded(node)) plain.Expand(node);
+  ASSERT_NO_FATAL_FAILURE(ExpectSameAs(plain, ids));
+}
+
 TEST_F(TreeViewRowsTest, RandomGesturesShowWhatAPlainRebuildShows) {
   for (uint32 seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
