@@ -452,6 +452,7 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   if (OfferToControllers(event, false)) return;
   pressedItem_ = ItemAt(pressAt_);
+  pressSelected_ = false;
   bool shift = event->modifiers() & Qt::ShiftModifier;
   UIDList selected = Selection();
   if (pressedItem_ == kInvalidUID) {
@@ -472,6 +473,7 @@ void LayoutCanvas::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (!wasSelected) Select(UIDList(UIDRef(db_, pressedItem_)), shift);
+  pressSelected_ = !wasSelected && !shift;
   gesture_ = Gesture::kDrag;
   update();
 }
@@ -542,9 +544,10 @@ void LayoutCanvas::mouseReleaseEvent(QMouseEvent* event) {
   } else if (moved_) {
     PMPoint from = pressPoint_, to = ToPasteboard(pointer_);
     if (HostEdits::MoveBy(Selection(), {to.x - from.x, to.y - from.y}) == kSuccess) emit HostChanged();
-  } else if (!shift && Selection().Length() > 1 && pressedItem_ != kInvalidUID) {
+  } else if (!shift && !pressSelected_ && Selection().Length() > 1 && pressedItem_ != kInvalidUID) {
     // A plain click on one of several selected items selects just that one
-    // (with whatever the selection's observers add to it).
+    // (with whatever the selection's observers add to it); the press did
+    // that already when the item was not selected.
     Select(UIDList(UIDRef(db_, pressedItem_)), false);
   }
   update();

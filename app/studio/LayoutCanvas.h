@@ -206,6 +206,7 @@ class LayoutCanvas : public QWidget {
   QPointF pointer_;         // widget point of the last move
   bool moved_ = false;
   UID pressedItem_;
+  bool pressSelected_ = false;  // the press made the selection: the item and what came with it
   std::unique_ptr<HostDrag> drag_;
   std::vector<CanvasController*> controllers_;
   CanvasController* grabbed_ = nullptr;
