@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "host/core/InterfacePtr.h"
 #include "host/data/IStringData.h"
@@ -178,8 +180,23 @@ const std::vector<unsigned char>& DocumentBytes(const BenchShape& shape) {
   return cache.emplace(shape.items, std::move(bytes)).first->second;
 }
 
+// The file the benchmarks open documents from, one per run, removed when
+// the run ends (a document of a million items takes about 190 MB).
+class ScratchFile {
+ public:
+  explicit ScratchFile(std::string path) : path_(std::move(path)) {}
+  ~ScratchFile() { std::remove(path_.c_str()); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 std::string WriteScratchFile(const std::vector<unsigned char>& bytes) {
-  static const std::string path = TempFile("open.linksets");
+  static const ScratchFile scratch(TempFile("open.linksets"));
+  const std::string& path = scratch.Path();
   if (FILE* file = std::fopen(path.c_str(), "wb")) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
