@@ -6,9 +6,9 @@
 // context menus, the Linksets panel's rows (clicks, shift- and Ctrl-clicks,
 // double-clicks, opening and closing, renames, drags onto rows and buttons)
 // and buttons, the Layers list (eyes, padlocks, rows, renames, buttons), the
-// spread list, the tool bars' buttons, saving and opening again, undo and
-// redo. Drags go through the window as the window system hands the pointer
-// on (see PointerDrag). Every dialog that comes up is answered (a message box
+// spread list, the tool bars' buttons and lists, saving and opening again,
+// undo and redo. Drags go through the window as the window system hands the
+// pointer on (see PointerDrag). Every dialog that comes up is answered (a message box
 // by one of its buttons, a file dialog with a file of the test's folder or a
 // name it refuses, another dialog taken as it is or cancelled, a pop-up menu
 // by one of its entries or closed).
@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -635,6 +636,30 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
+  // A list of the tool bars or the status bar (the font list, the zoom
+  // field): the entry above or below chosen with the arrow keys, or, in a
+  // list one types into, a value typed and Return.
+  void ChooseInList() {
+    std::vector<QComboBox*> lists;
+    for (QComboBox* list : Window().findChildren<QComboBox*>())
+      if (list->isVisible() && list->isEnabled() && list->window() == &Window()) lists.push_back(list);
+    if (lists.empty()) return;
+    QComboBox* list = lists[static_cast<std::size_t>(Pick(static_cast<int>(lists.size())))];
+    const std::string name = list->objectName().isEmpty() ? std::string("a list") : list->objectName().toStdString();
+    if (list->isEditable() && Chance(50)) {
+      static const char* const kValues[] = {"50%", "200", "1", "100000", "abc", ""};
+      const std::string value = kValues[Pick(static_cast<int>(std::size(kValues)))];
+      Note("type \"" + value + "\" into " + name + ", then Return");
+      list->lineEdit()->selectAll();
+      QTest::keyClicks(list->lineEdit(), QString::fromStdString(value));
+      QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+      return;
+    }
+    const bool down = Chance(50);
+    Note(std::string(down ? "Down" : "Up") + " in " + name);
+    QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+  }
+
   void UndoOrRedo() {
     const bool undo = Chance(60);
     QAction* action = Window().Action(undo ? "editUndo" : "editRedo");
@@ -913,6 +938,7 @@ class RandomStudioGesturesTest : public StudioFixture, public ::testing::WithPar
         {"a menu entry", 10, &RandomStudioGesturesTest::ChooseMenuEntry},
         {"undo or redo", 8, &RandomStudioGesturesTest::UndoOrRedo},
         {"a tool bar button", 4, &RandomStudioGesturesTest::PressToolBarButton},
+        {"a tool bar's list", 2, &RandomStudioGesturesTest::ChooseInList},
         {"a panel row", 12, &RandomStudioGesturesTest::ClickPanelRow},
         {"drag panel rows", 5, &RandomStudioGesturesTest::DragPanelRows},
         {"a panel button", 4, &RandomStudioGesturesTest::PressPanelButton},
