@@ -197,10 +197,12 @@ class ScratchFile {
 std::string WriteScratchFile(const std::vector<unsigned char>& bytes) {
   static const ScratchFile scratch(TempFile("open.linksets"));
   const std::string& path = scratch.Path();
-  if (FILE* file = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-  }
+  // A write cut short (a full disk) ends the run saying so, rather than as
+  // a damaged document when the short file is opened.
+  FILE* file = std::fopen(path.c_str(), "wb");
+  const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (!file || std::fclose(file) != 0 || !written)
+    throw std::runtime_error("the scratch file " + path + " was not written");
   return path;
 }
 

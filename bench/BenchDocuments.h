@@ -33,7 +33,8 @@ IDataBase* BuildDocument(const BenchShape& shape);
 // The file bytes of a document of `shape` (built once per shape).
 const std::vector<unsigned char>& DocumentBytes(const BenchShape& shape);
 
-// Writes file bytes to the benchmarks' scratch file and answers its path.
+// Writes file bytes to the benchmarks' scratch file and answers its path;
+// a write that fails ends the run.
 std::string WriteScratchFile(const std::vector<unsigned char>& bytes);
 // Opens a document file in the session (the plug-ins' repair on opening
 // runs); the caller closes it.
