@@ -468,13 +468,15 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // The places with rows, as a walk over the places gives them.
   std::vector<Place*> PlacedRows() const;
   // Puts the rows in place after the places changed without them
-  // (ExpandNodes, CollapseNodes): the rows, the panel, the frames.
+  // (ExpandNodes, CollapseNodes): the rows, the panel, the frames; then the widgets made
+  // meanwhile start.
   void SettleRows(Reading& reading);
   // Ends the many-node gestures (ExpandNodes, CollapseNodes): the rows are
-  // put in place.
+  // put in place, the widgets made meanwhile start.
   void EndDeferredRows();
   // Starts them.
   void BeginDeferredRows();
+  void StartMadeWidgets();
   // Puts `widgets` in the panel in place of `before`, changing only what lies
   // between the widgets both start and end with.
   static void ReplacePanelWidgets(IPanelControlData* panel, const std::vector<IControlView*>& before,
@@ -502,8 +504,8 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   NodeSet expanded_;
   NodeIDList forgottenOpen_;
   // While ExpandNodes or CollapseNodes runs: the rows are left as they were
-  // (or rows are only taken away), and the widgets made start at once, while
-  // they are in the caches, before they are put in place.
+  // (or rows are only taken away), and the widgets made wait to start until
+  // they are put in place.
   bool deferRows_ = false;
   bool rowsStale_ = false;
   // Rows taken away at once meanwhile: the rows from this one on wait to be
@@ -512,6 +514,7 @@ class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
   // How many moves of later rows the gesture may still spend on taking rows
   // away at once.
   std::size_t rowMovesLeft_ = 0;
+  std::vector<IControlView*> madeMeanwhile_;
   std::vector<std::unique_ptr<Place>> closedMeanwhile_;  // the rows still name them
   uint32 reading_ = 0;  // re-reads so far
   std::unique_ptr<Climbed> climbed_;  // while a reading is open
@@ -747,6 +750,7 @@ void TreeViewMgr::EndDeferredRows() {
     SettleRows(reading);
   else if (reflowFrom_ >= 0 && reading.Complete())
     Flow(reflowFrom_);
+  StartMadeWidgets();
 }
 
 void TreeViewMgr::CollapseNode(const NodeID& node) {
@@ -995,11 +999,10 @@ void TreeViewMgr::Open(Reading& reading, Place* place) {
   std::vector<Place*> added;
   std::vector<IControlView*> made;
   place->open = true;
-  Walk(reading, place, &path, &added, &made, nullptr, nullptr, nullptr);
+  Walk(reading, place, &path, &added, deferRows_ ? &madeMeanwhile_ : &made, nullptr, nullptr, nullptr);
   for (Place* up = place->parent; up; up = up->parent) up->rowsBelow += place->rowsBelow;
   if (deferRows_) {
     rowsStale_ = true;
-    WidgetObservers::AutoAttach(made);
     return;
   }
   const int32 first = FirstRowOf(place) + (place->widget ? 1 : 0);
@@ -1027,6 +1030,8 @@ void TreeViewMgr::Close(Reading& reading, Place* place, NodeIDList* lost) {
     }
   }
   if (!atOnce) {
+    // The widgets made before start first, as they would have when made.
+    StartMadeWidgets();
     PlaceStack<const Place> below;
     std::vector<IControlView*> stopped;
     below.PushChildren(place);
@@ -1073,6 +1078,7 @@ void TreeViewMgr::Forget(Place* place, NodeIDList* lost) {
 }
 
 void TreeViewMgr::Clear(Reading& reading) {
+  StartMadeWidgets();
   std::vector<IControlView*> stopped;
   for (Place* row : rowsStale_ ? PlacedRows() : rows_) stopped.push_back(row->widget);
   WidgetObservers::AutoDetach(stopped);
@@ -1142,6 +1148,12 @@ void TreeViewMgr::SettleRows(Reading& reading) {
   ReplacePanelWidgets(reading.panel, before, shown);
   closedMeanwhile_.clear();
   Flow(reflowFrom_ >= 0 ? std::min(reflowFrom_, static_cast<int32>(same)) : static_cast<int32>(same));
+}
+
+void TreeViewMgr::StartMadeWidgets() {
+  const std::vector<IControlView*> made = std::move(madeMeanwhile_);
+  madeMeanwhile_.clear();
+  WidgetObservers::AutoAttach(made);
 }
 
 void TreeViewMgr::CloseForgotten(Reading& reading, NodeIDList* lost) {
