@@ -542,13 +542,25 @@ void PanelDock::RowExpanded(QTreeWidgetItem* item, bool expanded) {
   HostChangedOnceQtHasDone();
 }
 
-bool PanelDock::OpenEverythingBelow(const QTreeWidgetItem* item) {
+bool PanelDock::OpenEverythingBelow(const QList<QTreeWidgetItem*>& items) {
   InterfacePtr<ITreeViewMgr> rows(TreeView(), UseDefaultIID());
   InterfacePtr<ITreeViewHierarchyAdapter> adapter(TreeView(), UseDefaultIID());
-  const NodeID node = NodeOf(item);
-  if (!rows || !adapter || !node.IsValid()) return false;
+  if (!rows || !adapter) return false;
+  auto belowAnother = [&](const QTreeWidgetItem* item) {
+    for (const QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+      if (items.contains(above)) return true;
+    return false;
+  };
+  NodeIDList nodes;
+  for (const QTreeWidgetItem* item : items) {
+    const NodeID node = NodeOf(item);
+    if (!node.IsValid() || belowAnother(item)) continue;  // each row's nodes once
+    NodeIDList below = OpenableNodes::Below(*adapter, node);
+    nodes.insert(nodes.end(), below.begin(), below.end());
+  }
+  if (nodes.empty()) return false;
   hostOpened_.DockOpens();
-  rows->ExpandNodes(OpenableNodes::Below(*adapter, node));
+  rows->ExpandNodes(nodes);
   emit HostChanged();
   return true;
 }
@@ -591,11 +603,15 @@ bool PanelDock::SendToRow(const QTreeWidgetItem* item, int type, QPoint globalPo
 }
 
 bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
-  // "*" opens everything below the current row. Qt's own would open only the
-  // rows it has, one level: the rows below come with the host's next reading.
+  // "*" opens everything below the selected rows (the current row when none
+  // is selected). Qt's own would open only the rows it has, one level: the
+  // rows below come with the host's next reading.
   if (watched == tree_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Asterisk && !IsEditingRow())
-    return OpenEverythingBelow(tree_->currentItem());
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Asterisk && !IsEditingRow()) {
+    QList<QTreeWidgetItem*> rows = tree_->selectedItems();
+    if (rows.isEmpty() && tree_->currentItem()) rows.append(tree_->currentItem());
+    return OpenEverythingBelow(rows);
+  }
   if (watched == tree_ && event->type() == QEvent::KeyPress) {
     // Qt handles the key next; its tree is left alone until it has done.
     inTreeKey_ = true;

@@ -116,9 +116,9 @@ class PanelDock : public QDockWidget, public DropSite {
   void RefreshButtons();
   void TreeSelectionChanged();
   void RowExpanded(QTreeWidgetItem* item, bool expanded);
-  // Opens the row's node and every node below it in the host's tree (the
-  // "*" key); false when the row shows no node.
-  bool OpenEverythingBelow(const QTreeWidgetItem* item);
+  // Opens the rows' nodes and every node below them in the host's tree, in
+  // one gesture (the "*" key); false when no row shows a node.
+  bool OpenEverythingBelow(const QList<QTreeWidgetItem*>& items);
   // After a change Qt's tree made (its selection, an open or closed row)
   // went to the host: the window reads the host again, once Qt has done
   // with the key that made it (reading the rows again makes the Qt tree's

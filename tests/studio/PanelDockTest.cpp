@@ -232,6 +232,41 @@ TEST_F(PanelDockTest, TheAsteriskKeyOpensEverythingBelowTheCurrentRow) {
   EXPECT_EQ(Shown(), "Spread 1\nSpread 2\n  Linkset 4\n    <square>\n    Linkset 3\n      <square>\n      <circle>\n");
 }
 
+// With several rows selected, "*" opens everything below each of them at
+// once (a nested selected row adds nothing more): every spread's row
+// selected, the whole tree opens with one key.
+TEST_F(PanelDockTest, TheAsteriskKeyOpensEverythingBelowEachSelectedRow) {
+  ASSERT_NO_FATAL_FAILURE(RunScript(
+      "var doc = app.activeDocument; doc.addSpread(); doc.addSpread();"
+      "doc.spreads.forEach(function (s) {"
+      "  var a = s.addItem({type: 'rectangle', bounds: [20, 40, 70, 90]});"
+      "  var b = s.addItem({type: 'oval', bounds: [90, 40, 140, 90]});"
+      "  var c = s.addItem({type: 'rectangle', bounds: [160, 40, 210, 90]});"
+      "  app.select([a, b]); app.createLinkset();"
+      "  app.select([a, c]); app.createLinkset();"
+      "});"
+      "app.select([]);"));
+  std::function<void(QTreeWidgetItem*)> close = [&](QTreeWidgetItem* item) {
+    for (int i = 0; i < item->childCount(); ++i) close(item->child(i));
+    Tree().collapseItem(item);
+  };
+  for (int i = 0; i < Tree().topLevelItemCount(); ++i) close(Tree().topLevelItem(i));
+  Window().Refresh();
+  ASSERT_EQ(Shown(), "Spread 1\nSpread 2\nSpread 3\n");
+  ClickRow(Spread(0));
+  ClickRow(Spread(2), Qt::ShiftModifier);
+  ASSERT_EQ(Tree().selectedItems().size(), 3);
+  QTest::keyClick(&Tree(), Qt::Key_Asterisk);
+  Window().Refresh();
+  std::string open;
+  for (int spread = 1; spread <= 3; ++spread) {
+    const int outer = 2 * spread, inner = 2 * spread - 1;
+    open += "Spread " + std::to_string(spread) + "\n  Linkset " + std::to_string(outer) + "\n    <square>\n    Linkset " +
+            std::to_string(inner) + "\n      <square>\n      <circle>\n";
+  }
+  EXPECT_EQ(Shown(), open);
+}
+
 TEST_F(PanelDockTest, TheWindowMenuEntryHidesAndShowsThePanel) {
   QAction* entry = nullptr;
   for (QAction* action : Window().findChildren<QAction*>())
