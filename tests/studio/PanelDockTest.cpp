@@ -49,6 +49,28 @@ class PanelDockTest : public StudioFixture {
     for (int i = 0; i < Tree().topLevelItemCount(); ++i) add(Tree().topLevelItem(i), 0);
     return text;
   }
+  // `spreads` spreads, each with a linkset of a square and a circle inside a
+  // linkset with another square, and every row closed.
+  void NestedLinksetsOnClosedRows(int spreads) {
+    ASSERT_NO_FATAL_FAILURE(RunScript(
+        "var doc = app.activeDocument; while (doc.spreads.length < " + std::to_string(spreads) +
+        ") doc.addSpread();"
+        "doc.spreads.forEach(function (s) {"
+        "  var a = s.addItem({type: 'rectangle', bounds: [20, 40, 70, 90]});"
+        "  var b = s.addItem({type: 'oval', bounds: [90, 40, 140, 90]});"
+        "  var c = s.addItem({type: 'rectangle', bounds: [160, 40, 210, 90]});"
+        "  app.select([a, b]); app.createLinkset();"
+        "  app.select([a, c]); app.createLinkset();"
+        "});"
+        "app.select([]);"));
+    // Every row closed, the inner ones first (the creates opened them).
+    std::function<void(QTreeWidgetItem*)> close = [&](QTreeWidgetItem* item) {
+      for (int i = 0; i < item->childCount(); ++i) close(item->child(i));
+      Tree().collapseItem(item);
+    };
+    for (int i = 0; i < Tree().topLevelItemCount(); ++i) close(Tree().topLevelItem(i));
+    Window().Refresh();
+  }
   QToolButton* CreateButton() { return Dock().Buttons().at(0); }
   QToolButton* DeleteButton() { return Dock().Buttons().at(1); }
 };
@@ -208,23 +230,7 @@ TEST_F(PanelDockTest, CollapsingARowClosesTheHostNode) {
 // "*" on a row opens everything below it, nested linksets too (Qt alone
 // would open only the rows it has: one level), and leaves the other rows.
 TEST_F(PanelDockTest, TheAsteriskKeyOpensEverythingBelowTheCurrentRow) {
-  ASSERT_NO_FATAL_FAILURE(RunScript(
-      "var doc = app.activeDocument; doc.addSpread();"
-      "doc.spreads.forEach(function (s) {"
-      "  var a = s.addItem({type: 'rectangle', bounds: [20, 40, 70, 90]});"
-      "  var b = s.addItem({type: 'oval', bounds: [90, 40, 140, 90]});"
-      "  var c = s.addItem({type: 'rectangle', bounds: [160, 40, 210, 90]});"
-      "  app.select([a, b]); app.createLinkset();"
-      "  app.select([a, c]); app.createLinkset();"
-      "});"
-      "app.select([]);"));
-  // Every row closed, the inner ones first (the creates opened them).
-  std::function<void(QTreeWidgetItem*)> close = [&](QTreeWidgetItem* item) {
-    for (int i = 0; i < item->childCount(); ++i) close(item->child(i));
-    Tree().collapseItem(item);
-  };
-  for (int i = 0; i < Tree().topLevelItemCount(); ++i) close(Tree().topLevelItem(i));
-  Window().Refresh();
+  ASSERT_NO_FATAL_FAILURE(NestedLinksetsOnClosedRows(2));
   ASSERT_EQ(Shown(), "Spread 1\nSpread 2\n");
   Tree().setCurrentItem(Tree().topLevelItem(1));
   QTest::keyClick(&Tree(), Qt::Key_Asterisk);
@@ -236,22 +242,7 @@ TEST_F(PanelDockTest, TheAsteriskKeyOpensEverythingBelowTheCurrentRow) {
 // once (a nested selected row adds nothing more): every spread's row
 // selected, the whole tree opens with one key.
 TEST_F(PanelDockTest, TheAsteriskKeyOpensEverythingBelowEachSelectedRow) {
-  ASSERT_NO_FATAL_FAILURE(RunScript(
-      "var doc = app.activeDocument; doc.addSpread(); doc.addSpread();"
-      "doc.spreads.forEach(function (s) {"
-      "  var a = s.addItem({type: 'rectangle', bounds: [20, 40, 70, 90]});"
-      "  var b = s.addItem({type: 'oval', bounds: [90, 40, 140, 90]});"
-      "  var c = s.addItem({type: 'rectangle', bounds: [160, 40, 210, 90]});"
-      "  app.select([a, b]); app.createLinkset();"
-      "  app.select([a, c]); app.createLinkset();"
-      "});"
-      "app.select([]);"));
-  std::function<void(QTreeWidgetItem*)> close = [&](QTreeWidgetItem* item) {
-    for (int i = 0; i < item->childCount(); ++i) close(item->child(i));
-    Tree().collapseItem(item);
-  };
-  for (int i = 0; i < Tree().topLevelItemCount(); ++i) close(Tree().topLevelItem(i));
-  Window().Refresh();
+  ASSERT_NO_FATAL_FAILURE(NestedLinksetsOnClosedRows(3));
   ASSERT_EQ(Shown(), "Spread 1\nSpread 2\nSpread 3\n");
   ClickRow(Spread(0));
   ClickRow(Spread(2), Qt::ShiftModifier);
