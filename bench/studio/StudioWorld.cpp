@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "app/studio/LayoutCanvas.h"
 #include "app/studio/PanelDock.h"
@@ -64,12 +66,36 @@ Session& HostSession() { return TheWorld().session; }
 LayoutCanvas& Canvas() { return *Window().Canvas(); }
 PanelDock& Panel() { return *Window().Panels().at(0); }
 
+namespace {
+
+// The folder of the documents a run makes, one per run, removed with what
+// it holds when the run ends (a document of 100,000 items takes about 20 MB).
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : path_(std::filesystem::temp_directory_path() / ("linksets-studio-bench-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
 const std::string& DocumentFile(int items) {
   static std::map<int, std::string> files;
   auto found = files.find(items);
   if (found != files.end()) return found->second;
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("linksets-studio-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  static const ScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.Path();
   std::string path = (folder / ("large-" + std::to_string(items) + ".linksets")).string();
   std::string command = std::string("'") + LINKSETS_HOST_PROGRAM + "' run '" + LINKSETS_SOURCE_DIR +
                         "/examples/make-large.js' " + std::to_string(items) + " '" + path + "' >&2";
