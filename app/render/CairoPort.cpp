@@ -58,6 +58,12 @@ void CairoPort::StrokePath() {
   cairo_stroke(cr_);
 }
 
+void CairoPort::SetFontFace(const FontFace& face) {
+  cairo_select_font_face(cr_, FontFace::FontName(face.family),
+                         face.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         face.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
 PMReal CairoPort::TextWidth(const std::string& utf8) {
   cairo_text_extents_t extents;
   cairo_text_extents(cr_, utf8.c_str(), &extents);

@@ -30,6 +30,7 @@ class CairoPort final : public IGraphicsPort {
   void FillPath() override { cairo_fill(cr_); }
   void StrokePath() override;
   void SetFontSize(PMReal size) override { cairo_set_font_size(cr_, size); }
+  void SetFontFace(const FontFace& face) override;
   PMReal TextWidth(const std::string& utf8) override;
   void ShowText(PMPoint origin, const std::string& utf8) override;
 

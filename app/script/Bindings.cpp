@@ -20,6 +20,7 @@ void InstallBindings(duk_context* ctx) {
   InstallMenuBindings(ctx);
   InstallDragDropBindings(ctx);
   InstallPaintBindings(ctx);
+  InstallTextStyleBindings(ctx);
 }
 
 }  // namespace script

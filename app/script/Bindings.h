@@ -24,6 +24,7 @@ void InstallPanelBindings(duk_context* ctx);      // app.panel
 void InstallMenuBindings(duk_context* ctx);       // app.menu, app.invoke, the tree's gestures and rename
 void InstallDragDropBindings(duk_context* ctx);   // app.panel.dragNodes, app.dragSelection
 void InstallPaintBindings(duk_context* ctx);      // fills and strokes of page items
+void InstallTextStyleBindings(duk_context* ctx);  // the colour and font of text frames' text
 
 // Sets the globals `args` and `scriptPath` from the engine's state.
 void InstallArgs(duk_context* ctx);

@@ -2,11 +2,12 @@
 // set-paint command ("Set Fill", "Set Stroke"), and what an item has. A
 // colour is written "#rrggbb"; "none" paints nothing; null gives the item
 // its layer's look again (what every item starts with).
-#include <cctype>
+#include <optional>
 #include <string>
 
 #include "app/script/Binding.h"
 #include "app/script/Bindings.h"
+#include "app/script/ColourText.h"
 #include "app/script/Commands.h"
 #include "app/script/PageItemLists.h"
 #include "app/script/Views.h"
@@ -21,27 +22,15 @@ namespace {
 
 using Paint = IItemPaint::Paint;
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
 Paint ArgPaint(duk_context* ctx, duk_idx_t index, const char* call) {
   if (duk_is_null(ctx, index)) return Paint{};
   const std::string what = std::string(call) + ": the colour";
   const std::string text = IsMissing(ctx, index) ? std::string() : ArgString(ctx, index, what.c_str());
   if (text == "none") return Paint::None();
-  uchar rgb[3];
-  bool sound = text.size() == 7 && text[0] == '#';
-  for (int i = 0; sound && i < 3; ++i) {
-    const int high = HexDigit(text[1 + 2 * i]), low = HexDigit(text[2 + 2 * i]);
-    sound = high >= 0 && low >= 0;
-    rgb[i] = static_cast<uchar>(high * 16 + low);
-  }
-  if (!sound)
+  const std::optional<RGBBytes> rgb = ParseColour(text);
+  if (!rgb)
     throw ScriptError(std::string(call) + ": the colour must be \"#rrggbb\", \"none\" or null, not \"" + text + "\"");
-  return Paint::Colour(rgb[0], rgb[1], rgb[2]);
+  return Paint::Colour(rgb->red, rgb->green, rgb->blue);
 }
 
 void PushPaint(duk_context* ctx, Paint paint) {
@@ -53,13 +42,7 @@ void PushPaint(duk_context* ctx, Paint paint) {
     PushText(ctx, "none");
     return;
   }
-  static const char kDigits[] = "0123456789abcdef";
-  std::string text = "#";
-  for (uchar c : {paint.red, paint.green, paint.blue}) {
-    text += kDigits[c >> 4];
-    text += kDigits[c & 0xF];
-  }
-  PushText(ctx, text);
+  PushText(ctx, ColourText({paint.red, paint.green, paint.blue}));
 }
 
 // Whether `item` or a page item below it has a paint.

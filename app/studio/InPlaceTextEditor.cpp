@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/studio/QtFontFace.h"
 #include "host/drawing/FrameText.h"
 
 namespace {
@@ -22,25 +23,30 @@ InPlaceTextEditor::InPlaceTextEditor(QWidget* canvas) : QPlainTextEdit(canvas) {
   setObjectName("inPlaceTextEditor");
   setTabChangesFocus(true);
   setFrameShape(QFrame::Box);
-  setStyleSheet("QPlainTextEdit { background: rgba(255, 255, 255, 235); border: 1px solid #3A6FD8; }");
   connect(this, &QPlainTextEdit::textChanged, this, &InPlaceTextEditor::FitLines);
   hide();
 }
 
 void InPlaceTextEditor::Open(QRectF area, double pixelsPerPoint, const QString& text,
                              std::function<void(const QString&)> commit, std::function<bool()> present,
-                             double textSize) {
+                             const FrameTextLook& look) {
   if (IsOpen()) Commit();
   commit_ = std::move(commit);
   present_ = std::move(present);
   QWidget* canvas = parentWidget();
-  double pixels = std::max(kMinTextPixels, textSize * pixelsPerPoint);
-  QFont look = font();
-  look.setPixelSize(static_cast<int>(std::lround(pixels)));
-  setFont(look);
+  double pixels = std::max(kMinTextPixels, look.size * pixelsPerPoint);
+  QFont face = QtFontFace::Of(look.font);
+  face.setPixelSize(static_cast<int>(std::lround(pixels)));
+  setFont(face);
+  const QColor& back = look.background;
+  setStyleSheet(QString("QPlainTextEdit { background: rgba(%1, %2, %3, 235); color: %4; border: 1px solid #3A6FD8; }")
+                    .arg(back.red())
+                    .arg(back.green())
+                    .arg(back.blue())
+                    .arg(look.colour.name()));
   double inset = std::max(1.0, FrameText::kInset * pixelsPerPoint - frameWidth());
   document()->setDocumentMargin(inset);
-  QSizeF least(kMinWidthInLines * pixels, QFontMetricsF(look).lineSpacing() + 2 * (inset + frameWidth()));
+  QSizeF least(kMinWidthInLines * pixels, QFontMetricsF(face).lineSpacing() + 2 * (inset + frameWidth()));
   QRectF box(area.topLeft(), area.size().expandedTo(least));
   // Kept inside the canvas, so that the text stays in sight.
   box.moveLeft(std::clamp(box.left(), 0.0, std::max(0.0, canvas->width() - box.width())));

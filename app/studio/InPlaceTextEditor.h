@@ -1,8 +1,9 @@
 // A small text editor laid over a text frame on the layout, for typing a new
 // frame's text or changing a frame's text in place. Its text is as large as
 // the layout draws the frame's text at the view's zoom (never too small to
-// read), set in from the frame's edges as there, and at least as tall as
-// its lines of text (within the canvas). Return (or clicking
+// read), set in from the frame's edges as there, in the frame's font and
+// text colour over its fill, and at least as tall as its lines of text
+// (within the canvas). Return (or clicking
 // elsewhere) hands the text to the commit function; Shift+Return starts a new
 // line; Escape closes the editor without changing anything. A paste takes
 // the clipboard's plain text, and nothing from a clipboard without text.
@@ -13,7 +14,7 @@
 
 #include <functional>
 
-#include "host/drawing/FrameText.h"
+#include "app/studio/FrameTextLook.h"
 
 class InPlaceTextEditor : public QPlainTextEdit {
   Q_OBJECT
@@ -22,11 +23,11 @@ class InPlaceTextEditor : public QPlainTextEdit {
   explicit InPlaceTextEditor(QWidget* canvas);
 
   // Opens over `area` (widget coordinates, grown to a size one can type in)
-  // with `text` in `textSize` points (the frame's), for a view of
+  // with `text` in the frame's `look` (size, font, colour, fill), for a view of
   // `pixelsPerPoint`; an editor already open commits first. `present`, when
   // given, answers whether what the text goes into (a frame) is still there.
   void Open(QRectF area, double pixelsPerPoint, const QString& text, std::function<void(const QString&)> commit,
-            std::function<bool()> present = {}, double textSize = FrameText::kSize);
+            std::function<bool()> present = {}, const FrameTextLook& look = {});
   bool IsOpen() const { return isVisible(); }
   // Whether it is open over something that has gone (a frame cut, deleted
   // or undone away): then it should close without committing.

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "app/studio/QtFontFace.h"
+
 PainterPort::PainterPort(QPainter* painter) : painter_(painter) {
   painter_->setRenderHint(QPainter::Antialiasing);
   painter_->setRenderHint(QPainter::TextAntialiasing);
@@ -45,8 +47,7 @@ QPen PainterPort::Pen() const {
 }
 
 QFont PainterPort::Font() const {
-  QFont font("DejaVu Sans");
-  font.setStyleHint(QFont::SansSerif);
+  QFont font = QtFontFace::Of(state_.face);
   // Qt sizes fonts in device points; the port's sizes are user units, which
   // the painter's transformation scales like everything else.
   int dpi = painter_->device() ? painter_->device()->logicalDpiY() : 72;

@@ -36,6 +36,7 @@ class PainterPort final : public IGraphicsPort {
   void FillPath() override;
   void StrokePath() override;
   void SetFontSize(PMReal size) override { state_.fontSize = size; }
+  void SetFontFace(const FontFace& face) override { state_.face = face; }
   PMReal TextWidth(const std::string& utf8) override;
   void ShowText(PMPoint origin, const std::string& utf8) override;
 
@@ -44,6 +45,7 @@ class PainterPort final : public IGraphicsPort {
     QColor color = Qt::black;
     PMReal width = 1;
     PMReal fontSize = 12;
+    FontFace face;
   };
   QPen Pen() const;
   QFont Font() const;

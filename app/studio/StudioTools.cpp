@@ -12,6 +12,7 @@
 #include "app/studio/GeometryBar.h"
 #include "app/studio/PaintBar.h"
 #include "app/studio/TextSizeBar.h"
+#include "app/studio/TextStyleBar.h"
 #include "app/studio/HostItemCommands.h"
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayersDock.h"
@@ -43,6 +44,7 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
       geometry_(new GeometryBar(*window.Canvas(), &window)),
       paint_(new PaintBar(*window.Canvas(), &window)),
       textSize_(new TextSizeBar(*window.Canvas(), &window)),
+      textStyle_(new TextStyleBar(*window.Canvas(), &window)),
       editor_(new InPlaceTextEditor(window.Canvas())),
       hoverStatus_(new QLabel) {
   LayoutCanvas& canvas = *window.Canvas();
@@ -51,8 +53,13 @@ StudioTools::StudioTools(Session& session, StudioWindow& window)
   connect(geometry_, &GeometryBar::HostChanged, &window, &StudioWindow::Refresh);
   window.addToolBar(Qt::TopToolBarArea, paint_);
   connect(paint_, &PaintBar::HostChanged, &window, &StudioWindow::Refresh);
+  // The text's size, colour and font on a row of their own: beside the
+  // others they would not fit a window of common width.
+  window.addToolBarBreak(Qt::TopToolBarArea);
   window.addToolBar(Qt::TopToolBarArea, textSize_);
   connect(textSize_, &TextSizeBar::HostChanged, &window, &StudioWindow::Refresh);
+  window.addToolBar(Qt::TopToolBarArea, textStyle_);
+  connect(textStyle_, &TextStyleBar::HostChanged, &window, &StudioWindow::Refresh);
   connect(toolBar_, &ToolBar::ToolChanged, &canvas, [&canvas] {
     canvas.unsetCursor();
     canvas.update();
@@ -216,5 +223,6 @@ void StudioTools::Refresh() {
   geometry_->Refresh();
   paint_->Refresh();
   textSize_->Refresh();
+  textStyle_->Refresh();
   hover_->ShowInPanels();
 }

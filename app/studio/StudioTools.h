@@ -28,6 +28,7 @@ class ShapeTool;
 class StudioWindow;
 class TextEditing;
 class TextSizeBar;
+class TextStyleBar;
 class ToolBar;
 
 class StudioTools : public QObject {
@@ -42,6 +43,7 @@ class StudioTools : public QObject {
   GeometryBar& Geometry() const { return *geometry_; }
   PaintBar& Paints() const { return *paint_; }
   TextSizeBar& TextSize() const { return *textSize_; }
+  TextStyleBar& TextStyle() const { return *textStyle_; }
   LinksetHover& Hover() const { return *hover_; }
   ResizeHandles& Handles() const { return *handles_; }
   InPlaceTextEditor& TextEditor() const { return *editor_; }
@@ -73,6 +75,7 @@ class StudioTools : public QObject {
   GeometryBar* geometry_;
   PaintBar* paint_;
   TextSizeBar* textSize_;
+  TextStyleBar* textStyle_;
   InPlaceTextEditor* editor_;
   QLabel* hoverStatus_;
   std::unique_ptr<ShapeTool> shapes_;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/studio/FrameTextLook.h"
 #include "app/studio/HostItemCommands.h"
 #include "app/studio/InPlaceTextEditor.h"
 #include "app/studio/LayoutCanvas.h"
@@ -39,6 +40,6 @@ bool TextEditing::DoubleClick(QMouseEvent* event) {
         emit canvas_.HostChanged();
       },
       [frameRef] { return LayoutEditing::IsPageItem(frameRef.GetDataBase(), frameRef.GetUID()); },
-      text->GetTextSize());
+      FrameTextLook::Of(db, item));
   return true;
 }

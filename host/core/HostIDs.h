@@ -2,7 +2,7 @@
 // plug-ins depend on are fixed; the 0x2D00 range is private to this host
 // (0x2DC0 to 0x2DDF: host commands and their data, document signals, layer
 // colours; 0x2DF0 to 0x2DFF: fills and strokes of page items, the page
-// size, text sizes, and the commands that change them).
+// size, the text's size, colour and font, and the commands that change them).
 #pragma once
 
 #include "host/core/IDs.h"
@@ -64,6 +64,7 @@ constexpr ClassID kRemovePageCmdBoss{0x2DCE};          // takes an empty page ou
 constexpr ClassID kSetItemPaintCmdBoss{0x2DF0};        // gives page items a fill or a stroke
 constexpr ClassID kSetPageSizeCmdBoss{0x2DF1};         // gives a document's pages another size
 constexpr ClassID kSetTextSizeCmdBoss{0x2DF2};         // gives text frames another text size
+constexpr ClassID kSetTextStyleCmdBoss{0x2DF3};        // gives text frames another text colour or font
 
 // Actions and menus.
 constexpr ClassID kBaseActionComponentBoss{0xD211};  // base of the plug-ins' action-component classes
@@ -156,6 +157,8 @@ constexpr PMIID IID_ICOPIEDORIGINALSDATA{0x2DC5};
 constexpr PMIID IID_ICOPIESDATA{0x2DC6};
 constexpr PMIID IID_IITEMPAINT{0x2DF0};  // a page item's fill and stroke; on kSetItemPaintCmdBoss, the paint to give
 constexpr PMIID IID_IPAGESIZE{0x2DF1};   // the size of a document's pages
+// On kSetTextStyleCmdBoss: the text colour and font to give (ITextStyle).
+constexpr PMIID IID_ITEXTSTYLE{0x2DF2};
 
 // ---- Notification protocols and changes of host commands ----
 // Protocol whose change is the host command's class; changed-by is the
@@ -292,6 +295,8 @@ constexpr ImplementationID kSetItemPaintCmdImpl{0x2DF2};
 constexpr ImplementationID kPageSizeImpl{0x2DF3};  // persistent, stored only when not the default (storedWhenSet)
 constexpr ImplementationID kSetPageSizeCmdImpl{0x2DF4};
 constexpr ImplementationID kSetTextSizeCmdImpl{0x2DF5};
+constexpr ImplementationID kTextStyleDataImpl{0x2DF6};  // not persistent (the command's)
+constexpr ImplementationID kSetTextStyleCmdImpl{0x2DF7};
 constexpr ImplementationID kPageItemShapeImpl{0x2D50};
 
 // ---- Events ----

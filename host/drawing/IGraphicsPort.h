@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "host/drawing/FontFace.h"
 #include "host/layout/PMRect.h"
 
 class IGraphicsPort {
@@ -12,7 +13,7 @@ class IGraphicsPort {
   virtual ~IGraphicsPort();
 
   // Pushes and pops the graphics state: transformation, colour, line width,
-  // font size and clip. A Restore without a Save does nothing.
+  // font size, font face and clip. A Restore without a Save does nothing.
   virtual void Save() = 0;
   virtual void Restore() = 0;
   // Moves (scales) the user coordinates relative to the current ones.
@@ -39,9 +40,11 @@ class IGraphicsPort {
   virtual void FillPath() = 0;
   virtual void StrokePath() = 0;
 
-  // Text in the port's sans-serif face. `origin` is the start of the baseline.
+  // Text, in the sans-serif face (FontFace{}) until another is set. `origin`
+  // is the start of the baseline.
   virtual void SetFontSize(PMReal size) = 0;
-  // The advance of `utf8` at the current font size, in user units.
+  virtual void SetFontFace(const FontFace& face) = 0;
+  // The advance of `utf8` in the current face and size, in user units.
   virtual PMReal TextWidth(const std::string& utf8) = 0;
   virtual void ShowText(PMPoint origin, const std::string& utf8) = 0;
 };

@@ -1,6 +1,7 @@
 // The host's drawing of page items by kind: shapes filled and outlined in
 // their layer's colours, frames with their frame edges and contents, text
 // frames with their text wrapped at the frame's width, buttons with a label.
+// A text frame's text is in its own colour and font when it has them.
 // An item's own fill and stroke (IItemPaint) take the place of its layer's
 // look: the fill inside a closed shape or a frame (under a frame's picture
 // and text), the stroke on its outline, a frame's edge and cross, a point's
@@ -225,6 +226,17 @@ std::vector<std::string> WrapText(IGraphicsPort* port, const std::string& text, 
   return lines;
 }
 
+// Sets the frame's text colour (its own, else FrameText's) and font face (set
+// only when not the port's own sans-serif).
+void SetTextStyle(IGraphicsPort* port, const ITextFrame* frame) {
+  const ITextStyle::Colour colour = frame->GetTextColour();
+  if (colour.own)
+    SetColour(port, {colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0});
+  else
+    SetColour(port, {FrameText::kColour.red, FrameText::kColour.green, FrameText::kColour.blue});
+  if (frame->GetFont() != FontFace{}) port->SetFontFace(frame->GetFont());
+}
+
 void DrawText(IGraphicsPort* port, const ITextFrame* frame, const PMRect& r) {
   const TextModel* story = frame->GetTextModel();
   if (!story) return;
@@ -236,7 +248,7 @@ void DrawText(IGraphicsPort* port, const ITextFrame* frame, const PMRect& r) {
   port->ClipRect(r);
   const PMReal size = frame->GetTextSize();
   port->SetFontSize(size);
-  SetColour(port, {0.08, 0.08, 0.10});
+  SetTextStyle(port, frame);
   PMReal baseline = r.top + kTextInset + size;
   for (const std::string& line : WrapText(port, utf8::Encode(shown), r.Width() - 2 * kTextInset)) {
     if (baseline - size > r.bottom) break;

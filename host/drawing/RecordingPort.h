@@ -39,6 +39,7 @@ class RecordingPort final : public IGraphicsPort {
   void FillPath() override { path_.clear(); }
   void StrokePath() override;
   void SetFontSize(PMReal size) override { state_.fontSize = size; }
+  void SetFontFace(const FontFace&) override {}
   // An estimate: half the font size per character.
   PMReal TextWidth(const std::string& utf8) override;
   void ShowText(PMPoint, const std::string&) override {}

@@ -1,4 +1,4 @@
-// The text a text frame shows.
+// The text a text frame shows, and how: its size, colour and font.
 #pragma once
 
 #include <string>
@@ -6,6 +6,8 @@
 #include "host/core/HostIDs.h"
 #include "host/core/HostTypes.h"
 #include "host/core/IPMUnknown.h"
+#include "host/drawing/FontFace.h"
+#include "host/layout/ITextStyle.h"
 
 class TextModel;
 
@@ -24,4 +26,12 @@ class ITextFrame : public IPMUnknown {
   static constexpr PMReal kLargestTextSize = 288;
   virtual PMReal GetTextSize() const = 0;
   virtual void SetTextSize(PMReal size) = 0;
+  // The colour of the frame's text: the drawing's dark grey
+  // (FrameText::kColour) unless it was given one.
+  virtual ITextStyle::Colour GetTextColour() const = 0;
+  virtual void SetTextColour(ITextStyle::Colour colour) = 0;
+  // The face of the frame's text: sans-serif, regular, upright (FontFace{})
+  // unless it was given another.
+  virtual FontFace GetFont() const = 0;
+  virtual void SetFont(FontFace font) = 0;
 };

@@ -124,6 +124,7 @@ std::vector<ImplementationFactory> LayoutCommandFactories() {
       SetItemPaintCmdFactory(),
       SetPageSizeCmdFactory(),
       SetTextSizeCmdFactory(),
+      SetTextStyleCmdFactory(),
   };
   for (const ImplementationFactory& factory : DeleteSpreadCmdFactories()) factories.push_back(factory);
   return factories;

@@ -88,6 +88,11 @@
 //   kSetTextSizeCmdBoss (0x2DF2)       gives the text frames of its item list
 //                                      (and those below its groups) the text
 //                                      size IID_IINTDATA (tenths of a point)
+//   kSetTextStyleCmdBoss (0x2DF3)      gives the text frames of its item list
+//                                      (and those below its groups) the parts
+//                                      IID_IINTDATA names (ITextStyle::
+//                                      kColourPart, kFamilyPart, kBoldPart,
+//                                      kItalicPart) of IID_ITEXTSTYLE
 //
 // The three copy commands (0x2DC3, 0x2DC4, 0x509) also tell, from
 // kAfterDoMessage on, every page item they copied and its copy: the UID lists

@@ -1,5 +1,6 @@
 // Persistent data of spreads and page items: hierarchy, pages, geometry,
-// frame type, path, text and layer.
+// frame type, path, text (with its size, colour and font), layer and paint;
+// the text style the set-text-style command gives.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "host/layout/IPathGeometry.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ITextFrame.h"
+#include "host/layout/ITextStyle.h"
 #include "host/layout/LayoutImplementations.h"
 #include "host/layout/PageColumn.h"
 #include "host/layout/TextModel.h"
@@ -328,8 +330,20 @@ class TextFrame final : public CPMUnknown<ITextFrame> {
     PreDirty();
     size_ = size;
   }
-  // The text size follows the story only when it is not the default, so a
-  // frame of the default size keeps the bytes frames always had.
+  ITextStyle::Colour GetTextColour() const override { return colour_; }
+  void SetTextColour(ITextStyle::Colour colour) override {
+    PreDirty();
+    colour_ = colour;
+  }
+  FontFace GetFont() const override { return font_; }
+  void SetFont(FontFace font) override {
+    PreDirty();
+    font_ = font;
+  }
+  // After the story come the text size, the colour and the font, each only
+  // when it or one after it is not the default, so a frame of the defaults
+  // keeps the bytes frames always had (and an older build refuses the bytes
+  // it doesn't know as trailing ones).
   void ReadWrite(IPMStream* stream, ImplementationID) {
     bool16 hasStory = hasStory_;
     std::string text = model_.UTF8();
@@ -338,17 +352,54 @@ class TextFrame final : public CPMUnknown<ITextFrame> {
     hasStory_ = hasStory;
     model_ = TextModel(utf8::Decode(text));
     if (stream->IsWriting()) {
-      if (size_ != FrameText::kSize) stream->XferReal(size_);
-    } else if (!stream->CanRead(1)) {
-      size_ = FrameText::kSize;
-    } else {
-      stream->XferReal(size_);
-      if (!(size_ >= kSmallestTextSize && size_ <= kLargestTextSize)) stream->SetBad("text size out of range");
+      const bool font = font_ != FontFace{};
+      const bool colour = font || colour_ != ITextStyle::Colour{};
+      if (colour || size_ != FrameText::kSize) stream->XferReal(size_);
+      if (colour) XferColour(stream);
+      if (font) XferFont(stream);
+      return;
     }
+    size_ = FrameText::kSize;
+    colour_ = ITextStyle::Colour{};
+    font_ = FontFace{};
+    if (!stream->CanRead(1)) return;
+    stream->XferReal(size_);
+    if (!(size_ >= kSmallestTextSize && size_ <= kLargestTextSize)) stream->SetBad("text size out of range");
+    if (!stream->CanRead(1)) return;
+    XferColour(stream);
+    if (!stream->CanRead(1)) return;
+    XferFont(stream);
   }
 
  private:
+  void XferColour(IPMStream* stream) {
+    bool16 own = colour_.own;
+    stream->XferBool(own);
+    stream->XferByte(colour_.red);
+    stream->XferByte(colour_.green);
+    stream->XferByte(colour_.blue);
+    colour_.own = own;
+    // Only a colour of its own has components.
+    if (!colour_.own) colour_ = ITextStyle::Colour{};
+  }
+  void XferFont(IPMStream* stream) {
+    uchar family = static_cast<uchar>(font_.family);
+    bool16 bold = font_.bold, italic = font_.italic;
+    stream->XferByte(family);
+    stream->XferBool(bold);
+    stream->XferBool(italic);
+    if (family >= FontFace::kFamilyCount) {
+      stream->SetBad("unknown font family " + std::to_string(family));
+      return;
+    }
+    font_ = {static_cast<FontFace::Family>(family), bold != kFalse, italic != kFalse};
+  }
+
+  // The colour and font lie beside the flag, where they take no room of
+  // their own: every shape and frame has this implementation.
   bool hasStory_ = false;
+  ITextStyle::Colour colour_;
+  FontFace font_;
   TextModel model_;
   PMReal size_ = FrameText::kSize;
 };
@@ -415,6 +466,20 @@ class ItemPaint final : public CPMUnknown<IItemPaint> {
   Paint stroke_;
 };
 
+// The text style the set-text-style command gives.
+class TextStyle final : public CPMUnknown<ITextStyle> {
+ public:
+  using CPMUnknown<ITextStyle>::CPMUnknown;
+  Colour GetColour() const override { return colour_; }
+  void SetColour(Colour colour) override { colour_ = colour; }
+  FontFace GetFont() const override { return font_; }
+  void SetFont(FontFace font) override { font_ = font; }
+
+ private:
+  Colour colour_;
+  FontFace font_;
+};
+
 }  // namespace
 
 std::string TextModel::UTF8() const { return utf8::Encode(chars_); }
@@ -433,6 +498,7 @@ std::vector<ImplementationFactory> LayoutImplementationFactories() {
       MakePersistentFactory<PageItemLayer>(kPageItemLayerImpl),
       MakeStoredWhenSetFactory<ItemPaint>(kItemPaintImpl),
       MakeFactory<ItemPaint>(kItemPaintDataImpl),
+      MakeFactory<TextStyle>(kTextStyleDataImpl),
   };
   factories.insert(factories.end(), items.begin(), items.end());
   return factories;

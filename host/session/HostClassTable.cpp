@@ -177,6 +177,10 @@ const ClassTableEntry kHostClasses[] = {
      kSetTextSizeCmdBoss,
      kInvalidClass,
      {{IID_ICOMMAND, kSetTextSizeCmdImpl}, {IID_IINTDATA, kIntDataImpl}}},
+    {Kind::kNew,
+     kSetTextStyleCmdBoss,
+     kInvalidClass,
+     {{IID_ICOMMAND, kSetTextStyleCmdImpl}, {IID_ITEXTSTYLE, kTextStyleDataImpl}, {IID_IINTDATA, kIntDataImpl}}},
 };
 
 }  // namespace

@@ -47,6 +47,7 @@ class InkPort final : public IGraphicsPort {
   void FillPath() override { Note(true); }
   void StrokePath() override { Note(false); }
   void SetFontSize(PMReal) override {}
+  void SetFontFace(const FontFace&) override {}
   PMReal TextWidth(const std::string& text) override { return static_cast<PMReal>(text.size()) * 5; }
   void ShowText(PMPoint, const std::string&) override {}
 

@@ -42,6 +42,7 @@ class FontSizePort final : public IGraphicsPort {
   void FillPath() override {}
   void StrokePath() override {}
   void SetFontSize(PMReal size) override { size_ = size; }
+  void SetFontFace(const FontFace&) override {}
   PMReal TextWidth(const std::string& text) override { return static_cast<PMReal>(text.size()) * size_ / 2; }
   void ShowText(PMPoint, const std::string&) override { shown.push_back(size_); }
 

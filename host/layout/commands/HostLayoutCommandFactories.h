@@ -32,4 +32,5 @@ ImplementationFactory RemovePageCmdFactory();
 ImplementationFactory SetItemPaintCmdFactory();
 ImplementationFactory SetPageSizeCmdFactory();
 ImplementationFactory SetTextSizeCmdFactory();
+ImplementationFactory SetTextStyleCmdFactory();
 }  // namespace layout_commands
