@@ -97,7 +97,7 @@ TEST_F(GestureInputReplayTest, ReplaysEveryInputOfAFolderAsTheFuzzerDoes) {
   std::ofstream(folder / "README.md") << "not an input\n";
   std::ofstream(folder / "a-empty", std::ios::binary);
   std::mt19937 random(20270103);
-  for (const auto& [name, size] : {std::pair{"b-short", 160}, std::pair{"c-long", 1600}}) {
+  for (const auto& [name, size] : {std::pair{"b-short", 160}, std::pair{"c-long", 4000}}) {
     std::ofstream out(folder / name, std::ios::binary);
     for (int i = 0; i < size; ++i) out.put(static_cast<char>(random() & 0xFF));
   }

@@ -34,6 +34,7 @@
 #include "host/layout/LayerContents.h"
 #include "host/layout/ISpread.h"
 #include "host/layout/ISpreadList.h"
+#include "host/layout/ITextStyle.h"
 #include "host/selection/ActiveContext.h"
 #include "host/selection/IActiveContext.h"
 #include "host/selection/ILayoutView.h"
@@ -195,6 +196,7 @@ const std::vector<GestureRun::Gesture>& GestureRun::Table() {
       {"set the page size", 1, &GestureRun::SetPageSize},
       {"a master spread", 3, &GestureRun::UseMasterSpread},
       {"size text", 3, &GestureRun::SizeText},
+      {"colour text or give it a font", 3, &GestureRun::StyleText},
   };
   return table;
 }
@@ -275,6 +277,18 @@ void GestureRun::UndoAndRedoEverything() {
 }
 
 void GestureRun::EndScript() { Say("doc.save(folder + \"/end.linksets\");\nprint(doc.dump());"); }
+
+// A few page items, mostly with a text frame among them (the generated
+// document has none until a text is edited); none when there are none.
+GestureRun::UIDs GestureRun::SomeMostlyWithText() {
+  const UIDs items = AllItems();
+  if (items.empty()) return {};
+  UIDs chosen = Some(items, 3);
+  if (const std::vector<UID> frames = ItemsBelow::TextFrames(db_, items); !frames.empty() && Chance(70))
+    if (const UID frame = PickOf(frames); std::find(chosen.begin(), chosen.end(), frame) == chosen.end())
+      chosen.push_back(frame);
+  return chosen;
+}
 
 GestureRun::UIDs GestureRun::Some(UIDs from, int most) {
   for (std::size_t i = from.size(); i > 1; --i)
@@ -1164,14 +1178,8 @@ void GestureRun::PaintItems() {
 // ends of the range and past it (refused, as by the script), items without
 // text among them or alone (refused too when none holds a text frame).
 void GestureRun::SizeText() {
-  const UIDs items = AllItems();
-  if (items.empty()) return;
-  UIDs chosen = Some(items, 3);
-  // Mostly with a text frame among them (the generated document has none
-  // until a text is edited).
-  if (const std::vector<UID> frames = ItemsBelow::TextFrames(db_, items); !frames.empty() && Chance(70))
-    if (const UID frame = PickOf(frames); std::find(chosen.begin(), chosen.end(), frame) == chosen.end())
-      chosen.push_back(frame);
+  const UIDs chosen = SomeMostlyWithText();
+  if (chosen.empty()) return;
   constexpr double kSizes[] = {4, 10.5, 12, 36, 288, 300};
   const double size = kSizes[Pick(static_cast<int>(std::size(kSizes)))];
   Host(kSetTextSizeCmdBoss, chosen, [&](ICommand* command) {
@@ -1180,6 +1188,54 @@ void GestureRun::SizeText() {
   std::ostringstream line = ScriptLine();
   line << "tryIt(function () { doc.setTextSize(" << Os(chosen) << ", " << size << "); });";
   Say(line.str());
+}
+
+// A text colour (one of its own, or the drawing's dark grey again) or a font
+// (some of its family, bold and italic; each frame keeps the rest) for the
+// text frames among and below some items, as doc.setTextColor and
+// doc.setFont give them (refused too when none holds a text frame).
+void GestureRun::StyleText() {
+  const UIDs chosen = SomeMostlyWithText();
+  if (chosen.empty()) return;
+  if (Chance(50)) {
+    struct Choice {
+      const char* text;
+      ITextStyle::Colour colour;
+    };
+    const Choice kColours[] = {{"null", ITextStyle::Colour{}},
+                               {"\"#ff0000\"", ITextStyle::Colour::Of(0xFF, 0, 0)},
+                               {"\"#1a2b3c\"", ITextStyle::Colour::Of(0x1A, 0x2B, 0x3C)}};
+    const Choice& choice = kColours[Pick(static_cast<int>(std::size(kColours)))];
+    Host(kSetTextStyleCmdBoss, chosen, [&](ICommand* command) {
+      InterfacePtr<ITextStyle>(command, UseDefaultIID())->SetColour(choice.colour);
+      InterfacePtr<IIntData>(command, UseDefaultIID())->Set(ITextStyle::kColourPart);
+    });
+    return Say("tryIt(function () { doc.setTextColor(" + Os(chosen) + ", " + choice.text + "); });");
+  }
+  constexpr const char* kFamilies[] = {"sans", "serif", "mono"};
+  FontFace font;
+  std::string fields;
+  const int32 parts = 1 + Pick(7);  // some of family, bold and italic, at least one
+  if (parts & 1) {
+    const int family = Pick(FontFace::kFamilyCount);
+    font.family = static_cast<FontFace::Family>(family);
+    fields += std::string("family: \"") + kFamilies[family] + "\"";
+  }
+  if (parts & 2) {
+    font.bold = Chance(50);
+    fields += std::string(fields.empty() ? "" : ", ") + "bold: " + (font.bold ? "true" : "false");
+  }
+  if (parts & 4) {
+    font.italic = Chance(50);
+    fields += std::string(fields.empty() ? "" : ", ") + "italic: " + (font.italic ? "true" : "false");
+  }
+  const int32 given = (parts & 1 ? ITextStyle::kFamilyPart : 0) | (parts & 2 ? ITextStyle::kBoldPart : 0) |
+                      (parts & 4 ? ITextStyle::kItalicPart : 0);
+  Host(kSetTextStyleCmdBoss, chosen, [&](ICommand* command) {
+    InterfacePtr<ITextStyle>(command, UseDefaultIID())->SetFont(font);
+    InterfacePtr<IIntData>(command, UseDefaultIID())->Set(given);
+  });
+  Say("tryIt(function () { doc.setFont(" + Os(chosen) + ", {" + fields + "}); });");
 }
 
 // Every page another size (the items keep their places on their pages); the

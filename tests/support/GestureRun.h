@@ -12,7 +12,8 @@
 // the tree, nodes opened and closed, the panel hidden and shown again around
 // an edit, switching to, editing, undoing in and closing a second document
 // with the panel shown, layers hidden and locked in the layout view, fills
-// and strokes, page sizes, text sizes, undo, redo, save and reopen, and
+// and strokes, page sizes, text sizes, colours and fonts, undo, redo, save
+// and reopen, and
 // opening the last saved file again. Every gesture is written to a linksets-host script as it
 // is made (flushed line by line, so that a crash leaves the script behind).
 // Free of GoogleTest: faults are collected as problems.
@@ -91,6 +92,7 @@ class GestureRun {
   bool Chance(int percent) { return Pick(100) < percent; }
   UID PickOf(const UIDs& from) { return from[static_cast<std::size_t>(Pick(static_cast<int>(from.size())))]; }
   UIDs Some(UIDs from, int most);
+  UIDs SomeMostlyWithText();
 
   // The script.
   void Say(const std::string& line);
@@ -186,6 +188,7 @@ class GestureRun {
   void PaintItems();
   void SetPageSize();
   void SizeText();
+  void StyleText();
   void UseMasterSpread();
   void UndoStep();
   void RedoStep();
