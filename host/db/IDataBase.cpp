@@ -113,12 +113,21 @@ void IDataBase::PreDirty(UID uid, ImplementationID implementation) {
 }
 
 ObjectSnapshot IDataBase::Snapshot(UID uid) const {
+  // Each part in a buffer of its own that the snapshot then keeps: undo
+  // records whole objects this way, one allocation a part.
   ObjectSnapshot snapshot;
-  BufferWriteStream scratch;
-  snapshot.exists = WriteParts(uid, scratch, [&](ImplementationID implementation, std::span<const uchar> bytes) {
-    snapshot.data.emplace_back(implementation, std::vector<uchar>(bytes.begin(), bytes.end()));
-  });
-  if (snapshot.exists) snapshot.classID = Object(uid)->GetClass();
+  HostObject* object = Object(uid);
+  if (!object) return snapshot;
+  snapshot.exists = true;
+  snapshot.classID = object->GetClass();
+  snapshot.data.reserve(std::count_if(object->Slots().begin(), object->Slots().end(),
+                                      [](const HostObject::Slot& slot) { return slot.factory->IsPersistent(); }));
+  for (const HostObject::Slot& slot : object->Slots()) {
+    if (!slot.factory->IsPersistent()) continue;
+    BufferWriteStream stream;
+    slot.factory->readWrite(object->Instance(slot), &stream, slot.implementation);
+    snapshot.data.emplace_back(slot.implementation, stream.Take());
+  }
   return snapshot;
 }
 
